@@ -1,0 +1,144 @@
+#include "platform/engine/FieldCodec.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/engine/Reflection.h"
+
+namespace taiga {
+
+std::string LoadContext::Where() const {
+  std::string w = file + ": object '" + objectPath + "'";
+  if (!component.empty()) w += ": " + component;
+  if (!field.empty()) w += (component.empty() ? ": " : ".") + field;
+  return w;
+}
+
+void LoadContext::Error(const std::string& message) { errors.push_back(Where() + ": " + message); }
+
+void LoadContext::DeferReference(const Json& token, std::function<bool(Object*)> apply, std::string expected) {
+  pending_.push_back({token, scope, std::move(apply), Where(), std::move(expected)});
+}
+
+void LoadContext::ResolveReferences() {
+  auto pending = std::move(pending_);
+  pending_.clear();
+  for (auto& p : pending) {
+    std::string error;
+    Object* o = resolver ? resolver(p.token, p.scope, error) : nullptr;
+    if (!o) {
+      if (error.empty()) error = "reference " + p.token.dump() + " names nothing";
+      errors.push_back(p.where + ": " + error);
+    } else if (!p.apply(o)) {
+      errors.push_back(p.where + ": reference " + p.token.dump() + " does not name the right kind of object");
+    }
+  }
+}
+
+Json SaveContext::TokenFor(const Object* target) {
+  if (!target) return nullptr;
+  if (tokenFor) return tokenFor(target);
+  return Json{{"$live", target->slot()}, {"$gen", target->generation()}};
+}
+
+std::string EnumTable::NameOf(int64_t value) const {
+  for (size_t i = 0; i < values_.size(); ++i)
+    if (values_[i] == value) return names_[i];
+  return std::to_string(value);
+}
+
+bool EnumTable::ValueOf(const std::string& name, int64_t& value) const {
+  for (size_t i = 0; i < names_.size(); ++i)
+    if (names_[i] == name) { value = values_[i]; return true; }
+  return false;
+}
+
+void EnumTable::SplitNames(const char* names) {
+  std::string current;
+  for (const char* p = names;; ++p) {
+    if (*p == ',' || *p == '\0') {
+      names_.push_back(current);
+      current.clear();
+      if (*p == '\0') break;
+    } else if (*p != ' ' && *p != '\t' && *p != '\n') {
+      current += *p;
+    }
+  }
+}
+
+namespace codec {
+
+bool ReadNumber(const Json& v, double& out, LoadContext& c) {
+  if (!v.is_number()) { c.Error("expected a number"); return false; }
+  out = v.get<double>();
+  return true;
+}
+
+bool ReadFloats(const Json& v, float* out, int count, LoadContext& c) {
+  if (!v.is_array() || int(v.size()) != count) {
+    c.Error("expected a list of " + std::to_string(count) + " numbers");
+    return false;
+  }
+  for (int i = 0; i < count; ++i) {
+    if (!v[i].is_number()) { c.Error("expected a list of " + std::to_string(count) + " numbers"); return false; }
+    out[i] = v[i].get<float>();
+  }
+  return true;
+}
+
+Json WriteFloats(const float* values, int count) {
+  Json a = Json::array();
+  for (int i = 0; i < count; ++i) a.push_back(values[i]);
+  return a;
+}
+
+void ReadRecord(const TypeInfo& type, void* object, const Json& v, LoadContext& c) {
+  if (!v.is_object()) { c.Error("expected an object"); return; }
+  const std::string outer = c.field;
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    c.field = outer.empty() ? it.key() : outer + "." + it.key();
+    const FieldInfo* f = type.FindField(it.key());
+    if (!f) c.Error("unknown field");
+    else f->read(object, it.value(), c);
+  }
+  c.field = outer;
+}
+
+Json WriteRecord(const TypeInfo& type, const void* object, SaveContext& c) {
+  Json o = Json::object();
+  for (const FieldInfo* f : type.AllFields()) o[f->name] = f->write(object, c);
+  return o;
+}
+
+}  // namespace codec
+
+void FieldCodec<Color>::Read(const Json& v, Color& out, LoadContext& c) {
+  if (v.is_string()) {
+    std::string s = v.get<std::string>();
+    bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+               s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    if (!hex) { c.Error("expected a colour \"#rrggbb\" or [r, g, b, a]"); return; }
+    auto channel = [&](int i) { return float(std::strtol(s.substr(1 + 2 * i, 2).c_str(), nullptr, 16)) / 255.0f; };
+    out = {channel(0), channel(1), channel(2), s.size() == 9 ? channel(3) : 1.0f};
+    return;
+  }
+  if (v.is_array() && v.size() == 3) {
+    float f[3];
+    if (codec::ReadFloats(v, f, 3, c)) out = {f[0], f[1], f[2], 1.0f};
+    return;
+  }
+  float f[4];
+  if (codec::ReadFloats(v, f, 4, c)) out = {f[0], f[1], f[2], f[3]};
+}
+
+void FieldCodec<Quaternion>::Read(const Json& v, Quaternion& out, LoadContext& c) {
+  if (v.is_array() && v.size() == 3) {
+    float f[3];
+    if (codec::ReadFloats(v, f, 3, c)) out = Quaternion::Euler(f[0], f[1], f[2]);
+    return;
+  }
+  float f[4];
+  if (codec::ReadFloats(v, f, 4, c)) out = Quaternion{f[0], f[1], f[2], f[3]}.normalized();
+}
+
+}  // namespace taiga
