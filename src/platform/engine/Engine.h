@@ -19,6 +19,7 @@ struct EngineConfig {
   bool development = false;  ///< development build: unlocks, cheat labels, inert ads
   std::string contentDir;    ///< folder with scenes/, prefabs/, input.json
   uint64_t seed = 1;
+  std::string truck;         ///< --truck: the truck a test scene places as the player's (empty: its default)
   int windowWidth = 1280;
   int windowHeight = 720;
 };

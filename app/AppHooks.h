@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "CommandLine.h"
+
+namespace taiga {
+
+class Engine;
+
+/// The services the runner starts around the engine: data folder and settings store, window and
+/// renderer, audio, the profile; each present only when its layer is built in.
+namespace AppHooks {
+
+/// Opens the data folder, settings store and (unless headless) the window and audio device.
+bool Open(Engine& engine, const CommandLine& options);
+void Close(Engine& engine);
+bool HasWindow();
+bool WindowClosed();
+/// Starts a level as the menu would (mode "story"/"career").
+bool StartLevel(Engine& engine, const std::string& mode, int level);
+/// Writes the last rendered frame to a PNG file.
+bool Screenshot(Engine& engine, const std::string& path);
+/// --inspect-save: exit code.
+int InspectSave(const std::string& path);
+
+}  // namespace AppHooks
+}  // namespace taiga

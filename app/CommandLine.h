@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace taiga {
+
+/// Everything the command line can say. See README.md (or --help) for each flag.
+struct CommandLine {
+  std::string scene;  ///< empty: the menu
+  bool headless = false;
+  std::optional<long long> frames;
+  std::optional<double> seconds;
+  uint64_t seed = 1;
+  std::string dataDir;
+  std::string contentDir;
+  std::string inputScript;
+  std::string recordFile;
+  std::string reportFile;
+  std::string screenshotFile;
+  double screenshotAt = 0;
+  bool development = false;
+  bool validate = false;
+  bool help = false;
+  std::string inspectSave;
+  std::string mode;  ///< "story" or "career"
+  int level = 0;
+  std::string truck;
+};
+
+/// Parses argv; on a bad flag or value returns false with a message for stderr (exit code 2).
+bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);
+/// The --help text.
+std::string CommandLineHelp();
+
+}  // namespace taiga

@@ -1,0 +1,181 @@
+#include "Runner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "AppHooks.h"
+#include "platform/engine/Api.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/input/InputSystem.h"
+
+namespace taiga {
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// A headless run with neither --frames nor --seconds (nor a script to finish) stops after this long.
+constexpr double kDefaultHeadlessSeconds = 10.0;
+
+std::string DefaultContentDir() {
+  if (const char* env = std::getenv("TAIGA_CONTENT")) return env;
+#ifdef TAIGA_CONTENT_DIR
+  if (std::filesystem::exists(TAIGA_CONTENT_DIR)) return TAIGA_CONTENT_DIR;
+#endif
+  return "content";
+}
+
+}  // namespace
+
+Runner::Runner(CommandLine options) : options_(std::move(options)) {
+  if (options_.contentDir.empty()) options_.contentDir = DefaultContentDir();
+}
+
+Runner::~Runner() = default;
+
+int Runner::Run() {
+  if (options_.help) {
+    std::cout << CommandLineHelp();
+    return 0;
+  }
+  if (!options_.inspectSave.empty()) return AppHooks::InspectSave(options_.inspectSave);
+  EngineConfig config;
+  config.headless = options_.headless || options_.validate;
+  config.development = options_.development;
+  config.contentDir = options_.contentDir;
+  config.seed = options_.seed;
+  config.truck = options_.truck;
+  if (config.headless) Log::SetQuiet(false);
+  engine_ = std::make_unique<Engine>(config);
+  if (options_.validate) return Validate();
+  if (!AppHooks::Open(*engine_, options_)) return 1;
+  if (!LoadInput()) return 2;
+  if (!StartFirstScene()) return 1;
+  Loop();
+  engine_->NotifyApplicationQuit();
+  WriteReport();
+  WriteRecording();
+  AppHooks::Close(*engine_);
+  return failed_ ? 1 : 0;
+}
+
+int Runner::Validate() {
+  namespace fs = std::filesystem;
+  int files = 0, bad = 0;
+  for (const char* kind : {"prefabs", "scenes"}) {
+    fs::path dir = fs::path(options_.contentDir) / kind;
+    if (!fs::exists(dir)) continue;
+    std::vector<fs::path> paths;
+    for (auto& entry : fs::directory_iterator(dir))
+      if (entry.path().extension() == ".json") paths.push_back(entry.path());
+    std::sort(paths.begin(), paths.end());
+    for (auto& path : paths) {
+      ++files;
+      SceneLoader loader(*engine_);
+      if (loader.ValidateFile(path.string(), std::string(kind) == "prefabs")) continue;
+      ++bad;
+      for (auto& e : loader.errors()) std::cerr << e << '\n';
+    }
+  }
+  std::string error;
+  fs::path input = fs::path(options_.contentDir) / "input.json";
+  if (fs::exists(input) && !engine_->System<InputSystem>().LoadDefinitions(input.string(), error)) {
+    ++bad;
+    std::cerr << error << '\n';
+  }
+  std::cout << "validated " << files << " content files: " << (bad ? std::to_string(bad) + " with errors" : "all good")
+            << '\n';
+  return bad ? 1 : 0;
+}
+
+bool Runner::LoadInput() {
+  InputSystem& input = engine_->System<InputSystem>();
+  std::string error;
+  std::string map = options_.contentDir + "/input.json";
+  if (std::filesystem::exists(map) && !input.LoadDefinitions(map, error)) {
+    std::cerr << error << '\n';
+    return false;
+  }
+  if (!options_.inputScript.empty()) {
+    InputScript script;
+    if (!script.LoadFile(options_.inputScript, error)) {
+      std::cerr << error << '\n';
+      return false;
+    }
+    input.PlayScript(script);
+  }
+  if (!options_.recordFile.empty()) input.StartRecording();
+  return true;
+}
+
+bool Runner::StartFirstScene() {
+  if (!options_.mode.empty()) return AppHooks::StartLevel(*engine_, options_.mode, options_.level);
+  std::string scene = options_.scene.empty() ? "menu" : options_.scene;
+  if (!engine_->LoadSceneNow(scene)) {
+    std::cerr << "cannot start scene '" << scene << "'\n";
+    return false;
+  }
+  return true;
+}
+
+bool Runner::ShouldStop() const {
+  if (engine_->quitRequested() || AppHooks::WindowClosed()) return true;
+  if (options_.frames && frames_ >= *options_.frames) return true;
+  double t = Time::unscaledTime();
+  if (options_.seconds && t >= *options_.seconds - 1e-9) return true;
+  if (!options_.screenshotFile.empty() && t >= options_.screenshotAt - 1e-9 && frames_ > 0) return true;
+  if (options_.headless && !options_.frames && !options_.seconds && options_.screenshotFile.empty()) {
+    bool scriptDone = options_.inputScript.empty() || engine_->System<InputSystem>().scriptFinished();
+    if (scriptDone && t >= kDefaultHeadlessSeconds) return true;
+  }
+  return false;
+}
+
+void Runner::Loop() {
+  using Clock = std::chrono::steady_clock;
+  auto start = Clock::now();
+  auto last = start;
+  while (!ShouldStop()) {
+    auto frameStart = Clock::now();
+    float dt = options_.headless ? kHeadlessFrame : std::chrono::duration<float>(frameStart - last).count();
+    last = frameStart;
+    engine_->RunFrame(frames_ == 0 && !options_.headless ? kHeadlessFrame : dt);
+    ++frames_;
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
+    maxFrameMs_ = std::max(maxFrameMs_, ms);
+    if (!options_.headless && !AppHooks::HasWindow())
+      std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16667));
+  }
+  wallSeconds_ = std::chrono::duration<double>(Clock::now() - start).count();
+  if (!options_.screenshotFile.empty() && !AppHooks::Screenshot(*engine_, options_.screenshotFile)) failed_ = true;
+}
+
+void Runner::WriteReport() {
+  if (options_.reportFile.empty()) return;
+  Json report = RunReport::CollectSections();
+  report["frames"] = frames_;
+  report["simulatedSeconds"] = double(Time::unscaledTime());
+  report["gameSeconds"] = double(Time::time());
+  report["scene"] = engine_->sceneName();
+  report["seed"] = options_.seed;
+  // Wall-clock fields: the only ones that differ between two runs of the same input.
+  report["wallSeconds"] = wallSeconds_;
+  report["timing"] = {{"frameMsMean", frames_ ? wallSeconds_ * 1000.0 / double(frames_) : 0.0},
+                      {"frameMsMax", maxFrameMs_}};
+  std::ofstream out(options_.reportFile);
+  out << report.dump(2) << '\n';
+  if (!out) {
+    std::cerr << "cannot write report " << options_.reportFile << '\n';
+    failed_ = true;
+  }
+}
+
+void Runner::WriteRecording() {
+  if (options_.recordFile.empty()) return;
+  std::ofstream out(options_.recordFile);
+  out << engine_->System<InputSystem>().recorded().ToText();
+}
+
+}  // namespace taiga

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release preset and runs every test through CTest.
+# Exits non-zero on any failure. TAIGA_PRESET=asan ./test.sh runs the sanitizer build instead.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+preset="${TAIGA_PRESET:-release}"
+"$here/scripts/setup.sh" "$preset"
+jobs="$(nproc 2>/dev/null || echo 2)"
+cmake --build "$here/build/$preset" -j "$jobs"
+ctest --test-dir "$here/build/$preset" --output-on-failure -j "$jobs" --timeout 900

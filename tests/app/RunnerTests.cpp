@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/Json.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kGame = std::string(TAIGA_BINARY_DIR) + "/app/taiga-haul";
+
+struct Result {
+  int code;
+  std::string output;
+};
+
+// Runs the game with arguments, stdout and stderr together.
+Result Run(const std::string& args) {
+  std::string command = kGame + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof buf, pipe)) output.append(buf, n);
+  int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+taiga::Json ReadJson(const fs::path& p) {
+  std::ifstream in(p);
+  return taiga::Json::parse(in);
+}
+
+fs::path Scratch(const std::string& name) {
+  fs::path dir = fs::temp_directory_path() / ("taiga-runner-" + std::to_string(::getpid()) + "-" + name);
+  fs::create_directories(dir);
+  return dir;
+}
+
+TEST(Runner, SandboxReportCountsFramesAndSeconds) {
+  fs::path dir = Scratch("sandbox");
+  Result r = Run("--headless --scene sandbox --frames 120 --data-dir " + dir.string() + " --report " +
+                 (dir / "r.json").string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  taiga::Json report = ReadJson(dir / "r.json");
+  EXPECT_EQ(report["frames"], 120);
+  EXPECT_DOUBLE_EQ(report["simulatedSeconds"].get<double>(), 2.0);
+  EXPECT_EQ(report["scene"], "sandbox");
+  EXPECT_EQ(report["sandbox"]["loads"], 2);  // the scene reloaded itself once
+  fs::remove_all(dir);
+}
+
+TEST(Runner, TwoRunsWithTheSameSeedGiveTheSameReport) {
+  fs::path dir = Scratch("determinism");
+  fs::path script = dir / "input.txt";
+  std::ofstream(script) << "0.1 key W down\n0.5 axis Horizontal 0.5\n1.0 key W up\n";
+  std::vector<taiga::Json> reports;
+  for (int i = 0; i < 2; ++i) {
+    fs::path out = dir / ("r" + std::to_string(i) + ".json");
+    Result r = Run("--headless --scene sandbox --seconds 1.5 --seed 7 --input-script " + script.string() +
+                   " --data-dir " + dir.string() + " --report " + out.string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    taiga::Json j = ReadJson(out);
+    j.erase("wallSeconds");
+    j.erase("timing");
+    reports.push_back(j);
+  }
+  EXPECT_EQ(reports[0].dump(), reports[1].dump());
+  fs::remove_all(dir);
+}
+
+TEST(Runner, BadCommandLinesAndScriptsExitWithTwo) {
+  fs::path dir = Scratch("bad");
+  fs::path script = dir / "bad.txt";
+  std::ofstream(script) << "0 key W down\n1 jump now\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"--frobnicate", "unknown option '--frobnicate'"},
+      {"--frames", "needs a value"},
+      {"--frames ten", "bad value 'ten' for --frames"},
+      {"--mode sideways", "bad value 'sideways' for --mode"},
+      {"--headless --scene sandbox --input-script " + script.string(), "line 2"},
+  };
+  for (auto& [args, expected] : cases) {
+    Result r = Run(args + " --data-dir " + dir.string());
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_NE(r.output.find(expected), std::string::npos) << args << " -> " << r.output;
+  }
+  EXPECT_EQ(Run("--help").code, 0);
+  fs::remove_all(dir);
+}
+
+TEST(Runner, ValidateAcceptsOurContentAndNamesTheFaultInABrokenCopy) {
+  Result good = Run("--validate --content " + std::string(TAIGA_CONTENT_DIR));
+  EXPECT_EQ(good.code, 0) << good.output;
+  fs::path dir = Scratch("validate");
+  fs::copy(TAIGA_CONTENT_DIR, dir / "content", fs::copy_options::recursive);
+  std::ofstream(dir / "content/scenes/broken.json")
+      << R"({"objects": [{"name": "Crate", "components": [{"type": "SandboxSpinner", "degreesPerSecond": "fast"}]}]})";
+  Result bad = Run("--validate --content " + (dir / "content").string());
+  EXPECT_NE(bad.code, 0);
+  EXPECT_NE(bad.output.find("broken.json: object 'Crate': SandboxSpinner.degreesPerSecond: expected a number"),
+            std::string::npos)
+      << bad.output;
+  fs::remove_all(dir);
+}
+
+}  // namespace
