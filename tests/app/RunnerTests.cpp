@@ -19,7 +19,7 @@ struct Result {
 };
 
 // Runs the game with arguments, stdout and stderr together.
-Result Run(const std::string& args) {
+Result RunGame(const std::string& args) {
   std::string command = kGame + " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
@@ -42,7 +42,7 @@ fs::path Scratch(const std::string& name) {
 
 TEST(Runner, SandboxReportCountsFramesAndSeconds) {
   fs::path dir = Scratch("sandbox");
-  Result r = Run("--headless --scene sandbox --frames 120 --data-dir " + dir.string() + " --report " +
+  Result r = RunGame("--headless --scene sandbox --frames 120 --data-dir " + dir.string() + " --report " +
                  (dir / "r.json").string());
   ASSERT_EQ(r.code, 0) << r.output;
   taiga::Json report = ReadJson(dir / "r.json");
@@ -60,7 +60,7 @@ TEST(Runner, TwoRunsWithTheSameSeedGiveTheSameReport) {
   std::vector<taiga::Json> reports;
   for (int i = 0; i < 2; ++i) {
     fs::path out = dir / ("r" + std::to_string(i) + ".json");
-    Result r = Run("--headless --scene sandbox --seconds 1.5 --seed 7 --input-script " + script.string() +
+    Result r = RunGame("--headless --scene sandbox --seconds 1.5 --seed 7 --input-script " + script.string() +
                    " --data-dir " + dir.string() + " --report " + out.string());
     ASSERT_EQ(r.code, 0) << r.output;
     taiga::Json j = ReadJson(out);
@@ -84,22 +84,22 @@ TEST(Runner, BadCommandLinesAndScriptsExitWithTwo) {
       {"--headless --scene sandbox --input-script " + script.string(), "line 2"},
   };
   for (auto& [args, expected] : cases) {
-    Result r = Run(args + " --data-dir " + dir.string());
+    Result r = RunGame("--data-dir " + dir.string() + " " + args);
     EXPECT_EQ(r.code, 2) << args;
     EXPECT_NE(r.output.find(expected), std::string::npos) << args << " -> " << r.output;
   }
-  EXPECT_EQ(Run("--help").code, 0);
+  EXPECT_EQ(RunGame("--help").code, 0);
   fs::remove_all(dir);
 }
 
 TEST(Runner, ValidateAcceptsOurContentAndNamesTheFaultInABrokenCopy) {
-  Result good = Run("--validate --content " + std::string(TAIGA_CONTENT_DIR));
+  Result good = RunGame("--validate --content " + std::string(TAIGA_CONTENT_DIR));
   EXPECT_EQ(good.code, 0) << good.output;
   fs::path dir = Scratch("validate");
   fs::copy(TAIGA_CONTENT_DIR, dir / "content", fs::copy_options::recursive);
   std::ofstream(dir / "content/scenes/broken.json")
       << R"({"objects": [{"name": "Crate", "components": [{"type": "SandboxSpinner", "degreesPerSecond": "fast"}]}]})";
-  Result bad = Run("--validate --content " + (dir / "content").string());
+  Result bad = RunGame("--validate --content " + (dir / "content").string());
   EXPECT_NE(bad.code, 0);
   EXPECT_NE(bad.output.find("broken.json: object 'Crate': SandboxSpinner.degreesPerSecond: expected a number"),
             std::string::npos)
