@@ -17,7 +17,8 @@ function(taiga_module name)
 endfunction()
 
 function(taiga_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # GCC 12 warns on designated initialisers that leave defaulted members out; they are intended.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
   if(TAIGA_DEVELOPMENT)
     target_compile_definitions(${target} PRIVATE TAIGA_DEVELOPMENT=1)
   endif()
