@@ -27,6 +27,14 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() { return *gCurrent; }
+
+bool Engine::isDevelopmentBuild() const {
+#ifdef TAIGA_DEVELOPMENT
+  return true;
+#else
+  return config_.development;
+#endif
+}
 bool Engine::HasCurrent() { return gCurrent != nullptr; }
 
 // ---- Frame loop -------------------------------------------------------------------------------

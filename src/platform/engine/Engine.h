@@ -36,6 +36,8 @@ class Engine {
   static Engine& Current();
   static bool HasCurrent();
   const EngineConfig& config() const { return config_; }
+  /// Development build: the --development flag or a build configured with TAIGA_DEVELOPMENT.
+  bool isDevelopmentBuild() const;
 
   // ---- The frame loop --------------------------------------------------------------------------
   /// Runs one frame of `realSeconds` in the fixed order: input, physics steps, first frames and frame
