@@ -60,5 +60,3 @@ BENCHMARK(EngineInstantiate)->Name("Engine/Instantiate")->Unit(benchmark::kMicro
 
 }  // namespace
 }  // namespace taiga
-
-BENCHMARK_MAIN();
