@@ -1,5 +1,7 @@
 #include "platform/engine/Reflection.h"
 
+#include "platform/engine/Component.h"
+
 namespace taiga {
 
 const FieldInfo* TypeInfo::FindField(const std::string& field) const {
@@ -21,6 +23,15 @@ std::vector<const FieldInfo*> TypeInfo::AllFields() const {
   std::vector<const FieldInfo*> out;
   if (base) out = base->AllFields();
   for (const FieldInfo& f : fields) out.push_back(&f);
+  return out;
+}
+
+Json TypeInfo::DefaultValues() const {
+  Json out = Json::object();
+  if (!create) return out;
+  std::unique_ptr<Component> fresh = create();
+  SaveContext save;
+  for (const FieldInfo* f : AllFields()) out[f->name] = f->write(fresh.get(), save);
   return out;
 }
 

@@ -44,6 +44,8 @@ class TypeInfo {
   const MethodInfo* FindMethod(const std::string& method) const;
   /// All fields, base types first.
   std::vector<const FieldInfo*> AllFields() const;
+  /// Each field's default (the value a new component carries), by name; empty for abstract types.
+  Json DefaultValues() const;
   bool IsA(const TypeInfo& other) const;
 };
 

@@ -7,6 +7,19 @@
 
 namespace taiga::test {
 
+enum class TestMode : int32_t { Story = 0, Career = 1 };
+TAIGA_ENUM(TestMode, Story, Career)
+
+/// A plain record as content writes it.
+struct TestCurve {
+  TAIGA_RECORD(TestCurve)
+  float extremumSlip = 0.4f;
+  float stiffness = 1;
+  static void Reflect(TypeBuilder<TestCurve>& t) {
+    t.Field("extremumSlip", &TestCurve::extremumSlip).Field("stiffness", &TestCurve::stiffness);
+  }
+};
+
 /// Writes every hook and call it receives to a shared log, for order checks.
 class HookRecorder : public Component {
   TAIGA_COMPONENT(HookRecorder)
@@ -17,6 +30,9 @@ class HookRecorder : public Component {
   Ref<SceneObject> target;
   Ref<HookRecorder> peer;
   std::vector<int> numbers;
+  TestMode mode = TestMode::Career;
+  TestCurve curve;
+  Color tint = Color::white();
 
   static inline std::vector<std::string> log;
   static void Reflect(TypeBuilder<HookRecorder>& t);

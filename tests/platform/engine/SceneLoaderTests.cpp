@@ -130,6 +130,27 @@ TEST_F(SceneLoading, SceneLoadKeepsOnlyObjectsMarkedToSurvive) {
   EXPECT_EQ(engine().sceneName(), "two");
 }
 
+TEST_F(SceneLoading, EnumsRecordsAndColoursReadByNameAndDefaultsAreListed) {
+  WriteContent("scenes/main.json", R"({"objects": [{"name": "A", "components": [{"type": "HookRecorder",
+    "mode": "Story", "curve": {"stiffness": 0.3}, "tint": "#ff000080"}]}]})");
+  ASSERT_TRUE(engine().LoadSceneNow("main"));
+  auto* r = engine().Find("A")->GetComponent<HookRecorder>();
+  EXPECT_EQ(r->mode, TestMode::Story);
+  EXPECT_FLOAT_EQ(r->curve.stiffness, 0.3f);
+  EXPECT_FLOAT_EQ(r->curve.extremumSlip, 0.4f);  // members the content leaves out keep their defaults
+  EXPECT_FLOAT_EQ(r->tint.a, 128.0f / 255.0f);
+  Json defaults = HookRecorder::StaticType().DefaultValues();
+  EXPECT_EQ(defaults["mode"], "Career");
+  EXPECT_EQ(defaults["label"], "r");
+  EXPECT_FLOAT_EQ(defaults["curve"]["extremumSlip"].get<float>(), 0.4f);
+  EXPECT_NE(ErrorsOf(R"({"objects": [{"name": "X", "components": [{"type": "HookRecorder", "mode": "Arcade"}]}]})")
+                .find("HookRecorder.mode: 'Arcade' is not a TestMode"),
+            std::string::npos);
+  EXPECT_NE(ErrorsOf(R"({"objects": [{"name": "X", "components": [{"type": "HookRecorder", "curve": {"grip": 1}}]}]})")
+                .find("HookRecorder.curve.grip: unknown field"),
+            std::string::npos);
+}
+
 TEST(TextFormat, NumberFormatsTable) {
   EXPECT_EQ(TextFormat::General(12.5f), "12.5");
   EXPECT_EQ(TextFormat::General(12.0f), "12");
