@@ -50,7 +50,7 @@ function(taiga_test name)
   target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     TAIGA_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content"
-    TAIGA_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared"
+    TAIGA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
     TAIGA_BINARY_DIR="${PROJECT_BINARY_DIR}")
   taiga_warnings(${name})
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})

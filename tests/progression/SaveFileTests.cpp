@@ -20,7 +20,7 @@ constexpr const char* kFixtureLibrary =
     "SaveFixtures, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 std::vector<uint8_t> Fixture(const std::string& name) {
-  std::ifstream file(std::string(TAIGA_SHARED_DIR) + "/fixtures/save/" + name, std::ios::binary);
+  std::ifstream file(std::string(TAIGA_FIXTURES_DIR) + "/save/" + name, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 

@@ -14,7 +14,7 @@ namespace taiga {
 namespace {
 
 std::string FixturePath(const std::string& name) {
-  return std::string(TAIGA_SHARED_DIR) + "/fixtures/save/" + name;
+  return std::string(TAIGA_FIXTURES_DIR) + "/save/" + name;
 }
 
 TEST(SaveInspector, PrintsTheRecordAsJson) {

@@ -42,7 +42,7 @@ NrbfSchema ProfileSchema() {
 }
 
 std::vector<uint8_t> Fixture(const std::string& name) {
-  std::ifstream file(std::string(TAIGA_SHARED_DIR) + "/fixtures/save/" + name, std::ios::binary);
+  std::ifstream file(std::string(TAIGA_FIXTURES_DIR) + "/save/" + name, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/Component.h"
+#include "platform/render/Material.h"
+#include "platform/render/SceneEnvironment.h"
+
+namespace taiga {
+
+/// The scene's lighting mood: ambient light, fog and sky. One per scene (the first found is used); the
+/// day/night cycle and atmosphere zones change its fields at run time.
+class RenderSettings : public Component {
+  TAIGA_COMPONENT(RenderSettings)
+ public:
+  Color ambientLight{0.21f, 0.23f, 0.26f, 1.0f};
+  bool fog = false;
+  Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
+  float fogDensity = 0.01f;     ///< exponential squared, per metre
+  std::string skybox = "Sunny2 Skybox";  ///< sky material name; empty for none
+
+  static void Reflect(TypeBuilder<RenderSettings>& t);
+  /// The scene's settings, or nullptr when it has none.
+  static RenderSettings* Find();
+
+  /// The sky material (its "_Tint" can be set); rebuilt when `skybox` names another sky.
+  std::shared_ptr<Material> skyboxMaterial();
+  SceneEnvironment ToEnvironment();
+
+ private:
+  std::shared_ptr<Material> sky_;
+};
+
+}  // namespace taiga

@@ -1,0 +1,152 @@
+#include "platform/render/RenderSystem.h"
+
+#include <sstream>
+#include <tuple>
+
+#include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LensFlare.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Shapes.h"
+#include "platform/render/TextMesh.h"
+
+namespace taiga {
+
+namespace {
+
+std::string ShapeKey(const ShapeDesc& d) {
+  std::ostringstream k;
+  k << d.shape << '|' << d.size.x << ',' << d.size.y << ',' << d.size.z << '|' << d.radius << '|' << d.height
+    << '|' << d.segments << '|' << d.subdivisions;
+  return k.str();
+}
+
+std::string MaterialKey(const Material& m) {
+  std::ostringstream k;
+  k << m.name << '|' << int(m.shading) << int(m.blend) << m.doubleSided;
+  for (const auto& [name, c] : m.properties.colors()) k << '|' << name << c.r << ',' << c.g << ',' << c.b << ',' << c.a;
+  for (const auto& [name, f] : m.properties.floats()) k << '|' << name << f;
+  for (const auto& [name, t] : m.properties.textures()) k << '|' << name << t.get();
+  return k.str();
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {}
+RenderSystem::~RenderSystem() = default;
+
+bool RenderSystem::Open(const WindowSettings& settings) {
+  if (!window_.Open(settings)) return false;
+  return renderer_.Initialize();
+}
+
+void RenderSystem::BeginFrame() {
+  if (!window_.isOpen()) return;
+  window_.PollEvents();
+  if (window_.isCloseRequested()) engine_.Quit();
+}
+
+int RenderSystem::Width() const { return window_.width(); }
+int RenderSystem::Height() const { return window_.height(); }
+
+void RenderSystem::Render() {
+  if (isOpen()) renderer_.Render(BuildFrame(), Width(), Height());
+}
+
+void RenderSystem::EndFrame() {
+  if (!isOpen()) return;
+  if (!screenshotPath_.empty()) renderer_.ReadPixels(Width(), Height()).SavePng(screenshotPath_);
+  screenshotPath_.clear();
+  window_.Present();
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+  if (!isOpen()) {
+    Log::Error("screenshot " + path + ": no render context is open");
+    return false;
+  }
+  renderer_.Render(BuildFrame(), Width(), Height());
+  return renderer_.ReadPixels(Width(), Height()).SavePng(path);
+}
+
+std::shared_ptr<Mesh> RenderSystem::SharedShape(const ShapeDesc& desc) {
+  std::shared_ptr<Mesh>& mesh = shapes_[ShapeKey(desc)];
+  if (!mesh) mesh = std::make_shared<Mesh>(Shapes::Build(desc));
+  return mesh;
+}
+
+std::shared_ptr<Material> RenderSystem::SharedMaterial(const Material& material) {
+  std::shared_ptr<Material>& shared = materials_[MaterialKey(material)];
+  if (!shared) shared = std::make_shared<Material>(material);
+  return shared;
+}
+
+Font& RenderSystem::font() {
+  if (!fontTried_) font_.Load();
+  fontTried_ = true;
+  return font_;
+}
+
+RenderFrame RenderSystem::BuildFrame() {
+  RenderFrame frame;
+  frame.time = Time::time();
+  if (Camera* camera = Camera::main()) frame.camera = camera->ToView();
+  else frame.camera.clear = ClearMode::SolidColor;
+  if (RenderSettings* settings = engine_.FindObjectOfType<RenderSettings>())
+    frame.environment = settings->ToEnvironment();
+  for (Light* light : engine_.FindObjectsOfType<Light>()) frame.lights.push_back(light->ToSource());
+  AddMeshes(frame);
+  AddSprites(frame);
+  return frame;
+}
+
+// Renderers sharing mesh, material and layer draw as one instanced batch; the rest one by one.
+void RenderSystem::AddMeshes(RenderFrame& frame) {
+  using Key = std::tuple<const Mesh*, const Material*, int>;
+  std::map<Key, std::vector<Matrix4x4>> groups;
+  std::vector<Key> order;
+  for (MeshRenderer* renderer : engine_.FindObjectsOfType<MeshRenderer>()) {
+    MeshFilter* filter = renderer->GetComponent<MeshFilter>();
+    if (!filter || !filter->sharedMesh()) continue;
+    Key key{filter->sharedMesh().get(), renderer->sharedMaterial().get(), renderer->object().layer};
+    auto& models = groups[key];
+    if (models.empty()) order.push_back(key);
+    models.push_back(renderer->transform().localToWorldMatrix());
+  }
+  for (const Key& key : order) {
+    auto& [mesh, material, layer] = key;
+    std::vector<Matrix4x4>& models = groups[key];
+    if (models.size() > 1 && !material->isTransparent()) {
+      frame.batches.push_back({mesh, material, std::move(models), layer});
+      continue;
+    }
+    for (const Matrix4x4& m : models) frame.draws.push_back({mesh, material, m, layer});
+  }
+}
+
+void RenderSystem::AddSprites(RenderFrame& frame) {
+  const CameraView& camera = frame.camera;
+  for (ParticleSystem* p : engine_.FindObjectsOfType<ParticleSystem>()) {
+    SpriteBatch batch = p->emitter().BuildSprites(camera.rotation);
+    batch.layer = p->object().layer;
+    if (!batch.vertices.empty()) frame.sprites.push_back(std::move(batch));
+  }
+  for (LineRenderer* line : engine_.FindObjectsOfType<LineRenderer>())
+    frame.sprites.push_back(line->BuildSprites(camera.position));
+  for (TextMesh* text : engine_.FindObjectsOfType<TextMesh>()) {
+    if (text->text.empty()) continue;
+    SpriteBatch batch = font().Layout(text->text, text->style, text->transform().localToWorldMatrix());
+    batch.sortingOrder = text->sortingOrder;
+    batch.layer = text->object().layer;
+    frame.sprites.push_back(std::move(batch));
+  }
+  for (LensFlare* flare : engine_.FindObjectsOfType<LensFlare>())
+    frame.flares.push_back({flare->transform().position(), flare->color, flare->brightness, flare->size});
+}
+
+}  // namespace taiga

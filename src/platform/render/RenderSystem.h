@@ -1,0 +1,81 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/engine/EngineSystem.h"
+#include "platform/render/Font.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ShapeDesc.h"
+#include "platform/render/Window.h"
+
+namespace taiga {
+
+class Engine;
+class Mesh;
+
+/// Draws the scene from the main camera each frame and presents it; owns the window, the renderer and
+/// the meshes and materials that content shares. Until Open is called it draws nothing, so headless
+/// runs without screenshots never touch GL (particles still simulate in their own frame hooks).
+///
+/// For the app:
+///   auto& render = engine.System<RenderSystem>();
+///   render.Open({1280, 720, "Taiga Haul", headless});   // window, or offscreen context
+///   engine.RunFrame(dt);                                  // renders and presents
+///   render.RequestScreenshot("shot.png");                 // written at the end of the next frame
+class RenderSystem : public EngineSystem {
+ public:
+  explicit RenderSystem(Engine& engine);
+  ~RenderSystem() override;
+
+  /// Early, so window events reach the input system in the same frame.
+  int order() const override { return -200; }
+  /// Opens the window (or offscreen context) and the renderer; false when neither can be had.
+  bool Open(const WindowSettings& settings);
+  bool isOpen() const { return window_.isOpen() && renderer_.isInitialized(); }
+  Window& window() { return window_; }
+  Renderer& renderer() { return renderer_; }
+
+  /// Window events; a closed window asks the engine to quit.
+  void BeginFrame() override;
+  /// Draws the scene (step 6, before the overlay).
+  void Render() override;
+  /// Writes a requested screenshot (the picture with UI and overlay) and presents the frame.
+  void EndFrame() override;
+
+  /// Asks for a PNG of the next finished frame.
+  void RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
+  /// Draws the scene now and writes it as PNG (no UI); false when no context is open or writing fails.
+  bool SaveScreenshot(const std::string& path);
+  /// What the scene holds for drawing this moment, from the main camera.
+  RenderFrame BuildFrame();
+
+  /// The mesh for a shape description, one per distinct description.
+  std::shared_ptr<Mesh> SharedShape(const ShapeDesc& desc);
+  /// One material per distinct set of values, so equal renderers batch.
+  std::shared_ptr<Material> SharedMaterial(const Material& material);
+  /// Global shader values ("_VertexLitTranslucencyColor", "_VertexLitWaveScale").
+  ShaderProperties& globals() { return renderer_.globals(); }
+  const RenderStats& stats() const { return renderer_.stats(); }
+  /// The 3D text font, loaded on first use.
+  Font& font();
+
+ private:
+  void AddMeshes(RenderFrame& frame);
+  void AddSprites(RenderFrame& frame);
+  int Width() const;
+  int Height() const;
+
+  Engine& engine_;
+  Window window_;
+  Renderer renderer_;
+  Font font_;
+  bool fontTried_ = false;
+  std::string screenshotPath_;
+  std::map<std::string, std::shared_ptr<Mesh>> shapes_;
+  std::map<std::string, std::shared_ptr<Material>> materials_;
+};
+
+}  // namespace taiga

@@ -1,0 +1,235 @@
+#include <cstdio>
+
+#include "platform/render/GpuMesh.h"
+#include "platform/render/Shapes.h"
+#include "platform/render/Texture.h"
+#include "platform/render/OffscreenFixture.h"
+
+namespace taiga {
+
+namespace {
+
+float Brightness(Color c) { return (c.r + c.g + c.b) / 3.0f; }
+
+// A camera at eye height 6 m in front of the origin, looking along +Z, the sun shining from behind it.
+RenderFrame BaseFrame(const std::shared_ptr<Material>& sky) {
+  RenderFrame f;
+  f.camera.position = {0, 1, -6};
+  f.camera.fieldOfView = 60;
+  f.environment.skybox = sky;
+  f.environment.ambientLight = {0.2f, 0.2f, 0.2f, 1};
+  LightSource sun;
+  sun.direction = Vector3{0.2f, -0.3f, 1.0f}.normalized();
+  sun.intensity = 1.0f;
+  f.lights.push_back(sun);
+  return f;
+}
+
+class RendererTest : public OffscreenFixture {
+ protected:
+  std::shared_ptr<Material> sky_ = std::make_shared<Material>(Material::Sky("Sunny2 Skybox"));
+  Mesh box_ = Shapes::Box({2, 2, 2});
+  Material red_{"Red"};
+  Material white_{"White"};
+
+  void SetUp() override {
+    OffscreenFixture::SetUp();
+    red_.SetColor(Color::red());
+  }
+};
+
+TEST_F(RendererTest, SkyAtTopAndLitRedBoxInCentre) {
+  RenderFrame f = BaseFrame(sky_);
+  f.draws.push_back({&box_, &red_, Matrix4x4::TRS({0, 1, 0}, {}, Vector3::one())});
+  Image image = Draw(f);
+  Color top = image.GetPixel(kWidth / 2, 2);
+  EXPECT_GT(top.b, top.r + 0.1f) << "sky is blue at the top";
+  EXPECT_GT(top.b, 0.5f);
+  Color centre = image.GetPixel(kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.r, 0.7f) << "front face lit by the sun behind the camera";
+  EXPECT_LT(centre.g, 0.1f);
+  EXPECT_LT(centre.b, 0.1f);
+}
+
+TEST_F(RendererTest, FaceTurnedFromTheSunGetsOnlyAmbient) {
+  RenderFrame f = BaseFrame(sky_);
+  f.lights[0].direction = Vector3{0, 0, -1};  // shining at the camera: the box's front is in shade
+  f.draws.push_back({&box_, &red_, Matrix4x4::TRS({0, 1, 0}, {}, Vector3::one())});
+  Color centre = Draw(f).GetPixel(kWidth / 2, kHeight / 2);
+  EXPECT_NEAR(centre.r, 0.2f, 0.03f);
+}
+
+TEST_F(RendererTest, FogDarkensFarObjectMoreThanNearOne) {
+  RenderFrame f = BaseFrame(sky_);
+  f.environment.fogColor = {0.1f, 0.1f, 0.1f, 1};
+  f.environment.fogDensity = 0.02f;
+  f.draws.push_back({&box_, &white_, Matrix4x4::TRS({-2.5f, 1, 0}, {}, Vector3::one())});   // ~6 m
+  f.draws.push_back({&box_, &white_, Matrix4x4::TRS({30, 1, 90}, {}, {12, 12, 12})});      // ~95 m
+  Image clear = Draw(f);
+  f.environment.fog = true;
+  Image foggy = Draw(f);
+  auto near = [](const Image& i) { return Brightness(i.GetPixel(kWidth * 3 / 10, kHeight / 2)); };
+  auto far = [](const Image& i) { return Brightness(i.GetPixel(kWidth * 68 / 100, kHeight / 2)); };
+  EXPECT_GT(far(clear), 0.7f) << "far box is white without fog";
+  EXPECT_LT(far(foggy), far(clear) - 0.4f) << "fog takes the far box";
+  EXPECT_GT(near(foggy), near(clear) - 0.05f) << "and hardly touches the near one";
+}
+
+TEST_F(RendererTest, SkyMaterialsByName) {
+  struct Case { const char* name; bool darkTop; };
+  for (Case c : {Case{"Sunny2 Skybox", false}, Case{"StarryNight Skybox", true}, Case{"DawnDusk Skybox", false}}) {
+    RenderFrame f = BaseFrame(std::make_shared<Material>(Material::Sky(c.name)));
+    float top = Brightness(Draw(f).GetPixel(3, 1));
+    EXPECT_EQ(top < 0.15f, c.darkTop) << c.name << " brightness " << top;
+  }
+}
+
+TEST_F(RendererTest, SkyTintScalesTheSky) {
+  auto tinted = std::make_shared<Material>(Material::Sky("Sunny2 Skybox"));
+  tinted->SetColor("_Tint", Color(0.25f, 0.25f, 0.25f, 1));
+  float neutral = Brightness(Draw(BaseFrame(sky_)).GetPixel(kWidth / 2, 2));
+  float dark = Brightness(Draw(BaseFrame(tinted)).GetPixel(kWidth / 2, 2));
+  EXPECT_GT(neutral, 0.4f);
+  EXPECT_NEAR(dark, neutral * 0.5f, 0.03f);
+}
+
+TEST_F(RendererTest, PointAndSpotLightsReachOnlyWhereTheyShine) {
+  struct Case { LightType type; Vector3 direction; float range; bool lit; };
+  const Case cases[] = {
+      {LightType::Point, {0, 0, 1}, 6, true},
+      {LightType::Point, {0, 0, 1}, 1, false},   // out of range
+      {LightType::Spot, {0, 0, 1}, 6, true},
+      {LightType::Spot, {0, 0, -1}, 6, false},   // pointing away
+  };
+  for (const Case& c : cases) {
+    RenderFrame f = BaseFrame(nullptr);
+    f.lights.clear();
+    f.environment.ambientLight = Color::black();
+    f.camera.clear = ClearMode::SolidColor;
+    f.camera.backgroundColor = Color::black();
+    LightSource l;
+    l.type = c.type;
+    l.position = {0, 1, -3};
+    l.direction = c.direction;
+    l.range = c.range;
+    l.intensity = 2;
+    f.lights.push_back(l);
+    f.draws.push_back({&box_, &white_, Matrix4x4::TRS({0, 1, 0}, {}, Vector3::one())});
+    float b = Brightness(Draw(f).GetPixel(kWidth / 2, kHeight / 2));
+    EXPECT_EQ(b > 0.2f, c.lit) << int(c.type) << " range " << c.range << " brightness " << b;
+  }
+}
+
+TEST_F(RendererTest, CullingSkipsHiddenObjects) {
+  struct Case { Vector3 position; int layer; bool drawn; };
+  const Case cases[] = {
+      {{0, 1, 0}, 0, true},
+      {{0, 1, -20}, 0, false},   // behind the camera
+      {{80, 1, 0}, 0, false},    // far to the side
+      {{0, 1, 60}, 9, false},    // layer 9 is culled beyond 50 m
+      {{0, 1, 30}, 9, true},
+      {{0, 1, 0}, 4, false},     // layer 4 is not in the culling mask
+  };
+  for (const Case& c : cases) {
+    RenderFrame f = BaseFrame(sky_);
+    f.camera.layerCullDistances[9] = 50;
+    f.camera.cullingMask = ~(1u << 4);
+    f.draws.push_back({&box_, &red_, Matrix4x4::TRS(c.position, {}, Vector3::one()), c.layer});
+    Draw(f);
+    EXPECT_EQ(renderer_->stats().drawCalls, c.drawn ? 1 : 0) << c.position.x << "," << c.position.z;
+    EXPECT_EQ(renderer_->stats().culled, c.drawn ? 0 : 1);
+  }
+}
+
+TEST_F(RendererTest, InstancedBatchDrawsVisibleCopiesInOneCall) {
+  RenderFrame f = BaseFrame(sky_);
+  InstanceBatch trees{&box_, &red_, {}, 0};
+  for (int i = 0; i < 100; ++i)
+    trees.models.push_back(Matrix4x4::TRS({float(i % 10) - 5, 0, float(i / 10) * 3}, {}, {0.3f, 1, 0.3f}));
+  trees.models.push_back(Matrix4x4::TRS({0, 0, -50}, {}, Vector3::one()));  // behind the camera
+  f.batches.push_back(trees);
+  Draw(f);
+  EXPECT_EQ(renderer_->stats().drawCalls, 1);
+  EXPECT_EQ(renderer_->stats().culled, 1);
+  EXPECT_EQ(renderer_->stats().instances + renderer_->stats().culled, 101);
+}
+
+TEST_F(RendererTest, MeshUploadsOnlyWhenChanged) {
+  Mesh mesh = Shapes::Box({1, 1, 1});
+  RenderFrame f = BaseFrame(sky_);
+  f.draws.push_back({&mesh, &red_, Matrix4x4::TRS({0, 1, 0}, {}, Vector3::one())});
+  Draw(f);
+  Draw(f);
+  EXPECT_EQ(mesh.Gpu().uploadCount(), 1);
+  auto v = mesh.vertices();
+  for (Vector3& p : v) p.y *= 2;
+  mesh.SetVertices(v);
+  Draw(f);
+  EXPECT_EQ(mesh.Gpu().uploadCount(), 2);
+}
+
+TEST_F(RendererTest, TrianglesWithBadIndicesAreDroppedNotSentToTheGpu) {
+  Mesh mesh;
+  mesh.SetVertices({{-1, 0, 0}, {0, 2, 0}, {1, 0, 0}});
+  mesh.SetTriangles({0, 1, 2, 0, 1, 99, -5, 1, 2});
+  RenderFrame f = BaseFrame(sky_);
+  f.draws.push_back({&mesh, &red_, Matrix4x4::identity()});
+  Draw(f);
+  EXPECT_EQ(mesh.Gpu().indexCount(), 3);
+  EXPECT_EQ(renderer_->stats().triangles, 1);
+}
+
+TEST_F(RendererTest, VertexAlphaBlendsOverTheBackground) {
+  Mesh quad = Shapes::Box({2, 2, 2});
+  quad.SetColors(std::vector<Color>(size_t(quad.vertexCount()), Color(1, 1, 1, 0.5f)));
+  Material skid("Skid", ShadingModel::Unlit, BlendMode::Alpha);
+  skid.SetColor(Color::black());
+  RenderFrame f = BaseFrame(nullptr);
+  f.camera.clear = ClearMode::SolidColor;
+  f.camera.backgroundColor = Color::white();
+  f.draws.push_back({&quad, &skid, Matrix4x4::TRS({0, 1, 0}, {}, Vector3::one())});
+  Color centre = Draw(f).GetPixel(kWidth / 2, kHeight / 2);
+  EXPECT_NEAR(centre.r, 0.5f, 0.03f);
+}
+
+TEST_F(RendererTest, MainTextureColoursTheSurface) {
+  Material painted("Painted");
+  painted.SetTexture("_MainTex", std::make_shared<Texture>(Image(2, 2, Color::green())));
+  RenderFrame f = BaseFrame(sky_);
+  f.draws.push_back({&box_, &painted, Matrix4x4::TRS({0, 1, 0}, {}, Vector3::one())});
+  Color centre = Draw(f).GetPixel(kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.g, 0.7f);
+  EXPECT_LT(centre.r, 0.1f);
+}
+
+TEST_F(RendererTest, GlobalWaveScaleSwaysOnlyWavingMaterials) {
+  for (float wave : {0.0f, 1.0f}) {
+    Material leaves("Leaves");
+    leaves.SetFloat("_Wave", wave);
+    RenderFrame f = BaseFrame(sky_);
+    f.time = 1;
+    f.draws.push_back({&box_, &leaves, Matrix4x4::TRS({0, 0, 0}, {}, {0.5f, 2, 0.5f})});
+    renderer_->globals().SetFloat("_VertexLitWaveScale", 0);
+    Image still = Draw(f);
+    renderer_->globals().SetFloat("_VertexLitWaveScale", 1);
+    Image windy = Draw(f);
+    renderer_->globals().SetFloat("_VertexLitWaveScale", 0);
+    EXPECT_EQ(still.pixels() != windy.pixels(), wave > 0) << "wave " << wave;
+  }
+}
+
+TEST_F(RendererTest, ScreenshotRoundTripsThroughPng) {
+  RenderFrame f = BaseFrame(sky_);
+  f.draws.push_back({&box_, &red_, Matrix4x4::TRS({0, 1, 0}, {}, Vector3::one())});
+  Image shot = Draw(f);
+  std::string path = ::testing::TempDir() + "render_shot.png";
+  ASSERT_TRUE(shot.SavePng(path));
+  Image back = Image::Load(path);
+  std::remove(path.c_str());
+  ASSERT_EQ(back.width(), kWidth);
+  ASSERT_EQ(back.height(), kHeight);
+  EXPECT_EQ(back.pixels(), shot.pixels());
+}
+
+}  // namespace
+}  // namespace taiga
