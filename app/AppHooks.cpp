@@ -3,13 +3,48 @@
 #include <iostream>
 
 #include "platform/engine/Engine.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/SettingsStore.h"
+#include "progression/SaveInspector.h"
 
 namespace taiga::AppHooks {
+namespace {
+RenderSystem* gRender = nullptr;
+}  // namespace
 
-bool Open(Engine&, const CommandLine&) { return true; }
-void Close(Engine&) {}
-bool HasWindow() { return false; }
-bool WindowClosed() { return false; }
+bool Open(Engine& engine, const CommandLine& options) {
+  if (!options.dataDir.empty()) DataFolder::SetOverride(options.dataDir);
+  std::string error;
+  if (!DataFolder::EnsureExists(&error)) {
+    std::cerr << "cannot use the data folder " << DataFolder::Path() << ": " << error << '\n';
+    return false;
+  }
+  SettingsStore::Instance().Open(DataFolder::Path());
+  // Headless runs draw only when a screenshot is asked for; windowed runs always.
+  if (!options.headless || !options.screenshotFile.empty()) {
+    gRender = &engine.System<RenderSystem>();
+    WindowSettings settings;
+    settings.width = engine.config().windowWidth;
+    settings.height = engine.config().windowHeight;
+    settings.headless = options.headless;
+    if (!gRender->Open(settings)) {
+      std::cerr << "cannot open a window or an offscreen context\n";
+      if (!options.headless) return false;
+      gRender = nullptr;
+    }
+  }
+  return true;
+}
+
+void Close(Engine&) {
+  SettingsStore::Instance().Save();
+  SettingsStore::Instance().Close();
+  gRender = nullptr;
+}
+
+bool HasWindow() { return gRender && gRender->isOpen() && !gRender->window().isHeadless(); }
+bool WindowClosed() { return gRender && gRender->window().isCloseRequested(); }
 
 bool StartLevel(Engine& engine, const std::string& mode, int level) {
   (void)mode;
@@ -17,14 +52,12 @@ bool StartLevel(Engine& engine, const std::string& mode, int level) {
   return engine.LoadSceneNow("game");
 }
 
-bool Screenshot(Engine&, const std::string& path) {
-  std::cerr << "cannot write screenshot " << path << ": no renderer in this build\n";
-  return false;
+void RequestScreenshot(const std::string& path) {
+  if (gRender) gRender->RequestScreenshot(path);
 }
 
-int InspectSave(const std::string& path) {
-  std::cerr << "cannot inspect " << path << ": no save reader in this build\n";
-  return 2;
-}
+bool CanScreenshot() { return gRender && gRender->isOpen(); }
+
+int InspectSave(const std::string& path) { return InspectSaveFile(path, std::cout, std::cerr); }
 
 }  // namespace taiga::AppHooks

@@ -19,8 +19,9 @@ bool HasWindow();
 bool WindowClosed();
 /// Starts a level as the menu would (mode "story"/"career").
 bool StartLevel(Engine& engine, const std::string& mode, int level);
-/// Writes the last rendered frame to a PNG file.
-bool Screenshot(Engine& engine, const std::string& path);
+/// Asks for the next drawn frame (UI included) to be written to a PNG file at the end of that frame.
+void RequestScreenshot(const std::string& path);
+bool CanScreenshot();
 /// --inspect-save: exit code.
 int InspectSave(const std::string& path);
 

@@ -52,6 +52,7 @@ int Runner::Run() {
   if (options_.validate) return Validate();
   if (!AppHooks::Open(*engine_, options_)) return 1;
   if (!LoadInput()) return 2;
+  if (!options_.screenshotFile.empty()) std::filesystem::remove(options_.screenshotFile);
   if (!StartFirstScene()) return 1;
   Loop();
   engine_->NotifyApplicationQuit();
@@ -125,7 +126,7 @@ bool Runner::ShouldStop() const {
   if (options_.frames && frames_ >= *options_.frames) return true;
   double t = Time::unscaledTime();
   if (options_.seconds && t >= *options_.seconds - 1e-9) return true;
-  if (!options_.screenshotFile.empty() && t >= options_.screenshotAt - 1e-9 && frames_ > 0) return true;
+  if (screenshotRequested_) return true;  // the frame after the request wrote it
   if (options_.headless && !options_.frames && !options_.seconds && options_.screenshotFile.empty()) {
     bool scriptDone = options_.inputScript.empty() || engine_->System<InputSystem>().scriptFinished();
     if (scriptDone && t >= kDefaultHeadlessSeconds) return true;
@@ -141,6 +142,10 @@ void Runner::Loop() {
     auto frameStart = Clock::now();
     float dt = options_.headless ? kHeadlessFrame : std::chrono::duration<float>(frameStart - last).count();
     last = frameStart;
+    if (!options_.screenshotFile.empty() && Time::unscaledTime() + kHeadlessFrame >= options_.screenshotAt - 1e-9) {
+      AppHooks::RequestScreenshot(options_.screenshotFile);
+      screenshotRequested_ = true;
+    }
     engine_->RunFrame(frames_ == 0 && !options_.headless ? kHeadlessFrame : dt);
     ++frames_;
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
@@ -149,7 +154,10 @@ void Runner::Loop() {
       std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16667));
   }
   wallSeconds_ = std::chrono::duration<double>(Clock::now() - start).count();
-  if (!options_.screenshotFile.empty() && !AppHooks::Screenshot(*engine_, options_.screenshotFile)) failed_ = true;
+  if (!options_.screenshotFile.empty() && !std::filesystem::exists(options_.screenshotFile)) {
+    std::cerr << "the screenshot " << options_.screenshotFile << " was not written\n";
+    failed_ = true;
+  }
 }
 
 void Runner::WriteReport() {

@@ -32,6 +32,7 @@ class Runner {
   double wallSeconds_ = 0;
   double maxFrameMs_ = 0;
   bool failed_ = false;
+  bool screenshotRequested_ = false;
 };
 
 }  // namespace taiga
