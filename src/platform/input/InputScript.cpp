@@ -1,6 +1,7 @@
 #include "platform/input/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -33,6 +34,10 @@ std::string Number(double v) {
   std::snprintf(buf, sizeof buf, "%.3f", v);
   return buf;
 }
+
+// Event times are written rounded down to the millisecond: rounded up, an event recorded in one frame
+// would replay in the frame after it.
+std::string TimeText(double seconds) { return Number(std::floor(seconds * 1000.0 + 1e-6) / 1000.0); }
 
 }  // namespace
 
@@ -122,7 +127,7 @@ bool InputScript::ParseLine(const std::string& line, int number, std::string& er
 }
 
 std::string InputScript::FormatEvent(const InputEvent& e) {
-  std::string t = Number(e.time) + " ";
+  std::string t = TimeText(e.time) + " ";
   switch (e.kind) {
     case InputEvent::Kind::Key: return t + "key " + e.name + (e.phase == InputEvent::Phase::Down ? " down" : " up");
     case InputEvent::Kind::Axis: return t + "axis " + e.name + " " + Number(e.value);

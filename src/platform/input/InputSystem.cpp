@@ -87,7 +87,13 @@ void InputSystem::FeedPointer(int id, InputEvent::Phase phase, Vector2 position)
 
 void InputSystem::FeedPointerMotion(Vector2 delta) { pendingMotion_ += delta; }
 void InputSystem::FeedGamepadAxis(const std::string& axis, float value) { gamepadAxes_[axis] = value; }
-void InputSystem::FeedGamepadButton(const std::string& button, bool down) { gamepadButtons_[button] = down; }
+// Buttons take their new state at the start of the next frame, so that frame sees the edge.
+void InputSystem::FeedGamepadButton(const std::string& button, bool down) { pendingGamepadButtons_[button] = down; }
+
+void InputSystem::PublishAxis(const std::string& axis, float value) {
+  if (value == 0.0f) published_.erase(axis);
+  else published_[axis] = std::clamp(value, -1.0f, 1.0f);
+}
 
 void InputSystem::SetAxisOverride(const std::string& axis, float value) {
   InputEvent e;
@@ -151,6 +157,8 @@ void InputSystem::BeginFrame() {
                   pointers_.end());
   for (Pointer& p : pointers_) p.pressedNow = p.releasedNow = false;
   prevGamepadButtons_ = gamepadButtons_;
+  for (auto& [button, down] : pendingGamepadButtons_) gamepadButtons_[button] = down;
+  pendingGamepadButtons_.clear();
   FeedScriptEvents();
   // A tap's release waits for the frame after its press, so apply one press/release per pointer a frame.
   std::deque<InputEvent> later;
@@ -251,6 +259,7 @@ const InputSystem::KeyState* InputSystem::Key(const std::string& name) const {
 }
 
 float InputSystem::Axis(const std::string& name, bool raw) const {
+  if (auto p = published_.find(name); p != published_.end()) return p->second;
   const auto& table = raw ? rawAxes_ : axes_;
   auto it = table.find(name);
   if (it != table.end()) return it->second;

@@ -35,7 +35,11 @@ class InputSystem : public EngineSystem {
   /// Holds a named axis at a value until released (scripts, on-screen joysticks).
   void SetAxisOverride(const std::string& axis, float value);
   void ReleaseAxisOverride(const std::string& axis);
+  /// Device acceleration in g from a real sensor; from then on the desktop stand-in is off.
   void SetAcceleration(Vector3 acceleration) { acceleration_ = acceleration; hasAccelerometer_ = true; }
+  /// A value an on-screen control publishes for a named axis (-1..1), read at once and not recorded:
+  /// the pointer events that move the control are what a recording keeps. 0 clears it.
+  void PublishAxis(const std::string& axis, float value);
 
   /// Plays a script: its events are fed when their time comes (seconds of real run time).
   void PlayScript(const InputScript& script);
@@ -73,8 +77,8 @@ class InputSystem : public EngineSystem {
 
   std::vector<InputAxisDefinition> definitions_;
   std::map<std::string, KeyState> keys_;  ///< by lower-case name
-  std::map<std::string, float> axes_, rawAxes_, overrides_, gamepadAxes_;
-  std::map<std::string, bool> gamepadButtons_, prevGamepadButtons_;
+  std::map<std::string, float> axes_, rawAxes_, overrides_, gamepadAxes_, published_;
+  std::map<std::string, bool> gamepadButtons_, prevGamepadButtons_, pendingGamepadButtons_;
   std::vector<Pointer> pointers_;
   Vector2 mousePosition_;
   Vector2 pointerMotion_, pendingMotion_;

@@ -1,0 +1,47 @@
+#include "cameras/VdxCameraOrbit.h"
+
+#include "platform/input/Input.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(VdxCameraOrbit)
+
+namespace {
+constexpr float kAxisStep = 0.02f;  ///< pointer axis scale per frame
+}  // namespace
+
+void VdxCameraOrbit::Reflect(TypeBuilder<VdxCameraOrbit>& t) {
+  using C = VdxCameraOrbit;
+  t.Field("target", &C::target)
+      .Field("distance", &C::distance)
+      .Field("xSpeed", &C::xSpeed)
+      .Field("ySpeed", &C::ySpeed)
+      .Field("yMinLimit", &C::yMinLimit)
+      .Field("yMaxLimit", &C::yMaxLimit)
+      .Field("x", &C::x)
+      .Field("y", &C::y);
+}
+
+void VdxCameraOrbit::OnFirstFrame() {
+  Vector3 e = transform().eulerAngles();
+  x = e.y;
+  y = e.x;
+  // todo: freeze the rotation of a rigid body on this object (none in the shipped scenes).
+}
+
+float VdxCameraOrbit::ClampAngle(float angle, float min, float max) {
+  if (angle < -360) angle += 360;
+  if (angle > 360) angle -= 360;
+  return Mathf::Clamp(angle, min, max);
+}
+
+void VdxCameraOrbit::OnAfterFrame() {
+  if (!target) return;
+  x += Input::GetAxis("Mouse X") * xSpeed * kAxisStep;
+  y -= Input::GetAxis("Mouse Y") * ySpeed * kAxisStep;
+  y = ClampAngle(y, yMinLimit, yMaxLimit);
+  Quaternion rotation = Quaternion::Euler(y, x, 0);
+  transform().SetPositionAndRotation(target->position() + rotation * Vector3{0, 0, -distance}, rotation);
+}
+
+}  // namespace taiga

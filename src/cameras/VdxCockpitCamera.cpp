@@ -1,0 +1,7 @@
+#include "cameras/VdxCockpitCamera.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(VdxCockpitCamera)
+
+}  // namespace taiga

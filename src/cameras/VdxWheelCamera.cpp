@@ -1,0 +1,7 @@
+#include "cameras/VdxWheelCamera.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(VdxWheelCamera)
+
+}  // namespace taiga

@@ -1,0 +1,7 @@
+#include "controls/AutoHide.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(AutoHide)
+
+}  // namespace taiga

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/EngineSystem.h"
+#include "platform/nav/NavCrowd.h"
+
+namespace taiga {
+
+class Engine;
+class NavMeshAgent;
+
+/// The navigation of an engine: when a scene has loaded it builds the navigation mesh from the static,
+/// solid colliders (boxes, spheres and capsules as boxes, meshes, terrain), and at each physics step it moves
+/// the path agents.
+class NavSystem : public EngineSystem {
+ public:
+  explicit NavSystem(Engine& engine);
+  ~NavSystem() override;
+
+  int order() const override { return -90; }  // after the physics step
+  void PhysicsStep(float dt) override;
+
+  /// Builds the mesh from the scene as it is now and puts the agents on it.
+  bool Rebuild(const NavMeshSettings& settings = {});
+  const NavMesh& mesh() const { return mesh_; }
+  NavCrowd* crowd() const { return crowd_.get(); }
+  void Register(NavMeshAgent& agent);
+  void Unregister(NavMeshAgent& agent);
+
+ private:
+  NavGeometry CollectGeometry() const;
+  void Place(NavMeshAgent& agent);
+
+  Engine& engine_;
+  NavMesh mesh_;
+  std::unique_ptr<NavCrowd> crowd_;
+  std::vector<NavMeshAgent*> agents_;
+  int subscription_ = 0;
+};
+
+}  // namespace taiga

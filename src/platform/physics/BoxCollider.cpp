@@ -1,0 +1,19 @@
+#include "platform/physics/BoxCollider.h"
+
+namespace taiga {
+
+TAIGA_REGISTER_DERIVED(BoxCollider, Collider)
+
+void BoxCollider::Reflect(TypeBuilder<BoxCollider>& t) {
+  t.Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+}
+
+ColliderGeometry BoxCollider::Shape(Vector3 scale) const {
+  ColliderGeometry s;
+  s.type = ShapeType::Box;
+  const Vector3 scaled = Vector3::Scale(size, scale);
+  s.size = {std::fabs(scaled.x), std::fabs(scaled.y), std::fabs(scaled.z)};
+  return s;
+}
+
+}  // namespace taiga

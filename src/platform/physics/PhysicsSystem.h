@@ -1,0 +1,105 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/EngineSystem.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace taiga {
+
+class Collider;
+class ConfigurableJoint;
+class Engine;
+class RigidBody;
+class WheelCollider;
+
+/// The physics of an engine: the PhysicsWorld and the components in it. At each physics step (after the
+/// components' physics-step hooks) it pushes changed transforms and fields to the world (kinematic bodies
+/// move to their transforms, teleported bodies jump), steps, writes the moving bodies' poses back into their
+/// transforms, and delivers trigger and collision hooks to the components on each collider's object and,
+/// when different, on its rigid body's object. Components register themselves when enabled.
+class PhysicsSystem : public EngineSystem {
+ public:
+  explicit PhysicsSystem(Engine& engine);
+  ~PhysicsSystem() override;
+
+  int order() const override { return -100; }
+  void PhysicsStep(float dt) override;
+  void SceneUnloading() override;
+
+  PhysicsWorld& world() { return world_; }
+  /// Pushes transforms and component fields into the world (every step does this first).
+  void Sync();
+
+  void Register(Collider& collider);
+  void Unregister(Collider& collider);
+  void Register(RigidBody& body);
+  void Unregister(RigidBody& body);
+  void Register(WheelCollider& wheel);
+  void Unregister(WheelCollider& wheel);
+  void Register(ConfigurableJoint& joint);
+  void Unregister(ConfigurableJoint& joint);
+  void ApplySubsteps(WheelCollider& wheel);
+
+  /// The rigid body a collider or wheel moves with (nullptr: static / none).
+  RigidBody* OwnerOf(const Collider& collider) const;
+  RigidBody* OwnerOf(const WheelCollider& wheel) const;
+  Collider* ColliderOf(ColliderId id) const;
+
+ private:
+  struct ColliderEntry {
+    Collider* collider;
+    ColliderId id;
+    BodyId body;
+    RigidBody* owner = nullptr;
+    ColliderDesc desc;
+    uint64_t stamp = 0;  ///< of the object, for static colliders
+  };
+  struct BodyEntry {
+    RigidBody* body;
+    uint64_t stamp = 0;
+    BodyKind kind = BodyKind::Dynamic;
+    BodySettings settings;
+    int depth = 0;
+  };
+  struct WheelEntry {
+    WheelCollider* wheel;
+    RigidBody* owner = nullptr;
+  };
+
+  RigidBody* FindOwner(const Transform& start) const;
+  ColliderDesc DescFor(const Collider& c, const RigidBody* owner) const;
+  WheelDesc DescFor(const WheelCollider& w, const RigidBody& owner) const;
+  void Attach(ColliderEntry& e);
+  void Detach(ColliderEntry& e);
+  void AttachWheel(WheelEntry& e);
+  void DetachWheel(WheelEntry& e);
+  void Rehome();
+  void SyncBodies();
+  void SyncColliders();
+  void SyncWheels();
+  void SyncJoint(ConfigurableJoint& j);
+  void WriteBack();
+  void Deliver();
+  void SendTrigger(ContactPhase phase, Collider& self, Collider& other);
+  void SendCollision(const CollisionEvent& e, bool forA);
+  std::vector<Component*> Receivers(const Collider& self) const;
+  ColliderEntry* Find(const Collider& c) const;
+  BodyEntry* Find(const RigidBody& b) const;
+
+  Engine& engine_;
+  PhysicsWorld world_;
+  std::vector<std::unique_ptr<ColliderEntry>> colliders_;  ///< registration order (deterministic)
+  std::unordered_map<const Collider*, ColliderEntry*> colliderIndex_;
+  std::unordered_map<uint64_t, Collider*> colliderById_;
+  std::vector<std::unique_ptr<BodyEntry>> bodies_;  ///< by hierarchy depth, parents first
+  std::unordered_map<const RigidBody*, BodyEntry*> bodyIndex_;
+  std::vector<WheelEntry> wheels_;
+  std::vector<ConfigurableJoint*> joints_;
+  bool unloading_ = false;
+};
+
+}  // namespace taiga

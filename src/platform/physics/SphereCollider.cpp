@@ -1,0 +1,20 @@
+#include "platform/physics/SphereCollider.h"
+
+#include <algorithm>
+
+namespace taiga {
+
+TAIGA_REGISTER_DERIVED(SphereCollider, Collider)
+
+void SphereCollider::Reflect(TypeBuilder<SphereCollider>& t) {
+  t.Field("center", &SphereCollider::center).Field("radius", &SphereCollider::radius);
+}
+
+ColliderGeometry SphereCollider::Shape(Vector3 scale) const {
+  ColliderGeometry s;
+  s.type = ShapeType::Sphere;
+  s.radius = std::fabs(radius) * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+  return s;
+}
+
+}  // namespace taiga

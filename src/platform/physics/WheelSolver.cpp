@@ -1,0 +1,253 @@
+#include "platform/physics/WheelSolver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/WheelSlip.h"
+
+namespace taiga {
+namespace {
+
+// The body's motion as the sub-steps change it: velocity, drift of position and orientation since the
+// step began, and the impulse summed for the world.
+struct Motion {
+  const VehicleBody& body;
+  Vector3 v, w;
+  Vector3 dx, dTheta;
+  VehicleImpulse sum;
+
+  Vector3 Com() const { return body.centerOfMass + dx; }
+  Vector3 Displaced(Vector3 p) const { return p + dx + Vector3::Cross(dTheta, p - body.centerOfMass); }
+  Vector3 PointVelocity(Vector3 p) const { return v + Vector3::Cross(w, p - Com()); }
+  /// 1 / effective mass of the body at p along unit dir.
+  float InverseMassAt(Vector3 p, Vector3 dir) const {
+    Vector3 rc = Vector3::Cross(p - Com(), dir);
+    return 1.0f / body.mass + Vector3::Dot(rc, body.inverseInertiaWorld * rc);
+  }
+  void ApplyImpulse(Vector3 j, Vector3 at) {
+    Vector3 torque = Vector3::Cross(at - Com(), j);
+    v += j / body.mass;
+    w += body.inverseInertiaWorld * torque;
+    sum.linear += j;
+    sum.angular += torque;
+  }
+};
+
+float SpinInertia(const WheelDesc& d) { return std::max(0.5f * d.mass * d.radius * d.radius, 1e-4f); }
+
+// Motor and spin damping (implicit, so any damping rate is stable), then the brake, which can only bring
+// the wheel to rest and hold it there. Returns the brake's unused capacity in rad/s, or -1 when the
+// brake could not stop the wheel.
+float Spin(Wheel& wheel, float h) {
+  const WheelDesc& d = wheel.desc;
+  const float inertia = SpinInertia(d);
+  float& omega = wheel.state.angularVelocity;
+  omega = (omega + d.motorTorque * h / inertia) / (1.0f + std::max(d.wheelDampingRate, 0.0f) * h / inertia);
+  const float brake = std::max(d.brakeTorque, 0.0f) * h / inertia;
+  if (brake > 0 && std::fabs(omega) <= brake) {
+    float left = brake - std::fabs(omega);
+    omega = 0;
+    return left;
+  }
+  omega -= std::copysign(brake, omega);
+  return -1;
+}
+
+// Friction coefficient available at this slip: the curve times stiffness; at walking pace the tyre
+// sticks up to its peak value so a parked vehicle neither creeps nor slides down a slope.
+float Grip(const WheelFrictionCurve& curve, float slip, float stick) {
+  return curve.stiffness * std::max(curve.Evaluate(slip), stick * curve.extremumValue);
+}
+
+struct Contact {
+  Vector3 up, point, application;
+  float position;  ///< wheel centre below the suspension top, m
+  bool grounded;
+};
+
+Contact FindContact(const Motion& m, const Wheel& wheel, const WheelGround& g, Vector3 top, Quaternion frame) {
+  Contact c{};
+  c.up = frame * Vector3::up();
+  const float cosine = Vector3::Dot(c.up, g.normal);
+  if (!g.hit || cosine < 0.2f) return c;
+  const Vector3 p = m.Displaced(top);
+  const float along = Vector3::Dot(p - g.point, g.normal) / cosine;  // distance down the strut to the ground
+  c.position = along - wheel.desc.radius;
+  c.grounded = c.position <= wheel.desc.suspensionDistance && along >= 0;
+  c.point = p - c.up * along;
+  c.application = c.point + c.up * wheel.desc.forceAppPointDistance;
+  return c;
+}
+
+// Spring and damper along the ground normal, plus a rigid stop when the wheel runs out of travel.
+// Returns the normal load in N.
+float Suspension(Motion& m, const WheelDesc& d, const WheelGround& g, const Contact& c, float h) {
+  const float cosine = Vector3::Dot(c.up, g.normal);
+  const float extensionRate = Vector3::Dot(m.PointVelocity(c.point) - g.groundVelocity, g.normal) / cosine;
+  const float rest = d.suspensionDistance * (1.0f - Mathf::Clamp01(d.targetPosition));
+  float load = std::max(0.0f, d.spring * (rest - std::max(c.position, 0.0f)) - d.damper * extensionRate);
+  m.ApplyImpulse(g.normal * (load * h), c.application);
+  if (c.position < 0) {
+    const float approach = Vector3::Dot(m.PointVelocity(c.point) - g.groundVelocity, g.normal);
+    const float bias = std::min(0.2f * -c.position / h, 2.0f);
+    const float j = std::max(0.0f, (bias - approach) / m.InverseMassAt(c.point, g.normal));
+    m.ApplyImpulse(g.normal * j, c.point);
+    load += j / h;
+  }
+  return load;
+}
+
+// One wheel's tyre within a sub-step: its contact frame, load, friction limits and the impulse summed
+// over the solver's passes.
+struct Tyre {
+  Wheel* wheel = nullptr;
+  const WheelGround* ground = nullptr;
+  Contact contact;
+  Vector3 forward, side;
+  float limitF = 0, limitS = 0;  ///< largest impulses at the present slips, N s
+  float peakF = 0, peakS = 0;    ///< impulses at the curves' peaks: the axes of the friction ellipse
+  float brakeLeft = -1;          ///< unused brake capacity (rad/s) holding a locked wheel, -1 when turning
+  float spinBefore = 0;          ///< rad/s after motor and brake
+  float sumF = 0, sumS = 0;      ///< impulses applied so far, N s
+};
+
+// Motor, brake, slips and friction limits, from the velocities after the suspension impulses.
+void PrepareTyre(const Motion& m, Tyre& t, Quaternion frame, float load, float h) {
+  Wheel& wheel = *t.wheel;
+  const WheelDesc& d = wheel.desc;
+  WheelState& s = wheel.state;
+  const Vector3 n = t.ground->normal;
+  const Vector3 heading = frame * Vector3::forward();
+  t.forward = (heading - n * Vector3::Dot(heading, n)).normalized();
+  t.side = Vector3::Cross(n, t.forward);
+  const Vector3 vc = m.PointVelocity(t.contact.application) - t.ground->groundVelocity;
+  const float vLong = Vector3::Dot(vc, t.forward), vLat = Vector3::Dot(vc, t.side);
+  t.brakeLeft = Spin(wheel, h);
+  t.spinBefore = s.angularVelocity;
+  const float surface = s.angularVelocity * d.radius;
+  s.forwardSlip = WheelSlip::Forward(surface, vLong);
+  s.sidewaysSlip = WheelSlip::Sideways(vLat, vLong);
+  s.forwardDir = t.forward;
+  s.sidewaysDir = t.side;
+  const float stick = Mathf::Clamp01(1.0f - std::max(std::fabs(vLong), std::fabs(surface)) / WheelSolver::kStickSpeed);
+  t.limitF = load * h * Grip(d.forwardFriction, s.forwardSlip, stick);
+  t.limitS = load * h * Grip(d.sidewaysFriction, s.sidewaysSlip, stick);
+  t.peakF = load * h * d.forwardFriction.stiffness * std::max(d.forwardFriction.extremumValue, d.forwardFriction.asymptoteValue);
+  t.peakS = load * h * d.sidewaysFriction.stiffness * std::max(d.sidewaysFriction.extremumValue, d.sidewaysFriction.asymptoteValue);
+}
+
+// One pass of the tyre: the impulse that would cancel the remaining slip velocity, added to what the
+// earlier passes applied; each direction is held to its curve's limit and the two together inside the
+// ellipse of the peak values (a tyre sliding one way has less grip the other way). A wheel the brake holds is
+// solved as locked; its spin is settled after the last pass.
+void SolveTyre(Motion& m, Tyre& t) {
+  const WheelDesc& d = t.wheel->desc;
+  float& omega = t.wheel->state.angularVelocity;
+  const float inertia = SpinInertia(d);
+  const bool locked = t.brakeLeft >= 0;
+  const Vector3 vc = m.PointVelocity(t.contact.application) - t.ground->groundVelocity;
+  const float vLong = Vector3::Dot(vc, t.forward), vLat = Vector3::Dot(vc, t.side);
+  const float kF = m.InverseMassAt(t.contact.application, t.forward);
+  const float kS = m.InverseMassAt(t.contact.application, t.side);
+  const float surface = (locked ? 0.0f : omega) * d.radius;
+  float f = Mathf::Clamp(t.sumF + (surface - vLong) / (locked ? kF : kF + d.radius * d.radius / inertia), -t.limitF, t.limitF);
+  float s = Mathf::Clamp(t.sumS - vLat / kS, -t.limitS, t.limitS);
+  const float e = (t.peakF > 0 ? (f / t.peakF) * (f / t.peakF) : 0) + (t.peakS > 0 ? (s / t.peakS) * (s / t.peakS) : 0);
+  if (e > 1) {
+    f /= std::sqrt(e);
+    s /= std::sqrt(e);
+  }
+  const float dF = f - t.sumF, dS = s - t.sumS;
+  t.sumF = f;
+  t.sumS = s;
+  if (!locked) omega -= dF * d.radius / inertia;
+  m.ApplyImpulse(t.forward * dF + t.side * dS, t.contact.application);
+}
+
+// A held wheel turns only by what the tyre's reaction exceeds the brake's remaining capacity.
+void SettleLockedSpin(Tyre& t) {
+  if (t.brakeLeft < 0) return;
+  const WheelDesc& d = t.wheel->desc;
+  const float turn = -t.sumF * d.radius / SpinInertia(d);
+  t.wheel->state.angularVelocity = std::fabs(turn) <= t.brakeLeft ? 0.0f : turn - std::copysign(t.brakeLeft, turn);
+}
+
+void Unground(Wheel& wheel, float h) {
+  WheelState& s = wheel.state;
+  s.isGrounded = false;
+  Spin(wheel, h);
+  s.force = s.forwardSlip = s.sidewaysSlip = 0;
+  s.collider = {};
+  s.suspensionPosition = wheel.desc.suspensionDistance;
+}
+
+constexpr int kFrictionPasses = 4;
+
+// One sub-step of every wheel: suspension first (so the tyres know their load), then the tyres together
+// over a few passes, so that wheels sharing a body do not each cancel the same motion.
+void SubStep(Motion& m, const std::vector<Wheel*>& wheels, const std::vector<WheelGround>& ground,
+             const std::vector<Vector3>& tops, const std::vector<Quaternion>& frames, std::vector<Tyre>& tyres,
+             float h) {
+  tyres.clear();
+  for (size_t i = 0; i < wheels.size(); ++i) {
+    Wheel& wheel = *wheels[i];
+    const Contact c = FindContact(m, wheel, ground[i], tops[i], frames[i]);
+    if (!c.grounded) {
+      Unground(wheel, h);
+      continue;
+    }
+    const float load = Suspension(m, wheel.desc, ground[i], c, h);
+    WheelState& s = wheel.state;
+    s.isGrounded = true;
+    s.force = load;
+    s.point = c.point;
+    s.normal = ground[i].normal;
+    s.collider = ground[i].collider;
+    s.suspensionPosition = std::clamp(c.position, 0.0f, wheel.desc.suspensionDistance);
+    Tyre t;
+    t.wheel = &wheel;
+    t.ground = &ground[i];
+    t.contact = c;
+    PrepareTyre(m, t, frames[i], load, h);
+    tyres.push_back(t);
+  }
+  for (int pass = 0; pass < kFrictionPasses; ++pass)
+    for (Tyre& t : tyres) SolveTyre(m, t);
+  for (Tyre& t : tyres) SettleLockedSpin(t);
+}
+
+}  // namespace
+
+void WheelSolver::WheelFrame(const VehicleBody& body, const WheelDesc& desc, Vector3& top, Quaternion& frame) {
+  top = body.originPosition + body.rotation * desc.localPosition;
+  frame = body.rotation * desc.localRotation * Quaternion::AngleAxis(desc.steerAngle, Vector3::up());
+}
+
+VehicleImpulse WheelSolver::Step(const VehicleBody& body, const std::vector<Wheel*>& wheels,
+                                 const std::vector<WheelGround>& ground, float dt, int subSteps) {
+  subSteps = std::max(subSteps, 1);
+  const float h = dt / float(subSteps);
+  Motion m{body, body.velocity, body.angularVelocity, {}, {}, {}};
+  std::vector<Vector3> tops(wheels.size());
+  std::vector<Quaternion> frames(wheels.size());
+  for (size_t i = 0; i < wheels.size(); ++i) WheelFrame(body, wheels[i]->desc, tops[i], frames[i]);
+  std::vector<Tyre> tyres;
+  tyres.reserve(wheels.size());
+  for (int step = 0; step < subSteps; ++step) {
+    // Gravity first, so the tyres can hold against it within the same sub-step.
+    m.v += body.gravity * h;
+    SubStep(m, wheels, ground, tops, frames, tyres, h);
+    m.dx += m.v * h;
+    m.dTheta += m.w * h;
+  }
+  for (size_t i = 0; i < wheels.size(); ++i) {
+    WheelState& s = wheels[i]->state;
+    s.simulated = true;
+    s.rpm = s.angularVelocity * 60.0f / (2.0f * Mathf::kPi);
+    s.rotation = frames[i];
+    s.center = tops[i] - (frames[i] * Vector3::up()) * s.suspensionPosition;
+  }
+  return m.sum;
+}
+
+}  // namespace taiga

@@ -1,0 +1,14 @@
+#include "progression/GameOver.h"
+
+#include "progression/GameManager.h"
+#include "progression/TriggerContact.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(GameOver)
+
+void GameOver::OnTriggerEnter(Collider& other) {
+  if (TriggerContact::IsPlayer(other, true) && GameManager::instance) GameManager::instance->GameOver();
+}
+
+}  // namespace taiga

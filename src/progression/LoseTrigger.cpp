@@ -1,0 +1,14 @@
+#include "progression/LoseTrigger.h"
+
+#include "progression/GameManager.h"
+#include "progression/TriggerContact.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(LoseTrigger)
+
+void LoseTrigger::OnTriggerEnter(Collider& other) {
+  if (TriggerContact::IsPlayer(other) && GameManager::instance) GameManager::instance->GameOver();
+}
+
+}  // namespace taiga

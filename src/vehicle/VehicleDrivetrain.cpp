@@ -1,0 +1,216 @@
+#include "vehicle/VehicleDrivetrain.h"
+
+#include "platform/input/Input.h"
+#include "vehicle/VdxCarControllerV2.h"
+#include "vehicle/VehicleSounds.h"
+
+namespace taiga {
+
+namespace {
+constexpr float kMsToKmh = 3.6f;
+/// Wheel rpm x radius -> the gearbox's km/h scale (rpm x r x 2 pi / 60 x 3.6 ~ rpm x r / 2.65).
+constexpr float kWheelRpmToKmh = 2.625f;
+constexpr float kReverseSpeedLimit = 55;  ///< km/h
+constexpr float kTcsSlip = 0.25f;
+constexpr float kTcsMinRpm = 100;
+constexpr float kRpmNoise = 50;
+constexpr float kSleepLimit = 0.01f;
+
+float Input01(const VdxCarControllerV2& car) {
+  bool brakeDrives = car.reverseGear && car.automaticGear;
+  return brakeDrives ? car.brakeInput : car.gasInput;
+}
+}  // namespace
+
+float VehicleDrivetrain::GearSpeed(const VdxCarControllerV2& car, int gear) {
+  if (gear < 0 || gear >= int(car.gearSpeed.size())) return 0.0f;
+  return car.gearSpeed[gear];
+}
+
+void VehicleDrivetrain::Step(VdxCarControllerV2& car, float dt) {
+  UpdateSpeedAndDrag(car, dt);
+  UpdateSteeringModel(car);
+  UpdateSleeping(car);
+  UpdateWheelSpeed(car);
+  UpdateEngineSpeed(car, dt);
+  if (car.engineRPM < car.minEngineRPM * 0.5f && !car.engineStarting && car.canEngineStall)
+    car.engineRunning = false;
+  car.fuelInput = car.engineRunning ? 1.0f : 0.0f;
+  if (car.autoReverse) car.canGoReverseNow = true;
+  for (WheelCollider* wheel : car.AllWheels()) wheel->wheelDampingRate = Mathf::Lerp(2, 0, car.gasInput);
+  ApplyDriveTorques(car);
+}
+
+void VehicleDrivetrain::UpdateSpeedAndDrag(VdxCarControllerV2& car, float dt) {
+  RigidBody* body = car.rigid.get();
+  if (!body) return;
+  car.speed = body->velocity().magnitude() * kMsToKmh;
+  float forward = car.LocalVelocity().z;
+  car.acceleration = dt > 0 ? (forward - car.lastVelocity) / dt : 0.0f;
+  car.lastVelocity = forward;
+  body->drag = Mathf::Clamp(car.acceleration / 50, 0.05f, 0.1f);
+  body->angularDrag = Mathf::Clamp(car.speed / car.maxspeed, 0.05f, 0.25f);
+}
+
+void VehicleDrivetrain::UpdateSteeringModel(VdxCarControllerV2& car) {
+  car.steerAngle = Mathf::Lerp(car.defSteerAngle, car.highspeedsteerAngle, car.speed / car.highspeedsteerAngleAtspeed);
+  if (!car.SteeringWheel || !car.FrontLeftWheelCollider) return;
+  float wheelAngle = car.FrontLeftWheelCollider->steerAngle * -6;
+  car.SteeringWheel->SetRotation(car.transform().rotation() * Quaternion::Euler(20, 0, wheelAngle));
+}
+
+void VehicleDrivetrain::UpdateSleeping(VdxCarControllerV2& car) {
+  RigidBody* body = car.rigid.get();
+  if (!body) return;
+  car.sleepingRigid = body->velocity().magnitude() < kSleepLimit && Mathf::Abs(car.steerInput) < kSleepLimit &&
+                      Mathf::Abs(car.gasInput) < kSleepLimit &&
+                      Mathf::Abs(car.LocalAngularVelocity().x) < kSleepLimit;
+}
+
+void VehicleDrivetrain::UpdateWheelSpeed(VdxCarControllerV2& car) {
+  bool front = car._wheelTypeChoise == WheelType::FWD;
+  WheelCollider* left = front ? car.FrontLeftWheelCollider.get() : car.RearLeftWheelCollider.get();
+  WheelCollider* right = front ? car.FrontRightWheelCollider.get() : car.RearRightWheelCollider.get();
+  if (!left || !right) return;
+  float sum = left->rpm() * left->radius + right->rpm() * right->radius;
+  car.wheelRPMToSpeed = Mathf::Abs(sum) * 0.5f / kWheelRpmToKmh;
+}
+
+float VehicleDrivetrain::TargetRpm(const VdxCarControllerV2& car) {
+  float t = 0;
+  if (car.reverseGear) {
+    float top = GearSpeed(car, car.currentGear) * 2;
+    t = top > 0 ? car.wheelRPMToSpeed / top : 0.0f;
+  } else {
+    float lower = car.currentGear > 0 ? GearSpeed(car, car.currentGear - 1) : 0.0f;
+    float top = GearSpeed(car, car.currentGear);
+    t = top > 0 ? (car.wheelRPMToSpeed - lower) / top : 0.0f;
+  }
+  float input = car.reverseGear ? Input01(car) : car.gasInput;
+  float r = Mathf::Lerp(car.minEngineRPM, car.maxEngineRPM, t);
+  float target = r * (1 - car.clutchInput) + car.clutchInput * input * car.maxEngineRPM;
+  return Mathf::Clamp(target, car.minEngineRPM, car.maxEngineRPM);
+}
+
+void VehicleDrivetrain::UpdateEngineSpeed(VdxCarControllerV2& car, float dt) {
+  float noisy = TargetRpm(car) + Random::Range(-kRpmNoise, kRpmNoise);
+  car.engineRPM = Mathf::Lerp(car.engineRPM, noisy * car.fuelInput, dt * 2);
+}
+
+void VehicleDrivetrain::ApplyDriveTorques(VdxCarControllerV2& car) {
+  float front = 0, rear = 0;
+  switch (car._wheelTypeChoise) {
+    case WheelType::FWD: front = car.engineTorque; break;
+    case WheelType::RWD: rear = car.engineTorque; break;
+    case WheelType::AWD: front = rear = car.engineTorque * 0.5f; break;
+    case WheelType::DRIFT: front = car.engineTorque * 30 / 100; rear = car.engineTorque * 70 / 100; break;
+  }
+  // Undriven wheels keep whatever motor torque they had (none, for content built by CreateWheelColliders).
+  bool frontDriven = car._wheelTypeChoise != WheelType::RWD;
+  bool rearDriven = car._wheelTypeChoise != WheelType::FWD;
+  if (frontDriven) {
+    if (car.FrontLeftWheelCollider) ApplyMotorTorque(car, *car.FrontLeftWheelCollider, front);
+    if (car.FrontRightWheelCollider) ApplyMotorTorque(car, *car.FrontRightWheelCollider, front);
+  }
+  if (rearDriven) {
+    if (car.RearLeftWheelCollider) ApplyMotorTorque(car, *car.RearLeftWheelCollider, rear);
+    if (car.RearRightWheelCollider) ApplyMotorTorque(car, *car.RearRightWheelCollider, rear);
+  }
+  if (!car.applyEngineTorqueToExtraRearWheelColliders) return;
+  for (auto& extra : car.ExtraRearWheelsCollider)
+    if (extra) ApplyMotorTorque(car, *extra, car.engineTorque);
+}
+
+float VehicleDrivetrain::TractionControl(VdxCarControllerV2& car, WheelCollider& wheel, float torque) {
+  WheelHit hit;
+  wheel.GetGroundHit(hit);
+  if (Mathf::Abs(wheel.rpm()) < kTcsMinRpm) {
+    car.TCSAct = false;
+    return torque;
+  }
+  float cut = hit.forwardSlip * torque * car.TCSStrength;
+  if (hit.forwardSlip > kTcsSlip) {
+    car.TCSAct = true;
+    return torque - Mathf::Clamp(cut, 0.0f, car.engineTorque);
+  }
+  car.TCSAct = false;
+  return torque + Mathf::Clamp(cut, -car.engineTorque, 0.0f);
+}
+
+void VehicleDrivetrain::ApplyMotorTorque(VdxCarControllerV2& car, WheelCollider& wheel, float torque) {
+  if (car.TCS) torque = TractionControl(car, wheel, torque);
+  if (car.OverTorque()) torque = 0;
+  torque *= 1 - car.clutchInput;
+  float curve = car.currentGear >= 0 && car.currentGear < int(car.engineTorqueCurve.size())
+                    ? car.engineTorqueCurve[car.currentGear].Evaluate(car.wheelRPMToSpeed)
+                    : 0.0f;
+  // Forward the throttle drives; in reverse the brake pedal does with the automatic gearbox.
+  float k = Mathf::Clamp01(Input01(car) * car.fuelInput) * car.boostInput * curve;
+  wheel.motorTorque = car.reverseGear ? -(torque * k) : torque * k;
+  VehicleSounds::ApplyEngineSound(car, k);
+}
+
+bool VdxCarControllerV2::OverTorque() const {
+  return speed > maxspeed || !engineRunning || (reverseGear && speed > kReverseSpeedLimit);
+}
+
+// ---- Gearbox (every frame) -------------------------------------------------------------------------
+
+void VehicleDrivetrain::GearBox(VdxCarControllerV2& car, float dt) {
+  UpdateClutch(car, dt);
+  if (!car.AIController) CheckReverse(car);
+  if (car.automaticGear) AutomaticShift(car);
+  else ManualShift(car);
+}
+
+void VehicleDrivetrain::UpdateClutch(VdxCarControllerV2& car, float dt) {
+  float firstGear = GearSpeed(car, 0);
+  float target = 1, rate = 10;
+  if (car.speed <= firstGear && car.handbrakeInput < 0.1f) {
+    float slip = Mathf::Lerp(0.25f, 0, firstGear > 0 ? car.wheelRPMToSpeed / firstGear : 0.0f);
+    target = Mathf::Lerp(1, slip, Input01(car));
+    rate = 50;
+  } else if (car.speed > firstGear) {
+    target = car.changingGear ? 1.0f : 0.0f;
+  }
+  car.clutchInput = Mathf::Clamp01(Mathf::Lerp(car.clutchInput, target, dt * rate));
+}
+
+bool VehicleDrivetrain::ReverseDue(const VdxCarControllerV2& car, float forwardVelocity) {
+  return car.brakeInput > 0.1f && forwardVelocity < 1 && car.canGoReverseNow && car.automaticGear &&
+         !car.changingGear && !car.reverseGear;
+}
+
+bool VehicleDrivetrain::ForwardDue(const VdxCarControllerV2& car) {
+  return car.gasInput > 0.1f && car.reverseGear && !car.changingGear && car.automaticGear;
+}
+
+void VehicleDrivetrain::CheckReverse(VdxCarControllerV2& car) {
+  if (ReverseDue(car, car.LocalVelocity().z)) car.StartRoutine("ChangingGear", -1);
+  else if (ForwardDue(car)) car.StartRoutine("ChangingGear", 0);
+}
+
+bool VehicleDrivetrain::UpshiftDue(const VdxCarControllerV2& car, float frontLeftRpm) {
+  return car.currentGear < car.totalGears - 1 && !car.changingGear && !car.driftingNow &&
+         car.speed >= GearSpeed(car, car.currentGear) * 1.1f && frontLeftRpm > 0;
+}
+
+bool VehicleDrivetrain::DownshiftDue(const VdxCarControllerV2& car) {
+  return car.currentGear >= 1 && !car.changingGear && car.speed < GearSpeed(car, car.currentGear - 1) * 0.9f;
+}
+
+void VehicleDrivetrain::AutomaticShift(VdxCarControllerV2& car) {
+  float frontLeftRpm = car.FrontLeftWheelCollider ? car.FrontLeftWheelCollider->rpm() : 0.0f;
+  if (UpshiftDue(car, frontLeftRpm)) car.StartRoutine("ChangingGear", car.currentGear + 1);
+  // Tested after the upshift in the same frame; a started change sets changingGear at once.
+  if (DownshiftDue(car)) car.StartRoutine("ChangingGear", car.currentGear - 1);
+}
+
+void VehicleDrivetrain::ManualShift(VdxCarControllerV2& car) {
+  if (Input::GetButtonDown("VdxShiftUp") && car.currentGear < car.totalGears - 1 && !car.changingGear)
+    car.StartRoutine("ChangingGear", car.reverseGear ? 0 : car.currentGear + 1);
+  if (Input::GetButtonDown("VdxShiftDown") && car.currentGear >= 0)
+    car.StartRoutine("ChangingGear", car.currentGear - 1);
+}
+
+}  // namespace taiga

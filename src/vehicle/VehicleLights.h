@@ -1,0 +1,14 @@
+#pragma once
+
+namespace taiga {
+
+class VdxCarControllerV2;
+
+/// Head, brake and reverse lights of a truck from its inputs, every frame while it is driven; key L
+/// switches the headlights.
+class VehicleLights {
+ public:
+  static void Update(VdxCarControllerV2& car, float dt);
+};
+
+}  // namespace taiga

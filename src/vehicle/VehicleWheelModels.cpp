@@ -1,0 +1,90 @@
+#include "vehicle/VehicleWheelModels.h"
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "vehicle/VdxCarControllerV2.h"
+
+namespace taiga {
+
+namespace {
+constexpr float kRpmToDegreesPerSecond = 6;  ///< 360 / 60
+}  // namespace
+
+float VehicleWheelModels::WheelRotation(const WheelCollider& wheel, float rotation, float dt) {
+  return rotation + wheel.rpm() * kRpmToDegreesPerSecond * dt;
+}
+
+namespace {
+/// The first solid hit below the wheel that is not part of the truck itself.
+bool GroundBelow(const VdxCarControllerV2& car, Vector3 from, Vector3 down, float length, RaycastHit& out) {
+  const Transform& truck = car.transform().root();
+  for (const RaycastHit& hit : Physics::RaycastAll(from, down, length)) {
+    if (!hit.collider || hit.collider->isTrigger || !hit.transform) continue;
+    if (&hit.transform->root() == &truck) continue;
+    out = hit;
+    return true;
+  }
+  return false;
+}
+}  // namespace
+
+void VehicleWheelModels::WheelAlign(VdxCarControllerV2& car, WheelCollider& wheel, Transform& model, float rotation) {
+  float scale = car.transform().localScale().y;
+  Transform& frame = wheel.transform();
+  Vector3 centre = frame.TransformPoint(wheel.center);
+  Vector3 up = frame.up();
+  RaycastHit hit;
+  if (GroundBelow(car, centre, -up, (wheel.suspensionDistance + wheel.radius) * scale, hit))
+    model.SetPosition(hit.point + up * wheel.radius * scale);
+  else
+    model.SetPosition(centre - up * wheel.suspensionDistance * scale);
+  float spin = rotation + wheel.rpm() * kRpmToDegreesPerSecond * Time::deltaTime();
+  Quaternion world = frame.rotation();
+  model.SetRotation(world * Quaternion::Euler(spin, wheel.steerAngle, world.z));
+}
+
+void VehicleWheelModels::WheelCamber(WheelCollider&) {
+  // todo: camber from the wheel's load (lerp(-2, 2, force / 7500)); the wheels stay upright for now.
+}
+
+void VehicleWheelModels::DiffLockDisplay(VdxCarControllerV2& car) {
+  if (!car.difflock) return;
+  float front = std::fmax(car._rotationValueFL, car._rotationValueFR);
+  car._rotationValueFL = car._rotationValueFR = front;
+  car._rotationValueRL = car._rotationValueRR = front;
+  auto& extra = car._rotationValueExtra;
+  for (size_t i = 0; i + 1 < extra.size(); i += 2) extra[i] = extra[i + 1] = std::fmax(extra[i], extra[i + 1]);
+  if (extra.empty()) return;
+  float all = std::fmax(std::fmax(car._rotationValueFL, car._rotationValueRL), extra[0]);
+  car._rotationValueFL = car._rotationValueFR = car._rotationValueRL = car._rotationValueRR = all;
+  for (float& v : extra) v = all;
+}
+
+void VehicleWheelModels::Update(VdxCarControllerV2& car, float dt) {
+  struct Pair {
+    WheelCollider* wheel;
+    Transform* model;
+    float* rotation;
+  };
+  Pair main[] = {{car.FrontLeftWheelCollider, car.FrontLeftWheelTransform, &car._rotationValueFL},
+                 {car.FrontRightWheelCollider, car.FrontRightWheelTransform, &car._rotationValueFR},
+                 {car.RearLeftWheelCollider, car.RearLeftWheelTransform, &car._rotationValueRL},
+                 {car.RearRightWheelCollider, car.RearRightWheelTransform, &car._rotationValueRR}};
+  for (Pair& p : main)
+    if (p.wheel && p.model) WheelAlign(car, *p.wheel, *p.model, *p.rotation);
+  for (Pair& p : main)
+    if (p.wheel) *p.rotation = WheelRotation(*p.wheel, *p.rotation, dt);
+  size_t extras = std::min(car.ExtraRearWheelsCollider.size(), car.ExtraRearWheelsTransform.size());
+  car._rotationValueExtra.resize(car.ExtraRearWheelsCollider.size(), 0.0f);
+  for (size_t i = 0; i < extras; ++i) {
+    WheelCollider* wheel = car.ExtraRearWheelsCollider[i];
+    Transform* model = car.ExtraRearWheelsTransform[i];
+    if (!wheel || !model) continue;
+    WheelAlign(car, *wheel, *model, car._rotationValueExtra[i]);
+    car._rotationValueExtra[i] = WheelRotation(*wheel, car._rotationValueExtra[i], dt);
+  }
+  DiffLockDisplay(car);
+  for (WheelCollider* wheel : car.AllWheels()) WheelCamber(*wheel);
+}
+
+}  // namespace taiga

@@ -1,0 +1,22 @@
+#include "world/SurfaceZone.h"
+
+#include "core/Tags.h"
+#include "platform/physics/Collider.h"
+#include "progression/GameManager.h"
+
+namespace taiga {
+
+namespace {
+
+void SetInDirt(Collider& other, bool inDirt) {
+  // The zones test the collider's tag, not its physic material (unlike the atmosphere zones).
+  if (other.CompareTag(Tags::kPlayer) && GameManager::instance) GameManager::instance->inDirt = inDirt;
+}
+
+}  // namespace
+
+void SurfaceZone::PlayerInside(Collider& other) { SetInDirt(other, true); }
+
+void SurfaceZone::PlayerLeft(Collider& other) { SetInDirt(other, false); }
+
+}  // namespace taiga

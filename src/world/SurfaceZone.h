@@ -1,0 +1,20 @@
+#pragma once
+
+namespace taiga {
+
+class Collider;
+
+/// What the mud and snow zones share: while the player's vehicle (a collider tagged "Player") is in the
+/// zone's trigger volume, the level controller's `inDirt` flag is held set, and leaving clears it. The
+/// flag lowers the wheels' grip and drives the level's mud effects. Nothing happens without a level
+/// controller.
+class SurfaceZone {
+ public:
+  /// Enter and every physics step inside: sets `inDirt` when `other` is tagged "Player".
+  static void PlayerInside(Collider& other);
+  /// Leave: clears `inDirt` when `other` is tagged "Player", even if it is still inside another zone (the
+  /// other zone sets it again at its next physics step).
+  static void PlayerLeft(Collider& other);
+};
+
+}  // namespace taiga

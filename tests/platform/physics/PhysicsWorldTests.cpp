@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/physics/PhysicsTestWorld.h"
+#include "platform/physics/TerrainData.h"
+
+namespace taiga {
+namespace {
+
+using test::PhysicsTestWorld;
+
+TEST(PhysicsWorld, BoxDroppedOnPlaneSettlesOnTop) {
+  PhysicsTestWorld t;
+  t.Floor();
+  BodyId box = t.DynamicBox({0, 3, 0}, {1, 1, 1}, 10);
+  t.Simulate(4);
+  EXPECT_NEAR(t.world.GetPosition(box).y, 0.5f, 0.02f);
+  EXPECT_LT(t.world.GetVelocity(box).magnitude(), 0.01f);
+  EXPECT_NEAR(Quaternion::Angle(t.world.GetRotation(box), Quaternion::identity()), 0.0f, 1.0f);
+}
+
+// A terrain with a raised plateau in one quarter: the ray down finds the plateau, and a box dropped there
+// comes to rest on it.
+TEST(PhysicsWorld, DroppedBoxRestsOnHeightfieldWhereTheRaySaysTheGroundIs) {
+  PhysicsTestWorld t;
+  TerrainData terrain(33, {64, 10, 64}, 8, 8, 1);
+  for (int z = 0; z < 33; ++z)
+    for (int x = 0; x < 33; ++x) terrain.SetHeight(x, z, x > 16 && z > 16 ? 0.3f : 0.05f);
+  BodyId ground = t.world.CreateBody({BodyKind::Static, {-10, -2, -10}, {}, {}});
+  ColliderDesc c;
+  c.shape.type = ShapeType::Heightfield;
+  c.shape.heightfield = terrain.shape();
+  t.world.AddCollider(ground, c);
+
+  for (Vector3 at : {Vector3{40, 0, 40}, Vector3{5, 0, 5}}) {
+    RayQuery q;
+    q.origin = {at.x, 50, at.z};
+    q.direction = Vector3::down();
+    auto hit = t.world.Raycast(q);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, -2 + terrain.SampleHeight(at.x + 10, at.z + 10), 1e-3f);
+    EXPECT_NEAR(hit->normal.y, 1.0f, 1e-3f);
+    BodyId box = t.DynamicBox({at.x, hit->point.y + 3, at.z}, {1, 1, 1}, 5);
+    t.Simulate(3);
+    EXPECT_NEAR(t.world.GetPosition(box).y, hit->point.y + 0.5f, 0.02f) << at.x;
+  }
+}
+
+TEST(PhysicsWorld, IgnoredLayerPairFallsThrough) {
+  PhysicsTestWorld t;
+  t.Floor();
+  BodyDesc d{BodyKind::Dynamic, {0, 2, 0}, {}, {}};
+  d.settings.layer = 8;
+  BodyId box = t.world.CreateBody(d);
+  ColliderDesc c;
+  c.layer = 8;
+  t.world.AddCollider(box, c);
+  t.world.IgnoreLayerCollision(0, 8);
+  t.Simulate(1);
+  EXPECT_LT(t.world.GetPosition(box).y, -1.0f);
+}
+
+TEST(PhysicsWorld, TriggerReportsEnterStayEveryStepAndLeave) {
+  PhysicsTestWorld t;
+  BodyId zone = t.world.CreateBody({BodyKind::Static, {0, 0, 0}, {}, {}});
+  ColliderId trigger = t.Trigger(zone, {2, 2, 2});
+  BodyDesc d{BodyKind::Dynamic, {-3, 0, 0}, {}, {}};
+  d.settings.useGravity = false;
+  BodyId ball = t.world.CreateBody(d);
+  ColliderDesc c;
+  c.shape.type = ShapeType::Sphere;
+  c.shape.radius = 0.25f;
+  ColliderId ballCollider = t.world.AddCollider(ball, c);
+  t.world.SetVelocity(ball, {5, 0, 0});  // crosses the 2 m zone (plus its own 0.5 m) in 0.5 s
+
+  std::vector<ContactPhase> phases;
+  t.Simulate(1.4f, [&] {
+    for (const TriggerEvent& e : t.world.TakeTriggerEvents()) {
+      EXPECT_TRUE((e.a == trigger && e.b == ballCollider) || (e.b == trigger && e.a == ballCollider));
+      phases.push_back(e.phase);
+    }
+  });
+  ASSERT_GE(phases.size(), 3u);
+  EXPECT_EQ(phases.front(), ContactPhase::Enter);
+  EXPECT_EQ(phases.back(), ContactPhase::Exit);
+  const auto stays = std::count(phases.begin(), phases.end(), ContactPhase::Stay);
+  EXPECT_NEAR(double(stays), 2.5 / 5 / PhysicsTestWorld::kStep - 1, 2.0);  // every step inside
+  EXPECT_EQ(std::count(phases.begin(), phases.end(), ContactPhase::Enter), 1);
+}
+
+TEST(PhysicsWorld, DisablingColliderInsideTriggerReportsLeaveAtOnce) {
+  PhysicsTestWorld t;
+  BodyId zone = t.world.CreateBody({BodyKind::Static, {0, 0, 0}, {}, {}});
+  t.Trigger(zone, {4, 4, 4});
+  BodyDesc d{BodyKind::Dynamic, {0, 0, 0}, {}, {}};
+  d.settings.useGravity = false;
+  BodyId box = t.world.CreateBody(d);
+  ColliderId boxCollider = t.world.AddCollider(box, {});
+  t.Simulate(0.1f);
+  std::vector<TriggerEvent> events = t.world.TakeTriggerEvents();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.front().phase, ContactPhase::Enter);
+
+  ColliderDesc off = t.world.GetCollider(boxCollider);
+  off.enabled = false;
+  t.world.UpdateCollider(boxCollider, off);
+  events = t.world.TakeTriggerEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].phase, ContactPhase::Exit);
+  t.Simulate(0.1f);
+  EXPECT_TRUE(t.world.TakeTriggerEvents().empty());
+}
+
+TEST(PhysicsWorld, DestroyingBodyInsideTriggerReportsLeave) {
+  PhysicsTestWorld t;
+  BodyId zone = t.world.CreateBody({BodyKind::Static, {0, 0, 0}, {}, {}});
+  t.Trigger(zone, {4, 4, 4});
+  BodyId box = t.DynamicBox({0, 0, 0}, {1, 1, 1}, 1);
+  t.Simulate(0.04f);
+  t.world.TakeTriggerEvents();
+  t.world.DestroyBody(box);
+  std::vector<TriggerEvent> events = t.world.TakeTriggerEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].phase, ContactPhase::Exit);
+}
+
+TEST(PhysicsWorld, CollisionEnterCarriesContactsAndImpactVelocity) {
+  PhysicsTestWorld t;
+  BodyId floor = t.Floor();
+  BodyId box = t.DynamicBox({0, 1.5f, 0}, {1, 1, 1}, 2);
+  t.world.SetVelocity(box, {0, -8, 0});
+  std::vector<CollisionEvent> enters;
+  t.Simulate(0.5f, [&] {
+    for (CollisionEvent& e : t.world.TakeCollisionEvents())
+      if (e.phase == ContactPhase::Enter) enters.push_back(std::move(e));
+  });
+  ASSERT_EQ(enters.size(), 1u);
+  const CollisionEvent& e = enters[0];
+  const bool boxIsA = e.bodyA == box;
+  EXPECT_EQ(boxIsA ? e.bodyB : e.bodyA, floor);
+  ASSERT_FALSE(e.contacts.empty());
+  // As the box sees it: the floor comes up at it at about 8 m/s, and pushes it up.
+  const Vector3 seenByBox = boxIsA ? e.relativeVelocity : -e.relativeVelocity;
+  EXPECT_GT(seenByBox.y, 7.5f);
+  const Vector3 normalOnBox = boxIsA ? e.contacts[0].normal : -e.contacts[0].normal;
+  EXPECT_GT(normalOnBox.y, 0.99f);
+  EXPECT_NEAR(e.contacts[0].point.y, 0.0f, 0.05f);
+}
+
+struct RayScene : PhysicsTestWorld {
+  BodyId near, far, wall;
+  ColliderId trigger;
+  RayScene() {
+    near = StaticBox({0, 0, 5}, {1, 1, 1});
+    far = StaticBox({0, 0, 20}, {1, 1, 1});
+    BodyId zone = world.CreateBody({BodyKind::Static, {0, 0, 10}, {}, {}});
+    trigger = Trigger(zone, {1, 1, 1});
+    wall = StaticBox({0, 0, 0}, {3, 3, 0.5f});  // the ray starts inside it
+  }
+};
+
+TEST(PhysicsWorld, RaycastAllIsSortedOncePerColliderAndSkipsTheColliderItStartsIn) {
+  RayScene s;
+  RayQuery q;
+  q.origin = {0, 0, 0};
+  q.direction = {0, 0, 1};
+  q.maxDistance = 100;
+  std::vector<RayHit> hits = s.world.RaycastAll(q);
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0].body, s.near);
+  EXPECT_NEAR(hits[0].distance, 4.5f, 1e-3f);
+  EXPECT_NEAR(hits[0].normal.z, -1.0f, 1e-3f);
+  EXPECT_EQ(hits[1].collider, s.trigger);
+  EXPECT_NEAR(hits[1].distance, 9.5f, 1e-3f);
+  EXPECT_EQ(hits[2].body, s.far);
+
+  q.queryTriggers = false;
+  hits = s.world.RaycastAll(q);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[1].body, s.far);
+  q.maxDistance = 15;
+  EXPECT_EQ(s.world.RaycastAll(q).size(), 1u);
+}
+
+TEST(PhysicsWorld, RaycastFirstHitHonoursLayerMask) {
+  RayScene s;
+  ColliderDesc c = s.world.GetCollider(s.world.RaycastAll({{0, 0, 0}, {0, 0, 1}, 100, ~0u, false, {}})[0].collider);
+  RayQuery q{{0, 0, 0}, {0, 0, 1}, 100, ~(1u << 0), true, {}};
+  EXPECT_FALSE(s.world.Raycast(q));
+  q.layerMask = 1u << 0;
+  auto hit = s.world.Raycast(q);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->body, s.near);
+  EXPECT_EQ(c.layer, 0);
+}
+
+TEST(PhysicsWorld, CompoundBodyReportsTheChildColliderHit) {
+  PhysicsTestWorld t;
+  BodyDesc d{BodyKind::Dynamic, {0, 0, 0}, {}, {}};
+  d.settings.useGravity = false;
+  BodyId body = t.world.CreateBody(d);
+  ColliderDesc left, right;
+  left.position = {-2, 0, 0};
+  right.position = {2, 0, 0};
+  right.layer = 9;
+  ColliderId l = t.world.AddCollider(body, left);
+  ColliderId r = t.world.AddCollider(body, right);
+  auto hit = t.world.Raycast({{2, 5, 0}, {0, -1, 0}, 10, ~0u, true, {}});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, r);
+  EXPECT_NEAR(hit->point.y, 0.5f, 1e-3f);
+  EXPECT_FALSE(t.world.Raycast({{2, 5, 0}, {0, -1, 0}, 10, 1u, true, {}}));
+  EXPECT_EQ(t.world.Raycast({{-2, 5, 0}, {0, -1, 0}, 10, 1u, true, {}})->collider, l);
+  EXPECT_NEAR(t.world.GetCenterOfMass(body).x, 0.0f, 1e-5f);
+}
+
+TEST(PhysicsWorld, KinematicBodyFollowsItsTargetAndPushesBoxes) {
+  PhysicsTestWorld t;
+  t.Floor();
+  BodyDesc d{BodyKind::Kinematic, {-3, 0.5f, 0}, {}, {}};
+  BodyId pusher = t.world.CreateBody(d);
+  ColliderDesc c;
+  c.shape.size = {1, 1, 3};
+  t.world.AddCollider(pusher, c);
+  BodyId box = t.DynamicBox({0, 0.5f, 0}, {1, 1, 1}, 1);
+  float x = -3;
+  t.Simulate(2, [&] {
+    x += 2.0f * PhysicsTestWorld::kStep;
+    t.world.MoveKinematic(pusher, {x, 0.5f, 0}, {});
+  });
+  EXPECT_NEAR(t.world.GetPosition(pusher).x, 1.0f, 1e-3f);
+  EXPECT_GT(t.world.GetPosition(box).x, 1.5f);
+}
+
+TEST(PhysicsWorld, CenterOfMassMovesTheRotationPointNotTheOrigin) {
+  PhysicsTestWorld t;
+  BodyDesc d{BodyKind::Dynamic, {1, 2, 3}, {}, {}};
+  d.settings.useGravity = false;
+  d.settings.angularDrag = 0;
+  BodyId body = t.world.CreateBody(d);
+  t.world.AddCollider(body, {});
+  t.world.SetCenterOfMass(body, {0, 0, 1});
+  EXPECT_NEAR((t.world.GetPosition(body) - Vector3{1, 2, 3}).magnitude(), 0.0f, 1e-5f);
+  t.world.SetAngularVelocity(body, {0, Mathf::kPi, 0});  // half a turn per second about the centre of mass
+  t.Simulate(1);
+  // The origin swung round the centre of mass at (1, 2, 4) to (1, 2, 5).
+  EXPECT_NEAR((t.world.GetPosition(body) - Vector3{1, 2, 5}).magnitude(), 0.0f, 0.02f);
+}
+
+}  // namespace
+}  // namespace taiga

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/physics/PhysicsTestWorld.h"
+#include "platform/physics/WheelSlip.h"
+
+namespace taiga {
+namespace {
+
+using test::PhysicsTestWorld;
+
+// ---- Friction curve ---------------------------------------------------------------------------------
+
+struct CurveCase {
+  float slip, expected;
+};
+
+TEST(WheelFrictionCurve, FollowsTheCurveFormulaOnBothSides) {
+  const WheelFrictionCurve curve{0.4f, 1.0f, 0.8f, 0.75f, 1.0f};
+  const CurveCase cases[] = {
+      {0.0f, 0.0f},
+      {0.2f, 0.625f},   // a = 0.5: 0.5 + 0.25 - 0.125
+      {0.4f, 1.0f},     // extremum
+      {0.6f, 0.875f},   // halfway: 1 + (0.75 - 1) * (0.75 - 0.25)
+      {0.8f, 0.75f},    // asymptote
+      {3.0f, 0.75f},    // beyond
+  };
+  for (const CurveCase& c : cases) {
+    EXPECT_NEAR(curve.Evaluate(c.slip), c.expected, 1e-5f) << c.slip;
+    EXPECT_NEAR(curve.Evaluate(-c.slip), c.expected, 1e-5f) << -c.slip;
+  }
+  // Slope at zero is extremumValue / extremumSlip.
+  EXPECT_NEAR(curve.Evaluate(1e-4f) / 1e-4f, 2.5f, 1e-2f);
+}
+
+TEST(WheelSlip, DefinitionsAreBoundedSignedAndContinuousThroughRest) {
+  EXPECT_NEAR(WheelSlip::Forward(10, 0), 1.0f, 1e-6f);    // spinning from rest
+  EXPECT_NEAR(WheelSlip::Forward(0, 10), -1.0f, 1e-6f);   // locked, sliding
+  EXPECT_NEAR(WheelSlip::Forward(-10, 0), -1.0f, 1e-6f);  // spinning backwards from rest
+  EXPECT_NEAR(WheelSlip::Forward(10, 10), 0.0f, 1e-6f);   // rolling
+  EXPECT_NEAR(WheelSlip::Forward(1e-4f, 0), 1e-4f / WheelSlip::kForwardSlipSpeed, 1e-6f);
+  EXPECT_NEAR(WheelSlip::Sideways(0.1f, 10), std::atan(0.01f), 1e-6f);
+  EXPECT_LT(WheelSlip::Sideways(-0.1f, 10), 0.0f);
+  EXPECT_NEAR(WheelSlip::Sideways(1e-4f, 0), 1e-4f, 1e-6f);
+}
+
+// ---- Vehicles ---------------------------------------------------------------------------------------
+
+/// A box on `axles` pairs of wheels, wheel tops at the body's origin height.
+struct TestVehicle {
+  BodyId body;
+  std::vector<WheelId> wheels;
+  WheelDesc desc;
+  float mass;
+};
+
+TestVehicle MakeVehicle(PhysicsWorld& world, Vector3 position, Quaternion rotation, float mass, int axles,
+                        const WheelDesc& desc, Vector3 bodySize) {
+  BodyDesc d{BodyKind::Dynamic, position, rotation, {}};
+  d.settings.mass = mass;
+  d.settings.sleepThreshold = 0;  // never sleeps: the tyres alone must hold it
+  d.settings.angularDrag = 0;
+  TestVehicle v{world.CreateBody(d), {}, desc, mass};
+  ColliderDesc chassis;
+  chassis.shape.size = bodySize;
+  world.AddCollider(v.body, chassis);
+  world.SetCenterOfMass(v.body, {0, 0, 0});
+  world.SetVehicleSubsteps(v.body, {30, 20, 20});
+  const float length = bodySize.z - 1.0f;
+  for (int axle = 0; axle < axles; ++axle)
+    for (float side : {-1.0f, 1.0f}) {
+      WheelDesc w = desc;
+      w.localPosition = {side * (bodySize.x * 0.5f - 0.2f), 0, length * 0.5f - length * axle / std::max(axles - 1, 1)};
+      v.wheels.push_back(world.AddWheel(v.body, w));
+    }
+  return v;
+}
+
+WheelDesc CarWheel() {
+  WheelDesc w;
+  w.radius = 0.4f;
+  w.suspensionDistance = 0.3f;
+  w.spring = 35000;
+  w.damper = 3500;
+  w.targetPosition = 0.5f;
+  w.mass = 20;
+  w.wheelDampingRate = 0.25f;
+  w.forwardFriction = {0.4f, 1.0f, 0.8f, 0.75f, 1.0f};
+  w.sidewaysFriction = {0.25f, 1.0f, 0.5f, 0.75f, 1.0f};
+  return w;
+}
+
+struct WheelWorld : PhysicsTestWorld {
+  void SetAll(const TestVehicle& v, float motor, float brake) {
+    for (WheelId id : v.wheels) {
+      WheelDesc d = world.GetWheel(id);
+      d.motorTorque = motor;
+      d.brakeTorque = brake;
+      world.SetWheel(id, d);
+    }
+  }
+  float Speed(const TestVehicle& v) { return world.GetVelocity(v.body).magnitude(); }
+};
+
+TEST(WheelCollider, SuspensionSettlesAtLoadOverSpringAndStaysPutOnFlatGround) {
+  WheelWorld t;
+  t.Floor();
+  TestVehicle v = MakeVehicle(t.world, {0, 0.6f, 0}, {}, 1000, 2, CarWheel(), {2, 0.5f, 4});
+  t.SetAll(v, 0, 1000);
+  t.Simulate(10);
+  const float expected = 1000 * 9.81f / (4 * 35000);  // m g / (4 k)
+  const float rest = 0.3f * 0.5f;
+  for (WheelId id : v.wheels) {
+    const WheelState& s = t.world.GetWheelState(id);
+    ASSERT_TRUE(s.isGrounded);
+    EXPECT_NEAR(rest - s.suspensionPosition, expected, 0.05f * expected);
+    EXPECT_NEAR(s.force, 1000 * 9.81f / 4, 0.05f * 1000 * 9.81f / 4);
+  }
+  EXPECT_LT(t.Speed(v), 0.001f);
+}
+
+TEST(WheelCollider, BrakedVehicleHoldsOnThirtyPercentSlope) {
+  WheelWorld t;
+  const float angle = std::atan(0.3f) * Mathf::kRad2Deg;
+  const Quaternion tilt = Quaternion::Euler(-angle, 0, 0);  // rises towards +Z
+  t.StaticBox({0, -0.5f, 0}, {60, 1, 60}, tilt);
+  TestVehicle v = MakeVehicle(t.world, tilt * Vector3{0, 0.6f, 0}, tilt, 1000, 2, CarWheel(), {2, 0.5f, 4});
+  t.SetAll(v, 0, 3000);
+  t.Simulate(3);
+  const Vector3 start = t.world.GetPosition(v.body);
+  t.Simulate(7);
+  EXPECT_LT(t.Speed(v), 0.001f);
+  EXPECT_LT((t.world.GetPosition(v.body) - start).magnitude(), 0.005f);
+}
+
+TEST(WheelCollider, FullTorqueOnLowGripSpinsTheDrivenWheels) {
+  WheelWorld t;
+  t.Floor();
+  WheelDesc w = CarWheel();
+  w.forwardFriction.stiffness = w.sidewaysFriction.stiffness = 0.3f;
+  TestVehicle v = MakeVehicle(t.world, {0, 0.6f, 0}, {}, 1000, 2, w, {2, 0.5f, 4});
+  t.Simulate(2);
+  for (int i = 2; i < 4; ++i) {  // rear axle driven
+    WheelDesc d = t.world.GetWheel(v.wheels[i]);
+    d.motorTorque = 1500;
+    t.world.SetWheel(v.wheels[i], d);
+  }
+  for (int step = 0; step < 3; ++step) {
+    t.world.Step(PhysicsTestWorld::kStep);
+    EXPECT_GT(t.world.GetWheelState(v.wheels[2]).forwardSlip, 0.25f) << step;
+    EXPECT_NEAR(t.world.GetWheelState(v.wheels[0]).forwardSlip, 0.0f, 0.1f) << step;
+  }
+  EXPECT_GT(t.world.GetWheelState(v.wheels[2]).rpm, 0.0f);
+}
+
+TEST(WheelCollider, HardBrakingFromSpeedLocksTheWheels) {
+  WheelWorld t;
+  t.Floor();
+  TestVehicle v = MakeVehicle(t.world, {0, 0.6f, 0}, {}, 1000, 2, CarWheel(), {2, 0.5f, 4});
+  t.Simulate(1);
+  t.SetAll(v, 400, 0);  // below the grip: the wheels roll
+  t.Simulate(4);
+  ASSERT_GT(t.world.GetVelocity(v.body).z, 5.0f);
+  ASSERT_LT(t.world.GetWheelState(v.wheels[0]).forwardSlip, 0.2f);
+  t.SetAll(v, 0, 20000);
+  t.Simulate(0.2f);
+  for (WheelId id : v.wheels) {
+    EXPECT_LT(t.world.GetWheelState(id).forwardSlip, -0.9f);
+    EXPECT_EQ(t.world.GetWheelState(id).rpm, 0.0f);
+  }
+  t.Simulate(6);
+  EXPECT_LT(t.Speed(v), 0.001f);
+}
+
+TEST(WheelCollider, SidewaysSlipHasTheSignOfTheSlide) {
+  for (float slide : {-3.0f, 3.0f}) {
+    WheelWorld t;
+    t.Floor();
+    TestVehicle v = MakeVehicle(t.world, {0, 0.6f, 0}, {}, 1000, 2, CarWheel(), {2, 0.5f, 4});
+    t.Simulate(1);
+    t.world.SetVelocity(v.body, {slide, 0, 0});  // +X is the vehicle's right
+    t.world.Step(PhysicsTestWorld::kStep);
+    for (WheelId id : v.wheels) {
+      const WheelState& s = t.world.GetWheelState(id);
+      EXPECT_GT(s.sidewaysSlip * slide, 0.0f) << slide;
+      EXPECT_GT(std::fabs(s.sidewaysSlip), 0.5f) << slide;
+      EXPECT_NEAR(s.sidewaysDir.x, 1.0f, 1e-3f);
+    }
+  }
+}
+
+TEST(WheelCollider, HeavyTruckOnEightWheelsIsStableAtFiftyHertz) {
+  WheelWorld t;
+  t.Floor();
+  WheelDesc w = CarWheel();
+  w.radius = 0.55f;
+  w.mass = 125;
+  w.spring = 150000;
+  w.damper = 15000;
+  w.suspensionDistance = 0.5f;
+  TestVehicle v = MakeVehicle(t.world, {0, 0.8f, 0}, {}, 25000, 4, w, {2.5f, 1, 8});
+  t.SetAll(v, 0, 10000);
+  t.Simulate(5);
+  const float expected = 25000 * 9.81f / (8 * 150000);
+  for (WheelId id : v.wheels)
+    EXPECT_NEAR(0.5f * 0.5f - t.world.GetWheelState(id).suspensionPosition, expected, 0.05f * expected);
+  EXPECT_LT(t.Speed(v), 0.001f);
+
+  t.SetAll(v, 4000, 0);
+  float maxTilt = 0;
+  t.Simulate(8, [&] {
+    maxTilt = std::max(maxTilt, Vector3::Angle(t.world.GetRotation(v.body) * Vector3::up(), Vector3::up()));
+  });
+  EXPECT_GT(t.world.GetVelocity(v.body).z, 2.0f);
+  EXPECT_LT(maxTilt, 3.0f);
+  EXPECT_LT(std::fabs(t.world.GetVelocity(v.body).y), 0.05f);
+}
+
+TEST(WheelCollider, WheelOffTheGroundHangsAtFullTravel) {
+  WheelWorld t;
+  TestVehicle v = MakeVehicle(t.world, {0, 5, 0}, {}, 1000, 2, CarWheel(), {2, 0.5f, 4});
+  t.world.Step(PhysicsTestWorld::kStep);
+  const WheelState& s = t.world.GetWheelState(v.wheels[0]);
+  EXPECT_FALSE(s.isGrounded);
+  EXPECT_FLOAT_EQ(s.suspensionPosition, 0.3f);
+  EXPECT_EQ(s.force, 0.0f);
+}
+
+}  // namespace
+}  // namespace taiga

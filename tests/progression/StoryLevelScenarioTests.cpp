@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/engine/Api.h"
+#include "platform/input/InputSystem.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/SettingsStore.h"
+#include "progression/GameManager.h"
+#include "progression/LevelLauncher.h"
+#include "progression/LevelReport.h"
+#include "progression/PlayerData.h"
+#include "progression/SaveFile.h"
+
+namespace taiga::test {
+namespace {
+
+// Story level 1 of the real content, started as `--mode story --level 1` does and driven by an input
+// script: full throttle from the start to the zone 60 m ahead.
+class StoryLevelScenario : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir_ = std::filesystem::temp_directory_path() / ("taiga-scenario-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::create_directories(dataDir_);
+    DataFolder::SetOverride(dataDir_);
+    SettingsStore::Instance().Open(dataDir_);
+    PlayerData::ResetProcessState();
+    LevelReport::Reset();
+    EngineConfig config;
+    config.headless = true;
+    config.contentDir = TAIGA_CONTENT_DIR;
+    engine_ = std::make_unique<Engine>(config);
+    Log::SetQuiet(true);
+  }
+  void TearDown() override {
+    engine_.reset();
+    Log::SetQuiet(false);
+    PlayerData::ResetProcessState();
+    SettingsStore::Instance().Close();
+    DataFolder::SetOverride({});
+    Time::SetTimeScale(1);
+    std::filesystem::remove_all(dataDir_);
+  }
+
+  std::filesystem::path dataDir_;
+  std::unique_ptr<Engine> engine_;
+};
+
+TEST_F(StoryLevelScenario, DrivingIntoTheZoneWinsPaysAndUnlocks) {
+  InputSystem& input = engine_->System<InputSystem>();
+  std::string error;
+  ASSERT_TRUE(input.LoadDefinitions(std::string(TAIGA_CONTENT_DIR) + "/input.json", error)) << error;
+  InputScript script;
+  ASSERT_TRUE(script.Parse("0.5 key W down\n", error)) << error;
+  input.PlayScript(script);
+  ASSERT_TRUE(StartLevelFromCommandLine(GameRegime::Story, 1));
+  ASSERT_TRUE(GameManager::instance);
+  const int reward = 500;  // Story mission 1 of the game scene
+  for (int frame = 0; frame < 60 * 40 && LevelReport::outcome() == "none"; ++frame) engine_->RunFrame(1.0f / 60.0f);
+  for (int frame = 0; frame < 90; ++frame) engine_->RunFrame(1.0f / 60.0f);  // the win screen counts up
+
+  const Json report = RunReport::CollectSections();
+  EXPECT_EQ(report["outcome"], "win");
+  EXPECT_EQ(report["gameOverCalls"], 0);
+  EXPECT_EQ(report["profile"]["gold"], 1500 + reward);
+  EXPECT_EQ(report["profile"]["highestLevelStory"], 2);
+  EXPECT_EQ(report["profile"]["GameRegime"], "Story");
+  EXPECT_EQ(report["profile"]["playerCars"].size(), 5u);
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  // Kept for the next start: the money in the settings store, the unlock in the save file.
+  SettingsStore::Instance().Close();
+  SettingsStore::Instance().Open(dataDir_);
+  EXPECT_EQ(SettingsStore::Instance().GetInt("GoldCurrent"), 1500 + reward);
+  EXPECT_EQ(SaveFile::Read(dataDir_ / "playerDatav0_1.dat").data.highestLevelStory, 2);
+}
+
+}  // namespace
+}  // namespace taiga::test

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/Api.h"
+#include "platform/input/InputSystem.h"
+#include "vehicle/VdxCarControllerV2.h"
+
+namespace taiga {
+namespace {
+
+/// The test track with one truck, driven through the touch buttons' keys (W gas, S brake, D right,
+/// Space handbrake) as a desktop player would.
+class TestTrack : public ::testing::Test {
+ protected:
+  void Load(const std::string& truck) {
+    Log::SetQuiet(true);
+    engine = std::make_unique<Engine>(EngineConfig{.headless = true, .contentDir = TAIGA_CONTENT_DIR, .truck = truck});
+    ASSERT_TRUE(engine->LoadSceneNow("testtrack"));
+    car = engine->FindObjectOfType<VdxCarControllerV2>();
+    ASSERT_NE(car, nullptr);
+  }
+  void Key(const char* key, bool down) { engine->System<InputSystem>().FeedKey(key, down); }
+  /// Runs frames of 1/60 s until `done` holds or `seconds` pass; returns the seconds it took (or -1).
+  float RunUntil(float seconds, const std::function<bool()>& done = [] { return false; }) {
+    for (int i = 1; i <= int(seconds * 60); ++i) {
+      engine->RunFrame(1 / 60.f);
+      if (done()) return i / 60.f;
+    }
+    return -1;
+  }
+  float ForwardVelocity() const { return car->LocalVelocity().z; }
+
+  std::unique_ptr<Engine> engine;
+  VdxCarControllerV2* car = nullptr;
+};
+
+TEST_F(TestTrack, TruckSettingPlacesThatTruckAtTheStart) {
+  Load("Ural");
+  EXPECT_EQ(car->object().name, "Ural");
+  EXPECT_EQ(car->ExtraRearWheelsCollider.size(), 2u);
+  EXPECT_NEAR(car->transform().position().z, -140, 0.5f);
+}
+
+TEST_F(TestTrack, FullThrottleUazReachesThirdGearAndSixtyWithinThirtySeconds) {
+  Load("UAZ");
+  Key("W", true);
+  float t = RunUntil(30, [&] { return car->currentGear >= 2 && car->speed >= 60; });
+  EXPECT_GT(t, 0) << "after 30 s: " << car->speed << " km/h in gear " << car->currentGear + 1;
+  RecordProperty("secondsToSixty", std::to_string(t));
+}
+
+TEST_F(TestTrack, BrakesFromFiftyToRest) {
+  Load("UAZ");
+  Key("W", true);
+  ASSERT_GT(RunUntil(30, [&] { return car->speed >= 50; }), 0) << car->speed;
+  Key("W", false);
+  Key("S", true);
+  float t = RunUntil(15, [&] { return car->speed < 0.5f; });
+  EXPECT_GT(t, 0) << "still " << car->speed << " km/h";
+  RecordProperty("secondsToRest", std::to_string(t));
+}
+
+TEST_F(TestTrack, HoldingTheBrakeFromRestBacksUpInReverse) {
+  Load("UAZ");
+  RunUntil(2.5f);  // the engine starts at load
+  ASSERT_TRUE(car->engineRunning);
+  Key("S", true);
+  RunUntil(6);
+  EXPECT_TRUE(car->reverseGear);
+  EXPECT_LT(ForwardVelocity(), -1.0f);
+}
+
+TEST_F(TestTrack, ParkedOnTheThirtyPercentSlopeWithTheHandbrakeItDoesNotCreep) {
+  Load("UAZ");
+  RunUntil(0.1f);  // first frames: the controller finds its body
+  ASSERT_TRUE(car->rigid);
+  // Mid-slope on the 30 % ramp (x 90, rising 0.3 m per metre from z -100), nose uphill.
+  const float grade = 0.3f, z = -85;
+  const float pitch = -std::atan(grade) * Mathf::kRad2Deg;
+  car->transform().SetPositionAndRotation({90, grade * (z + 100) + 0.2f, z}, Quaternion::Euler(pitch, 0, 0));
+  car->rigid->SetVelocity(Vector3::zero());
+  Key("Space", true);
+  RunUntil(4);
+  Vector3 before = car->transform().position();
+  RunUntil(5);
+  float creep = Vector3::Distance(before, car->transform().position()) / 5;
+  EXPECT_LT(creep, 0.01f) << "m/s";
+  EXPECT_GT(car->transform().position().y, 3) << "the truck is still on the ramp";
+}
+
+TEST_F(TestTrack, FullLockTurnAtThirtyDoesNotRollTheTruck) {
+  Load("UAZ");
+  Key("W", true);
+  ASSERT_GT(RunUntil(20, [&] { return car->speed >= 30; }), 0);
+  Key("D", true);
+  bool gas = true;
+  float lowestUp = 1;
+  RunUntil(10, [&] {
+    // Hold about 30 km/h: gas off above 31, on below 29.
+    if (gas && car->speed > 31) Key("W", gas = false);
+    else if (!gas && car->speed < 29) Key("W", gas = true);
+    lowestUp = std::min(lowestUp, car->transform().up().y);
+    return false;
+  });
+  EXPECT_GT(lowestUp, 0.7f) << "the truck leaned past 45 degrees";
+  EXPECT_GT(car->speed, 15) << "it kept driving round";
+}
+
+}  // namespace
+}  // namespace taiga
