@@ -4,6 +4,8 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/OverlaySystem.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/SaveInspector.h"
@@ -34,6 +36,9 @@ bool Open(Engine& engine, const CommandLine& options) {
       gRender = nullptr;
     }
   }
+  // The UI reads pointers headless too (scripted taps); with a window it also takes the SDL events.
+  engine.System<UiSystem>();
+  engine.System<OverlaySystem>();
   return true;
 }
 

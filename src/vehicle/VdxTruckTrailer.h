@@ -18,7 +18,7 @@ class VdxTruckTrailer : public Component {
   TAIGA_COMPONENT(VdxTruckTrailer)
  public:
   Ref<VdxCarControllerV2> carController;    ///< the player's truck controller (first frame)
-  Ref<Transform> centerOfMass;              ///< marker of the centre of mass, a child of the trailer
+  Ref<Transform> centerOfMass;              ///< marker object where the centre of mass goes (content)
   std::vector<Ref<Transform>> wheelTransforms;     ///< wheel models, parallel to wheelColliders
   std::vector<Ref<WheelCollider>> wheelColliders;  ///< the trailer's wheels
   std::vector<float> rotationValues;        ///< accumulated spin per wheel, degrees

@@ -53,6 +53,22 @@ TEST(Runner, SandboxReportCountsFramesAndSeconds) {
   fs::remove_all(dir);
 }
 
+TEST(Runner, ScriptedTapPressesTheSandboxHornAndAScreenshotIsWritten) {
+  fs::path dir = Scratch("tap");
+  std::ofstream(dir / "tap.txt") << "0.5 tap Canvas/HornButton\n";
+  Result r = RunGame("--headless --scene sandbox --seconds 0.8 --input-script " + (dir / "tap.txt").string() +
+                     " --data-dir " + dir.string() + " --report " + (dir / "r.json").string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  taiga::Json report = ReadJson(dir / "r.json");
+  EXPECT_EQ(report["ui"]["clicks"], taiga::Json::array({"Canvas/HornButton"}));
+  EXPECT_EQ(report["audio"]["playing"], taiga::Json::array({"Horn horn"}));
+  Result shot = RunGame("--headless --scene sandbox --screenshot " + (dir / "shot.png").string() +
+                        " --at 1 --data-dir " + dir.string());
+  ASSERT_EQ(shot.code, 0) << shot.output;
+  EXPECT_GT(fs::file_size(dir / "shot.png"), 1000u);
+  fs::remove_all(dir);
+}
+
 TEST(Runner, TwoRunsWithTheSameSeedGiveTheSameReport) {
   fs::path dir = Scratch("determinism");
   fs::path script = dir / "input.txt";

@@ -7,14 +7,25 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/RunReport.h"
 
 namespace taiga {
 
 AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {
   if (!engine.config().headless) device_.Open();
+  RunReport::SetSection("audio", [this] { return Report(); });
+}
+
+// What is sounding at the end of the run: the same headless and with a device.
+Json AudioSystem::Report() const {
+  Json playing = Json::array();
+  for (AudioSource* s : engine_.FindObjectsOfType<AudioSource>())
+    if (s->isPlaying()) playing.push_back(s->transform().path() + (s->clip ? " " + s->clip->name : ""));
+  return {{"device", device_.isOpen()}, {"globalVolume", globalVolume_}, {"playing", playing}};
 }
 
 AudioSystem::~AudioSystem() {
+  RunReport::RemoveSection("audio");
   for (auto& [voice, v] : voices_) device_.FreeVoice(voice);
 }
 

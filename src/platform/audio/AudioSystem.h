@@ -8,6 +8,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/Ref.h"
 
 namespace taiga {
@@ -34,6 +35,8 @@ class AudioSystem : public EngineSystem {
   void SetGlobalVolume(float volume);
   float globalVolume() const { return globalVolume_; }
   bool hasDevice() const { return device_.isOpen(); }
+  /// The run report's "audio" section: device, global volume, the sources playing now.
+  Json Report() const;
 
  private:
   struct Voice {

@@ -62,7 +62,7 @@ HttpDownloader::RequestId HttpDownloader::Enqueue(const std::string& url, bool p
                                                   HttpLimits limits) {
   std::lock_guard<std::mutex> lock(mutex_);
   RequestId id = nextId_++;
-  queue_.push_back({id, url, picture, limits, std::move(done), {}});
+  queue_.push_back({id, url, picture, limits, std::move(done), {}, scene_});
   wake_.notify_one();
   return id;
 }
@@ -77,16 +77,27 @@ int HttpDownloader::pending() const {
   return int(queue_.size() + finished_.size()) + running_;
 }
 
+void HttpDownloader::SceneUnloading() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ++scene_;
+}
+
 void HttpDownloader::Deliver() {
   std::vector<Job> done;
   std::vector<RequestId> cancelled;
+  uint64_t scene;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     done.swap(finished_);
-    cancelled = cancelled_;
+    cancelled.swap(cancelled_);
+    scene = scene_;
+    for (RequestId id : cancelled)  // still queued or running: keep the mark until it finishes
+      if (std::none_of(done.begin(), done.end(), [&](const Job& j) { return j.id == id; })) cancelled_.push_back(id);
   }
-  for (Job& job : done)
-    if (std::find(cancelled.begin(), cancelled.end(), job.id) == cancelled.end() && job.done) job.done(job.result);
+  for (Job& job : done) {
+    bool dropped = job.scene != scene || std::find(cancelled.begin(), cancelled.end(), job.id) != cancelled.end();
+    if (!dropped && job.done) job.done(job.result);
+  }
 }
 
 void HttpDownloader::Work() {

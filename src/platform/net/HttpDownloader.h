@@ -41,8 +41,8 @@ struct HttpLimits {
 
 /// HTTP(S) downloads of text and pictures (the cross-promotion list and banners) on one worker thread.
 /// Results are handed to their callbacks on the main thread, at the start of a frame (or by Deliver).
-/// Only http and https addresses are fetched. A callback must not assume its requester still lives:
-/// capture a Ref and test it.
+/// Only http and https addresses are fetched. Loading another scene drops the requests made before it;
+/// within a scene a callback must not assume its requester still lives: capture a Ref and test it.
 class HttpDownloader : public EngineSystem {
  public:
   using Callback = std::function<void(const HttpResult&)>;
@@ -53,6 +53,8 @@ class HttpDownloader : public EngineSystem {
   ~HttpDownloader() override;
   int order() const override { return -40; }
   void BeginFrame() override { Deliver(); }
+  /// Requests of the scene being unloaded are dropped: their callbacks would reach destroyed components.
+  void SceneUnloading() override;
 
   /// Fetches the body as text.
   RequestId GetText(const std::string& url, Callback done, HttpLimits limits = {});
@@ -73,6 +75,7 @@ class HttpDownloader : public EngineSystem {
     HttpLimits limits;
     Callback done;
     HttpResult result;
+    uint64_t scene = 0;  ///< scene generation it was made in
   };
   RequestId Enqueue(const std::string& url, bool picture, Callback done, HttpLimits limits);
   void Work();
@@ -86,6 +89,7 @@ class HttpDownloader : public EngineSystem {
   std::vector<RequestId> cancelled_;
   int running_ = 0;
   RequestId nextId_ = 1;
+  uint64_t scene_ = 0;  ///< bumped at every scene unload
   std::atomic<bool> stopping_ = false;
   std::thread worker_;
 };

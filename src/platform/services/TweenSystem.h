@@ -30,7 +30,8 @@ struct TweenOptions {
 /// Fades and moves over time: UI image alpha, canvas group alpha, transform position, rect transform
 /// anchored position, or any value through a function. Tweens step once a frame, after input and
 /// before the components' frame hooks; a tween whose target is destroyed ends silently. Starting a tween
-/// on a target does not stop others on it (the later one wins each frame).
+/// on a target does not stop others on it (the later one wins each frame). Loading a scene ends every
+/// tween.
 class TweenSystem : public EngineSystem {
  public:
   using Id = uint64_t;

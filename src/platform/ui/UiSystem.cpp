@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/RunReport.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Font.h"
 #include "platform/render/RenderSystem.h"
@@ -72,9 +73,10 @@ UiSystem::UiSystem(Engine& engine) : engine_(engine) {
   screenHeight_ = std::max(1, engine.config().windowHeight);
   engine.System<InputSystem>().SetObjectLocator(
       [this](const std::string& path, Vector2& centre) { return Locate(path, centre); });
+  RunReport::SetSection("ui", [this] { return Json{{"clicks", clicks_}}; });
 }
 
-UiSystem::~UiSystem() = default;
+UiSystem::~UiSystem() { RunReport::RemoveSection("ui"); }
 
 void UiSystem::SetScreenSize(int width, int height) {
   screenWidth_ = std::max(1, width);
@@ -205,7 +207,11 @@ void UiSystem::Move(PointerState& s, PointerEventData& e) {
 void UiSystem::Release(PointerState& s, PointerEventData& e) {
   SceneObject* press = s.press;
   Send(press, [&](PointerHandler& h) { h.OnPointerUp(e); });
-  if (press && press == s.hover.get()) Send(press, [&](PointerHandler& h) { h.OnPointerClick(e); });
+  if (press && press == s.hover.get()) {
+    if (clicks_.size() >= kClicksKept) clicks_.erase(clicks_.begin());
+    clicks_.push_back(press->transform().path());
+    Send(press, [&](PointerHandler& h) { h.OnPointerClick(e); });
+  }
   if (s.dragging) Send(s.press, [&](PointerHandler& h) { h.OnEndDrag(e); });
   Send(s.hover, [&](PointerHandler& h) { h.OnPointerExit(e); });
 }

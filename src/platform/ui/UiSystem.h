@@ -34,6 +34,8 @@ class UiSystem : public EngineSystem {
   /// Drag starts once a pointer moved this far from where it went down (reference units).
   static constexpr float kDragThreshold = 5.0f;
 
+  static constexpr size_t kClicksKept = 100;
+
   explicit UiSystem(Engine& engine);
   ~UiSystem() override;
   int order() const override { return 50; }
@@ -56,6 +58,8 @@ class UiSystem : public EngineSystem {
   void BuildDrawList(UiDrawList& list);
   /// The label font, loaded on first use; nullptr when the font file is missing.
   const Font* font();
+  /// Scene paths of the last 100 objects clicked (the run report's "ui" section).
+  const std::vector<std::string>& clicks() const { return clicks_; }
   /// A sprite by name from content/sprites, cached.
   Sprite LoadSprite(const std::string& name);
 
@@ -88,6 +92,7 @@ class UiSystem : public EngineSystem {
   std::unique_ptr<UiRenderer> renderer_;
   bool rendererFailed_ = false;
   UiDrawList drawList_;
+  std::vector<std::string> clicks_;
 };
 
 }  // namespace taiga

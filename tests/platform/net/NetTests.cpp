@@ -118,6 +118,19 @@ TEST_F(HttpDownload, CancelledRequestsAreNotDelivered) {
   EXPECT_EQ(calls, 0);
 }
 
+TEST_F(HttpDownload, LoadingASceneDropsTheOldScenesRequests) {
+  WriteContent("scenes/next.json", R"({"objects": []})");
+  HttpDownloader& http = engine().System<HttpDownloader>();
+  int calls = 0;
+  http.GetText(Url("/games.txt"), [&](const HttpResult&) { ++calls; });
+  ASSERT_TRUE(engine().LoadSceneNow("next"));
+  FramesUntilDelivered();
+  EXPECT_EQ(calls, 0);
+  http.GetText(Url("/games.txt"), [&](const HttpResult&) { ++calls; });
+  FramesUntilDelivered();
+  EXPECT_EQ(calls, 1);
+}
+
 TEST(LinkOpening, OnlyPlainWebAndStoreLinksAreOpened) {
   struct Case {
     const char* url;

@@ -29,9 +29,44 @@ class PointerLog : public Component, public PointerHandler {
 };
 TAIGA_REGISTER(PointerLog)
 
+/// Remembers the level a content-bound button asked for.
+class LevelPicker : public Component {
+  TAIGA_COMPONENT(LevelPicker)
+ public:
+  int level = 0;
+  std::string scene;
+  void LoadLevel(int lvl) { level = lvl; }
+  void OnSceneChosen(std::string name) { scene = name; }
+  static void Reflect(TypeBuilder<LevelPicker>& t) {
+    t.Method("LoadLevel", &LevelPicker::LoadLevel).Method("OnSceneChosen", &LevelPicker::OnSceneChosen);
+  }
+};
+TAIGA_REGISTER(LevelPicker)
+
 namespace test {
 
 using UiPointer = UiFixture;
+
+TEST_F(UiPointer, ContentBindsButtonClicksToNamedMethods) {
+  WriteContent("scenes/menu.json", R"({"objects": [
+    {"id": "menu", "name": "Menu", "components": [{"type": "LevelPicker"}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}], "children": [
+      {"name": "Level3", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+         "anchoredPosition": [100, 100], "sizeDelta": [120, 120]},
+        {"type": "UiImage", "sprite": "lvl_opened", "color": "#ffcc00"},
+        {"type": "Button", "onClick": [{"target": "menu", "method": "LoadLevel", "argument": 3},
+                                       {"target": "menu", "method": "OnSceneChosen", "argument": "game"}]}]}]}]})");
+  ASSERT_TRUE(engine().LoadSceneNow("menu"));
+  auto* picker = engine().Find("Menu")->GetComponent<LevelPicker>();
+  auto* image = engine().Find("Canvas/Level3")->GetComponent<UiImage>();
+  EXPECT_EQ(image->sprite.name, "lvl_opened");
+  EXPECT_FALSE(image->sprite);  // no picture in this content: drawn as a plain rectangle
+  Down(0, 150, 150);
+  Up(0, 150, 150);
+  EXPECT_EQ(picker->level, 3);
+  EXPECT_EQ(picker->scene, "game");
+}
 
 TEST_F(UiPointer, SlidingOffAHeldPedalSendsExitBeforeRelease) {
   auto* log = Element("Gas", 1000, 500, 200, 200)->AddComponent<PointerLog>();
