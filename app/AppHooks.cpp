@@ -8,6 +8,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
+#include "progression/LevelLauncher.h"
 #include "progression/SaveInspector.h"
 
 namespace taiga::AppHooks {
@@ -51,10 +52,8 @@ void Close(Engine&) {
 bool HasWindow() { return gRender && gRender->isOpen() && !gRender->window().isHeadless(); }
 bool WindowClosed() { return gRender && gRender->window().isCloseRequested(); }
 
-bool StartLevel(Engine& engine, const std::string& mode, int level) {
-  (void)mode;
-  (void)level;
-  return engine.LoadSceneNow("game");
+bool StartLevel(Engine&, const std::string& mode, int level) {
+  return StartLevelFromCommandLine(mode == "career" ? GameRegime::Career : GameRegime::Story, level);
 }
 
 void RequestScreenshot(const std::string& path) {

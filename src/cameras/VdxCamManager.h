@@ -2,25 +2,10 @@
 
 #include <vector>
 
+#include "cameras/CamSwitch.h"
 #include "platform/engine/Api.h"
 
 namespace taiga {
-
-/// One switch of a list of booleans in content (`true`/`false`); a plain std::vector<bool> has no
-/// element references for the loader to write through.
-struct CamSwitch {
-  bool on = true;
-  CamSwitch() = default;
-  CamSwitch(bool value) : on(value) {}
-  operator bool() const { return on; }
-};
-
-template <>
-struct FieldCodec<CamSwitch> {
-  static const char* Name() { return "bool"; }
-  static void Read(const Json& v, CamSwitch& out, LoadContext& c) { FieldCodec<bool>::Read(v, out.on, c); }
-  static Json Write(const CamSwitch& v, SaveContext&) { return v.on; }
-};
 
 class VdxCarCamera;
 class VdxCameraOrbit;

@@ -1,6 +1,7 @@
 #include "cameras/VdxCameraOrbit.h"
 
 #include "platform/input/Input.h"
+#include "platform/physics/RigidBody.h"
 
 namespace taiga {
 
@@ -26,7 +27,7 @@ void VdxCameraOrbit::OnFirstFrame() {
   Vector3 e = transform().eulerAngles();
   x = e.y;
   y = e.x;
-  // todo: freeze the rotation of a rigid body on this object (none in the shipped scenes).
+  if (RigidBody* body = GetComponent<RigidBody>()) body->freezeRotation = true;
 }
 
 float VdxCameraOrbit::ClampAngle(float angle, float min, float max) {

@@ -37,7 +37,9 @@ class AudioManager : public Component {
   void PlaySoundClip(const std::string& sound, bool loop);
   /// Stops the general source and switches its looping off.
   void StopSoundClip();
+  /// Plays the saw source from the start.
   void PlaySawClip();
+  /// Plays the log-fall source from the start.
   void PlayLogFallClip();
 
  private:

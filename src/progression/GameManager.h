@@ -68,22 +68,30 @@ class GameManager : public Component {
   void ShowWinMenu();
   /// Failure: pause, lose screen, "fail" sound. Nothing guards a second call.
   void GameOver();
+  /// Asks for an interstitial after 0.5 s and pauses the game (time scale 0).
   void Pause();
+  /// Resumes the game (time scale 1).
   void Play();
+  /// Plays on and reloads the "game" scene.
   void Restart();
+  /// Plays on and loads the "menu" scene.
   void Menu();
   /// The next level (saved) up to level 20, else the menu.
   void NextLevel();
   /// The highest unlocked level of the mode.
   void LoadLast();
+  /// Marks the tutorial completed and saves.
   void TutorialCompleted();
+  /// Toggles the differential lock: engaged, the gearbox is manual; released, automatic.
   void DiffLock();
+  /// Toggles low gear: engaged, first gear, manual gearbox, twice the torque, half the top speed.
   void LowGear();
   /// Stores scheme `i` (1 wheel, 2 tilt, 3 arrows) and applies it to the truck.
   void SetStereringType(int i);
   /// A floating message at the truck, from the pool's "Popup" category.
   void Popup(const std::string& message);
 
+  /// Whether low gear / the differential lock is engaged.
   bool lowGearOn() const { return lowGear_; }
   bool diffLockOn() const { return diffLock_; }
   /// The truck controller of the player's truck, or nullptr.

@@ -11,12 +11,16 @@ class LevelReport {
  public:
   /// Registers the three sections (idempotent).
   static void Register();
+  /// A mission completed.
   static void RecordWin() { outcome_ = "win"; }
+  /// A GameOver call (each one counts).
   static void RecordGameOver() {
     outcome_ = "lose";
     ++gameOverCalls_;
   }
+  /// "win", "lose" or "none".
   static const std::string& outcome() { return outcome_; }
+  /// GameOver calls of the run.
   static int gameOverCalls() { return gameOverCalls_; }
   /// "none" and zero calls (process start; tests).
   static void Reset() {

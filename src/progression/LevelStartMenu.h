@@ -10,7 +10,9 @@ class LevelStartMenu : public Component {
   TAIGA_COMPONENT(LevelStartMenu)
  public:
   static void Reflect(TypeBuilder<LevelStartMenu>& t);
+  /// Starts Story level `level`.
   void StartStory(int level);
+  /// Starts Career level `level` (with the first owned truck when none is current).
   void StartCareer(int level);
 };
 

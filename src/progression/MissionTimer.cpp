@@ -7,8 +7,6 @@
 namespace taiga {
 
 TAIGA_REGISTER(MissionTimer)
-TAIGA_REGISTER_DERIVED(Timer, MissionTimer)
-TAIGA_REGISTER_DERIVED(StoryTimer, MissionTimer)
 
 void MissionTimer::Reflect(TypeBuilder<MissionTimer>& t) {
   t.Field("timerText", &MissionTimer::timerText)

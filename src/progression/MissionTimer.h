@@ -12,7 +12,7 @@ namespace taiga {
 /// A mission clock: on its first frame it looks the current level up in `levels`; when listed (in the
 /// clock's mode) it shows the time left as "mm:ss" and counts it down once per second of game time, and
 /// calls the level controller's GameOver when the time is up before the mission is completed.
-/// Timer (Career) and StoryTimer (Story) are the two concrete clocks.
+/// Timer (Career) and StoryTimer (Story) are the two concrete clocks; each stays hidden in the other mode.
 class MissionTimer : public Component {
   TAIGA_COMPONENT(MissionTimer)
  public:
@@ -32,6 +32,7 @@ class MissionTimer : public Component {
   void AddTime(float amountOfTime);
   /// Subscribes to the run-out of the clock.
   Event<>::Id AddTimeRunOut(Event<>::Handler handler) { return TimeRunOut_.Add(std::move(handler)); }
+  /// Removes a run-out subscription.
   void RemoveTimeRunOut(Event<>::Id id) { TimeRunOut_.Remove(id); }
   /// The mode this clock serves.
   virtual GameRegime mode() const = 0;
@@ -46,20 +47,6 @@ class MissionTimer : public Component {
 
   bool missionComplete_ = false;  ///< the mission controller reported completion
   Event<> TimeRunOut_;            ///< raised when the countdown reaches zero
-};
-
-/// The Career-mode mission clock.
-class Timer : public MissionTimer {
-  TAIGA_COMPONENT(Timer)
- public:
-  GameRegime mode() const override { return GameRegime::Career; }
-};
-
-/// The Story-mode mission clock.
-class StoryTimer : public MissionTimer {
-  TAIGA_COMPONENT(StoryTimer)
- public:
-  GameRegime mode() const override { return GameRegime::Story; }
 };
 
 }  // namespace taiga

@@ -58,9 +58,11 @@ class PlayerData : public Component {
 
   /// Mode being played; not stored, Story at process start.
   static GameRegime GetGameRegime() { return gameRegime_; }
+  /// Sets the mode (the menu does, before a level starts).
   static void SetGameRegime(GameRegime regime) { gameRegime_ = regime; }
   /// Highest unlocked level of the current mode.
   static int32_t HighestLevel();
+  /// Sets the highest unlocked level of the current mode.
   static void SetHighestLevel(int32_t level);
   /// The money.
   static int32_t Gold() { return gold_; }

@@ -51,8 +51,10 @@ class TaskController : public Component {
   void AddGold(int reward);
   /// The completion path: MissionCompleted, unlock, "win" sound, win screen.
   void CompleteMission();
+  /// Zeroes the three mission counters.
   void ResetTaskCounters();
 
+  /// Mission counters (trees cut, trees delivered, logs on the truck); nothing else changes them.
   int CurrentTreesChoped() const { return currentTreesChoped_; }
   void SetCurrentTreesChoped(int v) { currentTreesChoped_ = v; }
   int CurrentTreeDelivered() const { return currentTreeDelivered_; }

@@ -23,6 +23,7 @@ class TaskGiver : public Component {
   /// Unblocks the giver after kUnblockSeconds of game time.
   void ResetTask();
 
+  /// While blocked, the player's entry raises nothing (set by content).
   bool BlockMission() const { return blockMission_; }
   void SetBlockMission(bool block) { blockMission_ = block; }
 

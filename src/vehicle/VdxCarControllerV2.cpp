@@ -257,8 +257,8 @@ void VdxCarControllerV2::OnFirstFrame() {
   VehicleSounds::SoundsInitialize(*this);
   if (mobileController) {
     bool ngui = _mobileControllerType == MobileGUIType::NGUIController;
-    if (ngui && brakePedalNGUI) defbrakePedalPosition = brakePedalNGUI->transform().position();
-    if (!ngui && brakePedalUI) defbrakePedalPosition = brakePedalUI->transform().position();
+    if (ngui && brakePedalNGUI) defbrakePedalPosition = VehicleDriverInput::ControlPosition(brakePedalNGUI->object());
+    if (!ngui && brakePedalUI) defbrakePedalPosition = VehicleDriverInput::ControlPosition(brakePedalUI->object());
   }
   VehicleGroundContact::SmokeInit(*this);
   if (useDamage) VehicleDamage::DamageInit(*this);

@@ -64,7 +64,7 @@ void VehicleDriverInput::ArrangeTouchControls(VdxCarControllerV2& car) {
       SetButtonActive(left, false);
       SetButtonActive(right, false);
       SetButtonActive(handbrake, true);
-      if (brakePedal && left) brakePedal->transform().SetPosition(left->transform().position());
+      if (brakePedal && left) MoveControl(brakePedal->object(), ControlPosition(left->object()));
       car.steeringWheelControl = false;
     } else if (car.mobileController) {
       SetButtonActive(gas, true);
@@ -72,7 +72,7 @@ void VehicleDriverInput::ArrangeTouchControls(VdxCarControllerV2& car) {
       SetButtonActive(left, true);
       SetButtonActive(right, true);
       SetButtonActive(handbrake, true);
-      if (brakePedal) brakePedal->transform().SetPosition(car.defbrakePedalPosition);
+      if (brakePedal) MoveControl(brakePedal->object(), car.defbrakePedalPosition);
     }
     if (car.steeringWheelControl && car.mobileController) {
       SetButtonActive(left, false);
@@ -87,6 +87,24 @@ void VehicleDriverInput::ArrangeTouchControls(VdxCarControllerV2& car) {
     car.useAccelerometerForSteer = !car.useAccelerometerForSteer;
   if (Overlay::Button({x, mid + 35, 250, 50}, "Use Steering Wheel \n For Steer"))
     car.steeringWheelControl = !car.steeringWheelControl;
+}
+
+Vector3 VehicleDriverInput::ControlPosition(const SceneObject& control) {
+  if (const RectTransform* rect = control.GetComponent<RectTransform>()) {
+    Vector2 p = rect->position();
+    return {p.x, p.y, 0};
+  }
+  return control.transform().position();
+}
+
+void VehicleDriverInput::MoveControl(SceneObject& control, Vector3 position) {
+  // UI controls move by their anchored position: the canvas layout, not the transform, places them.
+  if (RectTransform* rect = control.GetComponent<RectTransform>()) {
+    Vector2 now = rect->position();
+    if (now != Vector2{position.x, position.y}) rect->anchoredPosition += Vector2{position.x, position.y} - now;
+    return;
+  }
+  control.transform().SetPosition(position);
 }
 
 // ---- On-screen steering wheel ----------------------------------------------------------------------

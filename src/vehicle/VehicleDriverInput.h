@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace taiga {
 
 class VdxCarControllerV2;
+class SceneObject;
 struct PointerEventData;
 
 /// The driver's intent as the truck's inputs: keyboard axes every frame, one of the two touch-control
@@ -22,6 +24,12 @@ class VehicleDriverInput {
   static void MobileSteeringInputs(VdxCarControllerV2& car);
   /// Shows and places the touch controls for the steering scheme (every frame, overlay step).
   static void ArrangeTouchControls(VdxCarControllerV2& car);
+
+  /// Where a touch control is: its rectangle's pivot on the canvas (x, y, 0) for UI objects, else its
+  /// world position.
+  static Vector3 ControlPosition(const SceneObject& control);
+  /// Moves a touch control so that ControlPosition becomes `position`.
+  static void MoveControl(SceneObject& control, Vector3 position);
 
   /// Finds the on-screen wheel's parts once its image exists.
   static void SteeringWheelInit(VdxCarControllerV2& car);

@@ -4,8 +4,8 @@
 
 namespace taiga {
 
-// todo: the audio sources (engine on/off loops, wind, brake, skid, one-shots) once the platform's audio
-// sources exist; the controller already calls these at the right points of its cycle.
+// todo: the engine on/off loops, wind, brake and skid loops and the one-shots; the controller already
+// calls these at the right points of its cycle.
 
 void VehicleSounds::SoundsInitialize(VdxCarControllerV2&) {}
 

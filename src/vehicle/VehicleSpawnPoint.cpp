@@ -2,6 +2,7 @@
 
 #include "cameras/VdxCamManager.h"
 #include "cameras/VdxCarCamera.h"
+#include "cameras/VdxCarCameraConfig.h"
 #include "platform/engine/SceneLoader.h"
 #include "vehicle/VdxCarControllerV2.h"
 
@@ -41,6 +42,10 @@ void VehicleSpawnPoint::OnFirstFrame() {
   VdxCarCamera* chase = FindObjectOfType<VdxCarCamera>();
   if (!chase || !spawned) return;
   chase->playerCar = &spawned->transform();
+  if (auto* config = spawned->GetComponent<VdxCarCameraConfig>()) {
+    chase->distance = config->distance;
+    chase->height = config->height;
+  }
   // Place the camera behind the truck at once instead of swinging in from where the scene put it.
   Transform& truck = spawned->transform();
   chase->transform().SetPosition(truck.position() - truck.forward() * chase->distance + Vector3::up() * chase->height);

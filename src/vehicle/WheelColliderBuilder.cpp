@@ -37,14 +37,15 @@ void AddWheel(VdxCarControllerV2& car, Transform& model, Transform& holder) {
 }  // namespace
 
 float WheelColliderBuilder::RendererHalfHeight(const Transform& model) {
-  const MeshFilter* filter = model.object().GetComponent<MeshFilter>();
+  // The model's own mesh, or the first one below it (a tyre turned onto its side inside the model).
+  const MeshFilter* filter = model.object().GetComponentInChildren<MeshFilter>(true);
   if (!filter || !filter->sharedMesh()) return 0.0f;
   const Bounds& local = filter->sharedMesh()->bounds();
-  const Matrix4x4& m = model.localToWorldMatrix();
+  const Transform& frame = filter->transform();
   float lo = INFINITY, hi = -INFINITY;
   for (int corner = 0; corner < 8; ++corner) {
     Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
-    float y = m.MultiplyPoint3x4(local.center + Vector3::Scale(local.extents, sign)).y;
+    float y = frame.TransformPoint(local.center + Vector3::Scale(local.extents, sign)).y;
     lo = std::fmin(lo, y);
     hi = std::fmax(hi, y);
   }

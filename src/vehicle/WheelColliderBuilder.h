@@ -11,7 +11,8 @@ class WheelColliderBuilder {
  public:
   /// Does nothing without FrontLeftWheelTransform. Resets the truck's rotation to identity.
   static void Build(VdxCarControllerV2& car);
-  /// Half the height of the model's world bounds (its renderer's), metres; 0 without a mesh.
+  /// Half the height of the world bounds of the model's mesh (its own, or the first one below it), metres;
+  /// 0 without a mesh.
   static float RendererHalfHeight(const Transform& model);
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/HeadLights.h"
+#include "controls/HornButton.h"
 #include "controls/VdxNGUIController.h"
 #include "controls/VdxUIController.h"
 #include "controls/VdxUIDashboardButton.h"
@@ -61,6 +62,23 @@ TEST_F(TouchControlsTest, NguiButtonRampsWhilePressed) {
   button->OnPress(false);
   Frames(6);
   EXPECT_EQ(button->input, 0.0f);
+}
+
+TEST_F(TouchControlsTest, HornSoundsWhileHeld) {
+  SceneObject* o = engine.CreateObject("Horn");
+  auto* source = o->AddComponent<AudioSource>();
+  source->loop = true;
+  LoadContext context;
+  FieldCodec<AudioClipRef>::Read(Json("horn"), source->clip, context);
+  ASSERT_TRUE(source->clip);
+  auto* horn = o->AddComponent<HornButton>();
+  PointerEventData e;
+  horn->OnPointerDown(e);
+  Frames(1);
+  EXPECT_TRUE(source->isPlaying());
+  horn->OnPointerUp(e);
+  Frames(1);
+  EXPECT_FALSE(source->isPlaying());
 }
 
 TEST(DashboardDisplay, GearLabelShowsReverseFirstGearAndNeutral) {

@@ -1,5 +1,6 @@
 #include "progression/LevelFixture.h"
-#include "progression/MissionTimer.h"
+#include "progression/StoryTimer.h"
+#include "progression/Timer.h"
 
 namespace taiga::test {
 namespace {

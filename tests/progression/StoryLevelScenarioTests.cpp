@@ -58,7 +58,10 @@ TEST_F(StoryLevelScenario, DrivingIntoTheZoneWinsPaysAndUnlocks) {
   ASSERT_TRUE(StartLevelFromCommandLine(GameRegime::Story, 1));
   ASSERT_TRUE(GameManager::instance);
   const int reward = 500;  // Story mission 1 of the game scene
+  const Vector3 start = GameManager::instance->playerTransform->position();
   for (int frame = 0; frame < 60 * 40 && LevelReport::outcome() == "none"; ++frame) engine_->RunFrame(1.0f / 60.0f);
+  // The truck drove there: the finish sphere (radius 4) sits on the zone 60 m ahead of the start.
+  EXPECT_GT(GameManager::instance->playerTransform->position().z - start.z, 50.0f);
   for (int frame = 0; frame < 90; ++frame) engine_->RunFrame(1.0f / 60.0f);  // the win screen counts up
 
   const Json report = RunReport::CollectSections();
@@ -74,6 +77,30 @@ TEST_F(StoryLevelScenario, DrivingIntoTheZoneWinsPaysAndUnlocks) {
   SettingsStore::Instance().Open(dataDir_);
   EXPECT_EQ(SettingsStore::Instance().GetInt("GoldCurrent"), 1500 + reward);
   EXPECT_EQ(SaveFile::Read(dataDir_ / "playerDatav0_1.dat").data.highestLevelStory, 2);
+}
+
+TEST_F(StoryLevelScenario, StandingStillOnTheTimedLevelLoses) {
+  ASSERT_TRUE(StartLevelFromCommandLine(GameRegime::Story, 2));  // 90 s limit, nobody drives
+  for (int frame = 0; frame < 60 * 100 && LevelReport::outcome() == "none"; ++frame) engine_->RunFrame(1.0f / 60.0f);
+  const Json report = RunReport::CollectSections();
+  EXPECT_EQ(report["outcome"], "lose");
+  EXPECT_EQ(report["gameOverCalls"], 1);
+  EXPECT_EQ(report["profile"]["gold"], 1500);
+  EXPECT_EQ(report["profile"]["highestLevelStory"], 1);
+  EXPECT_GE(Time::time(), 90.0f);
+  EXPECT_TRUE(Engine::Current().Find("LevelUI/LoseScreen"));
+}
+
+TEST_F(StoryLevelScenario, TruckInTheSwampLoses) {
+  ASSERT_TRUE(StartLevelFromCommandLine(GameRegime::Story, 1));
+  for (int frame = 0; frame < 30; ++frame) engine_->RunFrame(1.0f / 60.0f);
+  SceneObject* swamp = Engine::Current().Find("Swamp");
+  ASSERT_TRUE(swamp);
+  GameManager::instance->playerTransform->SetPosition(swamp->transform().position() + Vector3(0, 0.5f, 0));
+  for (int frame = 0; frame < 30; ++frame) engine_->RunFrame(1.0f / 60.0f);
+  EXPECT_EQ(LevelReport::outcome(), "lose");
+  EXPECT_GE(LevelReport::gameOverCalls(), 1);
+  EXPECT_EQ(Time::timeScale(), 0.0f);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "controls/VdxUIController.h"
+#include "platform/input/InputSystem.h"
 #include "vehicle/TruckFixture.h"
 #include "vehicle/VehicleDriverInput.h"
 
@@ -88,6 +89,14 @@ TEST_F(DriverInputTest, TouchPedalsGiveNoGasWhileShiftingAndHandbrakeHasHysteres
     VehicleDriverInput::UIControlling(*car);
     EXPECT_EQ(car->handbrakeInput, r.after) << "handbrake button " << r.handbrake;
   }
+}
+
+TEST_F(DriverInputTest, TiltSteersUnclampedTimesTheMultiplier) {
+  car->useAccelerometerForSteer = true;
+  engine.System<InputSystem>().SetAcceleration({0.7f, -0.7f, 0});
+  engine.RunFrame(1 / 60.f);
+  VehicleDriverInput::MobileSteeringInputs(*car);
+  EXPECT_FLOAT_EQ(car->steerInput, 1.4f);
 }
 
 TEST_F(DriverInputTest, TiltWinsOverTheOnScreenWheel) {

@@ -4,8 +4,14 @@
 #include <string>
 
 #include "platform/engine/Api.h"
+#include "cameras/VdxCamManager.h"
+#include "cameras/VdxCameraOrbit.h"
+#include "controls/VdxUIDashboardDisplay.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Light.h"
+#include "controls/VdxUIController.h"
 #include "vehicle/VdxCarControllerV2.h"
+#include "vehicle/VehicleDriverInput.h"
 
 namespace taiga {
 namespace {
@@ -17,6 +23,9 @@ class TestTrack : public ::testing::Test {
   void Load(const std::string& truck) {
     Log::SetQuiet(true);
     engine = std::make_unique<Engine>(EngineConfig{.headless = true, .contentDir = TAIGA_CONTENT_DIR, .truck = truck});
+    std::string error;
+    ASSERT_TRUE(engine->System<InputSystem>().LoadDefinitions(std::string(TAIGA_CONTENT_DIR) + "/input.json", error))
+        << error;
     ASSERT_TRUE(engine->LoadSceneNow("testtrack"));
     car = engine->FindObjectOfType<VdxCarControllerV2>();
     ASSERT_NE(car, nullptr);
@@ -43,6 +52,19 @@ TEST_F(TestTrack, TruckSettingPlacesThatTruckAtTheStart) {
   EXPECT_NEAR(car->transform().position().z, -140, 0.5f);
 }
 
+TEST_F(TestTrack, StandingTruckWithoutInputSleepsAndItsWheelModelsRest) {
+  Load("UAZ");
+  RunUntil(4);
+  EXPECT_TRUE(car->sleepingRigid);
+  EXPECT_TRUE(car->engineRunning);
+  EXPECT_NEAR(car->FrontLeftWheelTransform->position().y, 0.4f, 0.03f) << "the tyre stands on the ground";
+  Vector3 wheel = car->FrontLeftWheelTransform->localPosition();
+  Quaternion spin = car->FrontLeftWheelTransform->localRotation();
+  RunUntil(1);
+  EXPECT_EQ(car->FrontLeftWheelTransform->localPosition(), wheel);
+  EXPECT_EQ(car->FrontLeftWheelTransform->localRotation(), spin);
+}
+
 TEST_F(TestTrack, FullThrottleUazReachesThirdGearAndSixtyWithinThirtySeconds) {
   Load("UAZ");
   Key("W", true);
@@ -57,6 +79,8 @@ TEST_F(TestTrack, BrakesFromFiftyToRest) {
   ASSERT_GT(RunUntil(30, [&] { return car->speed >= 50; }), 0) << car->speed;
   Key("W", false);
   Key("S", true);
+  RunUntil(0.5f);
+  EXPECT_GT(car->brakeLights[0]->intensity, 0.9f) << "brake lights follow the pedal";
   float t = RunUntil(15, [&] { return car->speed < 0.5f; });
   EXPECT_GT(t, 0) << "still " << car->speed << " km/h";
   RecordProperty("secondsToRest", std::to_string(t));
@@ -70,6 +94,80 @@ TEST_F(TestTrack, HoldingTheBrakeFromRestBacksUpInReverse) {
   RunUntil(6);
   EXPECT_TRUE(car->reverseGear);
   EXPECT_LT(ForwardVelocity(), -1.0f);
+  VdxUIDashboardDisplay* display = engine->FindObjectOfType<VdxUIDashboardDisplay>();
+  ASSERT_TRUE(display && display->GearLabel);
+  EXPECT_EQ(display->GearLabel->text, "R");
+  // Backing up on the brake pedal lights the brake lights, not the reversing lights.
+  EXPECT_GT(car->brakeLights[0]->intensity, 0.8f);
+  EXPECT_EQ(car->reverseLights[0]->intensity, 0);
+}
+
+TEST_F(TestTrack, KeyboardAxesDriveTheTruckWithTouchControlsOff) {
+  Load("UAZ");
+  car->mobileController = false;  // before its first frame
+  RunUntil(2.2f);
+  Key("W", true);
+  Key("A", true);
+  RunUntil(4);
+  EXPECT_GT(car->speed, 20);
+  EXPECT_LT(car->steerInput, -0.9f) << "A steers left through the Horizontal axis";
+  Key("W", false);
+  Key("Down", true);  // the arrow keys work the Vertical axis as well
+  RunUntil(1);
+  EXPECT_GT(car->brakeInput, 0.9f);
+}
+
+TEST_F(TestTrack, OnScreenWheelSteersWithATouchAndReturnsWhenReleased) {
+  Load("UAZ");
+  car->steeringWheelControl = true;
+  RunUntil(0.2f);
+  ASSERT_TRUE(car->steeringWheelRect);
+  ASSERT_TRUE(car->steeringWheelGameObject->activeSelf());
+  Vector2 centre = car->steeringWheelCenter;  // the wheel sits at (180, 540) on the reference canvas
+  auto& input = engine->System<InputSystem>();
+  input.FeedPointer(2, InputEvent::Phase::Down, centre + Vector2{0, -100});
+  RunUntil(0.05f);
+  input.FeedPointer(2, InputEvent::Phase::Move, centre + Vector2{50, -60});
+  RunUntil(0.05f);
+  input.FeedPointer(2, InputEvent::Phase::Move, centre + Vector2{100, 0});  // a quarter turn clockwise
+  RunUntil(0.1f);
+  EXPECT_NEAR(car->steeringWheelAngle, 90, 0.5f);
+  EXPECT_NEAR(car->steerInput, 0.33f, 0.005f);
+  input.FeedPointer(2, InputEvent::Phase::Up, centre + Vector2{100, 0});
+  RunUntil(0.25f);  // back at 10 degrees per physics step
+  EXPECT_EQ(car->steeringWheelAngle, 0);
+  EXPECT_FALSE(car->isSteeringWheelPressed());
+}
+
+TEST_F(TestTrack, TiltSteeringHidesTheArrowsAndPutsTheBrakePedalInTheirPlace) {
+  Load("UAZ");
+  RunUntil(0.1f);
+  SceneObject& brake = car->brakePedalUI->object();
+  SceneObject& left = car->leftArrowUI->object();
+  Vector3 home = VehicleDriverInput::ControlPosition(brake);
+  car->useAccelerometerForSteer = true;
+  RunUntil(0.1f);
+  EXPECT_FALSE(left.activeSelf());
+  EXPECT_FALSE(car->rightArrowUI->object().activeSelf());
+  EXPECT_EQ(VehicleDriverInput::ControlPosition(brake), VehicleDriverInput::ControlPosition(left));
+  car->useAccelerometerForSteer = false;
+  RunUntil(0.1f);
+  EXPECT_TRUE(left.activeSelf());
+  EXPECT_EQ(VehicleDriverInput::ControlPosition(brake), home);
+}
+
+TEST_F(TestTrack, KeyLSwitchesTheHeadlightsAndKeyCStepsTheCamera) {
+  Load("UAZ");
+  RunUntil(0.5f);
+  VdxCamManager* cameras = engine->FindObjectOfType<VdxCamManager>();
+  ASSERT_NE(cameras, nullptr);
+  Key("L", true);
+  Key("C", true);
+  RunUntil(0.1f);
+  EXPECT_TRUE(car->headLightsOn);
+  EXPECT_TRUE(car->headLights[0]->enabled());
+  EXPECT_EQ(cameras->cameraChangeCount, 1) << "the test track has an orbit camera";
+  EXPECT_TRUE(cameras->orbitScript->enabled());
 }
 
 TEST_F(TestTrack, ParkedOnTheThirtyPercentSlopeWithTheHandbrakeItDoesNotCreep) {

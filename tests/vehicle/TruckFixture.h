@@ -19,6 +19,24 @@ class TruckFixture : public ::testing::Test {
     car->gearSpeed = {20, 40, 60, 80, 100, 120};
   }
 
+  /// Gives the truck four bare wheel colliders (no body: never grounded) as FL, FR, RL, RR.
+  void AddWheels() {
+    Ref<WheelCollider>* slots[] = {&car->FrontLeftWheelCollider, &car->FrontRightWheelCollider,
+                                   &car->RearLeftWheelCollider, &car->RearRightWheelCollider};
+    const char* names[] = {"FL", "FR", "RL", "RR"};
+    for (int i = 0; i < 4; ++i) {
+      auto* wheel = engine.CreateObject(names[i], &car->transform())->AddComponent<WheelCollider>();
+      *slots[i] = wheel;
+      car->allWheelColliders.push_back(wheel);
+    }
+  }
+  /// Brake torques of FL, FR, RL, RR.
+  std::vector<float> Brakes() const {
+    std::vector<float> out;
+    for (WheelCollider* w : car->MainWheels()) out.push_back(w->brakeTorque);
+    return out;
+  }
+
   /// Runs frames of 1/60 s for `seconds`.
   void Run(float seconds) {
     for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) engine.RunFrame(1 / 60.f);

@@ -23,6 +23,7 @@ class NavCrowd {
  public:
   static constexpr int kMaxAgents = 128;
 
+  /// A crowd on `mesh` (which must outlive it); empty when the mesh is not valid.
   explicit NavCrowd(const NavMesh& mesh, float maxAgentRadius = 2.0f);
   ~NavCrowd();
   NavCrowd(const NavCrowd&) = delete;
@@ -30,10 +31,12 @@ class NavCrowd {
 
   /// Places an agent on the mesh near `position`; -1 when the mesh is missing there or the crowd is full.
   int AddAgent(Vector3 position, const NavAgentParams& params);
+  /// Removes an agent; SetParams changes its radius, height, speed and acceleration.
   void RemoveAgent(int agent);
   void SetParams(int agent, const NavAgentParams& params);
   /// Plans to the mesh point nearest `destination`; false when there is none.
   bool SetDestination(int agent, Vector3 destination);
+  /// Drops the destination.
   void Stop(int agent);
   /// Moves the agent to where its scene object is (along the mesh, or placed anew when far).
   void Warp(int agent, Vector3 position);
@@ -43,6 +46,7 @@ class NavCrowd {
   /// Velocity the agent wants along its path this step (m/s), zero when it has arrived or has no path.
   Vector3 GetDesiredVelocity(int agent) const;
   Vector3 GetVelocity(int agent) const;
+  /// Whether the agent has a destination it is planning or moving to.
   bool HasPath(int agent) const;
 
  private:

@@ -15,7 +15,6 @@ namespace {
 
 constexpr unsigned short kWalkableFlag = 1;  // Detour's default filter skips polygons without flags
 constexpr int kMaxVertsPerPoly = 6;
-constexpr int kMaxGridCells = 1500;
 
 // Owns Recast's intermediate products of one build.
 struct RecastBuild {
@@ -37,7 +36,7 @@ struct RecastBuild {
 rcConfig MakeConfig(const NavMeshSettings& s, const float* bmin, const float* bmax) {
   rcConfig c{};
   const float extent = std::max(bmax[0] - bmin[0], bmax[2] - bmin[2]);
-  c.cs = std::max(s.cellSize, extent / kMaxGridCells);
+  c.cs = std::max(s.cellSize, extent / float(std::max(s.maxGridCells, 16)));
   c.ch = s.cellHeight;
   c.walkableSlopeAngle = s.agentMaxSlope;
   c.walkableHeight = int(std::ceil(s.agentHeight / c.ch));
@@ -49,7 +48,7 @@ rcConfig MakeConfig(const NavMeshSettings& s, const float* bmin, const float* bm
   c.mergeRegionArea = 20 * 20;
   c.maxVertsPerPoly = kMaxVertsPerPoly;
   c.detailSampleDist = c.cs * 6;
-  c.detailSampleMaxError = c.ch;
+  c.detailSampleMaxError = std::max(c.ch, c.cs * 0.5f);  // coarse levels keep coarse height detail
   rcVcopy(c.bmin, bmin);
   rcVcopy(c.bmax, bmax);
   rcCalcGridSize(c.bmin, c.bmax, c.cs, &c.width, &c.height);

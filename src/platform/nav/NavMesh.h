@@ -13,7 +13,8 @@ namespace taiga {
 
 /// How the navigation mesh is cut from the geometry (metres and degrees).
 struct NavMeshSettings {
-  float cellSize = 0.3f;        ///< horizontal voxel size; raised for large scenes (at most 1500 cells a side)
+  float cellSize = 0.3f;        ///< horizontal voxel size; raised for large scenes (see maxGridCells)
+  int maxGridCells = 640;       ///< voxels a side at most: a 1 km level gets 1.6 m cells and builds in ~1 s
   float cellHeight = 0.2f;      ///< vertical voxel size
   float agentHeight = 2.0f;
   float agentRadius = 0.5f;

@@ -22,6 +22,7 @@ class NavMeshAgent : public Component {
   /// Plans a path to the mesh point nearest `target`; false when the agent or the target is off the mesh.
   bool SetDestination(Vector3 target);
   Vector3 destination() const { return destination_; }
+  /// Drops the destination; the agent stops.
   void ResetPath();
   /// The velocity the agent wants along its path (m/s); zero off the mesh or without a path.
   Vector3 desiredVelocity() const;

@@ -16,6 +16,7 @@ class NavMeshAgent;
 /// the path agents.
 class NavSystem : public EngineSystem {
  public:
+  /// Created by Engine::System<NavSystem>(); rebuilds the mesh after every scene load.
   explicit NavSystem(Engine& engine);
   ~NavSystem() override;
 
@@ -26,6 +27,7 @@ class NavSystem : public EngineSystem {
   bool Rebuild(const NavMeshSettings& settings = {});
   const NavMesh& mesh() const { return mesh_; }
   NavCrowd* crowd() const { return crowd_.get(); }
+  /// Called by the agents' enabled and disabled hooks.
   void Register(NavMeshAgent& agent);
   void Unregister(NavMeshAgent& agent);
 

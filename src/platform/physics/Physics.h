@@ -35,6 +35,7 @@ class Physics {
   static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::kInfinity,
                                             uint32_t layerMask = Layers::kAllRaycastLayers, bool queryTriggers = true);
   /// m/s^2, default (0, -9.81, 0).
+  /// World gravity and its setter.
   static Vector3 gravity();
   static void SetGravity(Vector3 gravity);
   /// The collision matrix: layers a and b pass through each other when ignored.

@@ -58,8 +58,10 @@ RigidBody* PhysicsSystem::FindOwner(const Transform& start) const {
 }
 
 RigidBody* PhysicsSystem::OwnerOf(const Collider& c) const {
-  ColliderEntry* e = Find(c);
-  return e ? e->owner : nullptr;
+  if (ColliderEntry* e = Find(c); e && e->id) return e->owner;
+  for (const Retired& r : retired_)
+    if (r.collider == &c) return r.owner;
+  return nullptr;
 }
 
 RigidBody* PhysicsSystem::OwnerOf(const WheelCollider& w) const {
@@ -70,7 +72,10 @@ RigidBody* PhysicsSystem::OwnerOf(const WheelCollider& w) const {
 
 Collider* PhysicsSystem::ColliderOf(ColliderId id) const {
   auto it = colliderById_.find(id.key());
-  return it == colliderById_.end() ? nullptr : it->second;
+  if (it != colliderById_.end()) return it->second;
+  for (const Retired& r : retired_)
+    if (r.key == id.key()) return r.collider;
+  return nullptr;
 }
 
 void PhysicsSystem::Register(Collider& c) {
@@ -89,6 +94,7 @@ void PhysicsSystem::Unregister(Collider& c) {
   Detach(*e);
   colliderIndex_.erase(&c);
   std::erase_if(colliders_, [&](const auto& p) { return p.get() == e; });
+  Deliver();
 }
 
 void PhysicsSystem::Register(RigidBody& rb) {
@@ -110,6 +116,7 @@ void PhysicsSystem::Register(RigidBody& rb) {
                              [](int depth, const auto& b) { return depth < b->depth; });
   bodies_.insert(at, std::move(entry));
   Rehome();
+  Deliver();
   if (rb.hasPendingCom_) world_.SetCenterOfMass(rb.handle_, Vector3::Scale(rb.pendingCom_, rb.transform().lossyScale()));
   world_.SetVelocity(rb.handle_, rb.pendingVelocity_);
   world_.SetAngularVelocity(rb.handle_, rb.pendingAngularVelocity_);
@@ -128,7 +135,8 @@ void PhysicsSystem::Unregister(RigidBody& rb) {
   rb.handle_ = {};
   bodyIndex_.erase(&rb);
   std::erase_if(bodies_, [&](const auto& p) { return p.get() == e; });
-  Rehome();
+  if (!unloading_) Rehome();  // while a scene unloads its colliders go next; the next step re-homes survivors
+  Deliver();
 }
 
 void PhysicsSystem::Register(WheelCollider& w) {
@@ -196,10 +204,12 @@ void PhysicsSystem::Attach(ColliderEntry& e) {
   colliderById_[e.id.key()] = e.collider;
 }
 
+// The world queues the leave of every trigger the collider was in; the caller delivers them once its loop
+// is done, and until then the collider stays findable by its old id.
 void PhysicsSystem::Detach(ColliderEntry& e) {
   if (!e.id) return;
   world_.RemoveCollider(e.id);
-  Deliver();  // the leave of every trigger it was in, while the collider still exists
+  retired_.push_back({e.id.key(), e.collider, e.owner});
   colliderById_.erase(e.id.key());
   if (!e.owner) world_.DestroyBody(e.body);
   e.id = {};
@@ -278,6 +288,10 @@ void PhysicsSystem::SyncBodies() {
 
 void PhysicsSystem::SyncColliders() {
   for (auto& e : colliders_) {
+    if (!e->id) {
+      e->owner = FindOwner(e->collider->transform());
+      Attach(*e);
+    }
     const Transform& t = e->collider->transform();
     if (!e->owner && t.changeStamp() != e->stamp) {
       e->stamp = t.changeStamp();
@@ -386,21 +400,27 @@ void PhysicsSystem::SendCollision(const CollisionEvent& e, bool forA) {
   }
 }
 
+// Colliders removed just now stay findable (retired_) until the outermost delivery is done, since a hook
+// may remove more colliders, whose leaves a nested delivery sends.
 void PhysicsSystem::Deliver() {
   std::vector<TriggerEvent> triggers = world_.TakeTriggerEvents();
   std::vector<CollisionEvent> collisions = world_.TakeCollisionEvents();
-  if (unloading_) return;
-  for (const TriggerEvent& e : triggers) {
-    Collider* a = ColliderOf(e.a);
-    Collider* b = ColliderOf(e.b);
-    if (!a || !b) continue;
-    SendTrigger(e.phase, *a, *b);
-    SendTrigger(e.phase, *b, *a);
+  if (!unloading_) {
+    ++deliverDepth_;
+    for (const TriggerEvent& e : triggers) {
+      Collider* a = ColliderOf(e.a);
+      Collider* b = ColliderOf(e.b);
+      if (!a || !b) continue;
+      SendTrigger(e.phase, *a, *b);
+      SendTrigger(e.phase, *b, *a);
+    }
+    for (const CollisionEvent& e : collisions) {
+      SendCollision(e, true);
+      SendCollision(e, false);
+    }
+    --deliverDepth_;
   }
-  for (const CollisionEvent& e : collisions) {
-    SendCollision(e, true);
-    SendCollision(e, false);
-  }
+  if (deliverDepth_ == 0) retired_.clear();
 }
 
 }  // namespace taiga

@@ -23,6 +23,7 @@ class WheelCollider;
 /// when different, on its rigid body's object. Components register themselves when enabled.
 class PhysicsSystem : public EngineSystem {
  public:
+  /// Created by Engine::System<PhysicsSystem>() on first use.
   explicit PhysicsSystem(Engine& engine);
   ~PhysicsSystem() override;
 
@@ -34,6 +35,8 @@ class PhysicsSystem : public EngineSystem {
   /// Pushes transforms and component fields into the world (every step does this first).
   void Sync();
 
+  /// Called by the components' enabled and disabled (or destroyed) hooks. Unregistering a collider
+  /// delivers the leaves of the triggers it was in before it returns.
   void Register(Collider& collider);
   void Unregister(Collider& collider);
   void Register(RigidBody& body);
@@ -42,9 +45,10 @@ class PhysicsSystem : public EngineSystem {
   void Unregister(WheelCollider& wheel);
   void Register(ConfigurableJoint& joint);
   void Unregister(ConfigurableJoint& joint);
+  /// Passes a wheel's vehicle sub-stepping to its body.
   void ApplySubsteps(WheelCollider& wheel);
 
-  /// The rigid body a collider or wheel moves with (nullptr: static / none).
+  /// The rigid body a collider or wheel moves with (nullptr: static / none); the collider of a world id.
   RigidBody* OwnerOf(const Collider& collider) const;
   RigidBody* OwnerOf(const WheelCollider& wheel) const;
   Collider* ColliderOf(ColliderId id) const;
@@ -95,11 +99,18 @@ class PhysicsSystem : public EngineSystem {
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;  ///< registration order (deterministic)
   std::unordered_map<const Collider*, ColliderEntry*> colliderIndex_;
   std::unordered_map<uint64_t, Collider*> colliderById_;
+  struct Retired {
+    uint64_t key;
+    Collider* collider;
+    RigidBody* owner;
+  };
+  std::vector<Retired> retired_;  ///< removed colliders whose leaves are pending
   std::vector<std::unique_ptr<BodyEntry>> bodies_;  ///< by hierarchy depth, parents first
   std::unordered_map<const RigidBody*, BodyEntry*> bodyIndex_;
   std::vector<WheelEntry> wheels_;
   std::vector<ConfigurableJoint*> joints_;
   bool unloading_ = false;
+  int deliverDepth_ = 0;
 };
 
 }  // namespace taiga

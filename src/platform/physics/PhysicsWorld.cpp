@@ -6,76 +6,12 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/JointBuilder.h"
+#include "platform/physics/PhysicsRecords.h"
 #include "platform/physics/SlotMap.h"
 
 namespace taiga {
 namespace physics_detail {
-
-struct BodyRec;
-struct ColliderRec;
-
-/// What a Bullet collision object's user pointer leads to.
-struct ObjectInfo {
-  BodyRec* body = nullptr;
-  ColliderRec* collider = nullptr;  ///< set on objects of their own; null on a body's compound
-};
-
-struct ColliderRec {
-  ColliderId id;
-  BodyRec* body = nullptr;
-  ColliderDesc desc;
-  std::unique_ptr<ColliderShape> shape;
-  std::unique_ptr<btCollisionObject> object;  ///< static solids and every trigger
-  ObjectInfo info;
-  int child = -1;                             ///< index in the body's compound
-  bool Live() const { return desc.enabled && shape; }
-};
-
-struct BodyRec {
-  BodyId id;
-  BodyKind kind = BodyKind::Static;
-  BodySettings settings;
-  Vector3 position;       ///< origin pose of static bodies (moving bodies read their Bullet body)
-  Quaternion rotation;
-  Vector3 previousPosition;
-  Quaternion previousRotation;
-  std::unique_ptr<btRigidBody> rb;
-  std::unique_ptr<btCompoundShape> compound;
-  ObjectInfo info;
-  std::vector<ColliderRec*> colliders;
-  std::vector<ColliderRec*> children;  ///< compound order
-  Vector3 com;                         ///< centre of mass, body space
-  Vector3 builtCom;                    ///< the centre of mass the Bullet body was built around
-  bool autoCom = true;
-  Vector3 velocityBefore;
-  bool hasTarget = false;
-  Vector3 targetPosition;
-  Quaternion targetRotation;
-  std::vector<WheelId> wheels;
-  VehicleSubsteps substeps;
-  std::vector<JointId> joints;
-};
-
-struct JointRec {
-  JointDesc desc;
-  std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
-};
-
-struct WheelRec {
-  BodyId body;
-  Wheel wheel;
-  float lastMotor = 0, lastBrake = 0, lastSteer = 0;
-};
-
-const ObjectInfo* InfoOf(const btCollisionObject* o) { return static_cast<const ObjectInfo*>(o->getUserPointer()); }
-
-ColliderRec* ColliderOf(const btCollisionObject* o, int child) {
-  const ObjectInfo* info = o ? InfoOf(o) : nullptr;
-  if (!info) return nullptr;
-  if (info->collider) return info->collider;
-  if (child < 0 || child >= int(info->body->children.size())) return nullptr;
-  return info->body->children[child];
-}
 
 // Contacts combine both sides' friction and bounciness as their average, child collider by child collider.
 bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
@@ -308,19 +244,6 @@ struct PhysicsWorld::Impl {
   }
 
   // ---- Joints ----------------------------------------------------------------------------------
-  static Quaternion JointFrame(const JointDesc& d) {
-    const Vector3 x = d.axis.normalized().sqrMagnitude() > 0 ? d.axis.normalized() : Vector3::right();
-    Vector3 z = Vector3::Cross(x, d.secondaryAxis).normalized();
-    if (z.sqrMagnitude() == 0) z = Vector3::Cross(x, std::fabs(x.y) < 0.9f ? Vector3::up() : Vector3::forward()).normalized();
-    return Quaternion::LookRotation(z, Vector3::Cross(z, x));
-  }
-
-  static void Limits(JointMotion m, float lo, float hi, float& outLo, float& outHi) {
-    if (m == JointMotion::Locked) outLo = outHi = 0;
-    else if (m == JointMotion::Free) { outLo = 1; outHi = -1; }
-    else { outLo = lo; outHi = hi; }
-  }
-
   void BuildJoint(JointRec& j) {
     if (j.constraint) {
       world.removeConstraint(j.constraint.get());
@@ -332,7 +255,7 @@ struct PhysicsWorld::Impl {
     if (!a || !a->rb) return;
     const btTransform aPose = OriginPose(*a);
     const btTransform bPose = b ? OriginPose(*b) : btTransform::getIdentity();
-    const Quaternion frame = JointFrame(d);
+    const Quaternion frame = JointBuilder::Frame(d);
     if (d.autoConfigureConnectedAnchor) d.connectedAnchor = FromBt(bPose.inverse() * (aPose * ToBt(d.anchor)));
     const btQuaternion worldFrame = aPose.getRotation() * ToBt(frame);
     btTransform frameA = Translation(-a->com) * ToBt(d.anchor, frame);
@@ -342,35 +265,10 @@ struct PhysicsWorld::Impl {
     else if (b) frameB = bPose * frameB;  // a static connected body: its frame in world space
     const RotateOrder order = d.angularYMotion == JointMotion::Free && d.angularZMotion != JointMotion::Free ? RO_XZY : RO_XYZ;
     auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*a->rb, *other, frameA, frameB, order);
-    ConfigureJoint(*c, d);
+    JointBuilder::Configure(*c, d);
     world.addConstraint(c.get(), true);
     a->rb->activate(true);
     j.constraint = std::move(c);
-  }
-
-  static void ConfigureJoint(btGeneric6DofSpring2Constraint& c, const JointDesc& d) {
-    const float rad = Mathf::kDeg2Rad, l = d.linearLimit;
-    btVector3 lo, hi;
-    const JointMotion linear[3] = {d.xMotion, d.yMotion, d.zMotion};
-    for (int i = 0; i < 3; ++i) Limits(linear[i], -l, l, lo[i], hi[i]);
-    c.setLinearLowerLimit(lo);
-    c.setLinearUpperLimit(hi);
-    Limits(d.angularXMotion, d.lowAngularXLimit * rad, d.highAngularXLimit * rad, lo[0], hi[0]);
-    Limits(d.angularYMotion, -d.angularYLimit * rad, d.angularYLimit * rad, lo[1], hi[1]);
-    Limits(d.angularZMotion, -d.angularZLimit * rad, d.angularZLimit * rad, lo[2], hi[2]);
-    c.setAngularLowerLimit(lo);
-    c.setAngularUpperLimit(hi);
-    const SpringDrive* drives[6] = {&d.xDrive, &d.yDrive, &d.zDrive, &d.angularXDrive, &d.angularYZDrive, &d.angularYZDrive};
-    for (int i = 0; i < 6; ++i) {
-      const SpringDrive& drive = *drives[i];
-      const bool on = drive.positionSpring > 0 || drive.positionDamper > 0;
-      c.enableSpring(i, on);
-      if (!on) continue;
-      // Without limitIfNeeded = false Bullet silently caps the spring (shared DESIGN note).
-      c.setStiffness(i, drive.positionSpring, false);
-      c.setDamping(i, drive.positionDamper, false);
-      c.setEquilibriumPoint(i, i < 3 ? d.targetPosition[i] : 0.0f);
-    }
   }
 
   void RebuildJoints(BodyRec& b) {
@@ -563,10 +461,27 @@ struct PhysicsWorld::Impl {
     const VehicleImpulse impulse = WheelSolver::Step(vb, ws, ground, dt, steps);
     b.rb->applyCentralImpulse(ToBt(impulse.linear));
     b.rb->applyTorqueImpulse(ToBt(impulse.angular));
+    for (size_t i = 0; i < ws.size(); ++i) PushGround(ground[i], ws[i]->state);
+  }
+
+  // The ground under a wheel feels the opposite of what it gave the wheel (logs, trailers, platforms).
+  void PushGround(const WheelGround& g, const WheelState& s) {
+    if (!g.hit || !s.isGrounded) return;
+    BodyRec* ground = bodies.Get(GetColliderBody(g.collider));
+    if (!ground || !ground->rb || ground->kind != BodyKind::Dynamic) return;
+    ground->rb->activate(true);
+    ground->rb->applyImpulse(ToBt(-s.impulse), ToBt(s.point) - ground->rb->getCenterOfMassPosition());
+  }
+
+  BodyId GetColliderBody(ColliderId id) const {
+    const ColliderRec* c = colliders.Get(id);
+    return c ? c->body->id : BodyId{};
   }
 
   void Step(float dt) {
     if (dt <= 0) return;
+    triggerEvents.clear();  // untaken events of the previous step are dropped
+    collisionEvents.clear();
     bodies.ForEach([&](BodyId, BodyRec& b) { BeginStep(b, dt); });
     bodies.ForEach([&](BodyId, BodyRec& b) { StepVehicle(b, dt); });
     const int n = std::max(settings.solverSubSteps, 1);
@@ -584,6 +499,7 @@ struct PhysicsWorld::Impl {
   }
 
   void Forget(ColliderRec& c) { tracker.Forget(c.id, triggerEvents, collisionEvents); }
+  bool MoveInPlace(ColliderRec& c, const ColliderDesc& d);
 
   void ReaddAll() {
     bodies.ForEach([&](BodyId, BodyRec& b) { Rebuild(b); });
@@ -647,6 +563,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
 bool PhysicsWorld::Exists(BodyId id) const { return impl_->bodies.Get(id) != nullptr; }
 bool PhysicsWorld::Exists(ColliderId id) const { return impl_->colliders.Get(id) != nullptr; }
 bool PhysicsWorld::Exists(JointId id) const { return impl_->joints.Get(id) != nullptr; }
+bool PhysicsWorld::Exists(WheelId id) const { return impl_->wheels.Get(id) != nullptr; }
 
 BodyKind PhysicsWorld::GetKind(BodyId id) const {
   const BodyRec* b = impl_->bodies.Get(id);
@@ -867,9 +784,41 @@ void PhysicsWorld::RemoveCollider(ColliderId id) {
   impl_->Attach(*b);
 }
 
+namespace {
+
+bool SameGeometry(const ColliderGeometry& a, const ColliderGeometry& b) {
+  return a.type == b.type && a.size == b.size && a.radius == b.radius && a.height == b.height &&
+         a.direction == b.direction && a.convex == b.convex && a.mesh == b.mesh && a.heightfield == b.heightfield;
+}
+
+}  // namespace
+
+// A collider that only moved, or changed material, is updated in place: rebuilding its body would drop
+// the body's contacts and report them ending and beginning again.
+bool PhysicsWorld::Impl::MoveInPlace(ColliderRec& c, const ColliderDesc& d) {
+  const ColliderDesc& o = c.desc;
+  if (!c.shape || !SameGeometry(o.shape, d.shape) || o.isTrigger != d.isTrigger || o.enabled != d.enabled ||
+      o.layer != d.layer)
+    return false;
+  BodyRec& b = *c.body;
+  c.desc = d;
+  c.desc.rotation = d.rotation.normalized();
+  if (c.object) {
+    c.object->setWorldTransform(OriginPose(b) * ColliderPose(c) * c.shape->offset());
+    c.object->setFriction(d.friction);
+    c.object->setRestitution(d.bounciness);
+    world.updateSingleAabb(c.object.get());
+  } else if (c.child >= 0 && b.compound) {
+    b.compound->updateChildTransform(c.child, Translation(-b.builtCom) * ColliderPose(c) * c.shape->offset(), true);
+    world.updateSingleAabb(b.rb.get());
+  }
+  return true;
+}
+
 void PhysicsWorld::UpdateCollider(ColliderId id, const ColliderDesc& desc) {
   ColliderRec* c = impl_->colliders.Get(id);
   if (!c) return;
+  if (impl_->MoveInPlace(*c, desc)) return;
   if (!desc.enabled || desc.isTrigger != c->desc.isTrigger) impl_->Forget(*c);
   BodyRec* b = c->body;
   impl_->Detach(*b);

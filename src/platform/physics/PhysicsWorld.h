@@ -179,9 +179,11 @@ struct VehicleSubsteps {
 
 /// The rigid-body world over Bullet, reached through handles; no Bullet type shows here. Step() runs one
 /// physics step: wheels, Bullet, then trigger and collision bookkeeping whose events TakeTriggerEvents()
-/// and TakeCollisionEvents() hand out (disabling or removing a collider queues its exit events at once).
+/// and TakeCollisionEvents() hand out until the next step (disabling or removing a collider queues its
+/// exit events at once).
 class PhysicsWorld {
  public:
+  /// An empty world.
   explicit PhysicsWorld(WorldSettings settings = {});
   ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
@@ -190,6 +192,7 @@ class PhysicsWorld {
   // ---- World -------------------------------------------------------------------------------------
   /// One physics step of dt seconds.
   void Step(float dt);
+  /// World gravity, m/s^2.
   Vector3 gravity() const;
   void SetGravity(Vector3 gravity);
   /// Whether layers a and b ignore each other (symmetric).
@@ -199,14 +202,19 @@ class PhysicsWorld {
   std::vector<CollisionEvent> TakeCollisionEvents();
 
   // ---- Bodies ------------------------------------------------------------------------------------
+  /// A body without colliders; add them with AddCollider.
   BodyId CreateBody(const BodyDesc& desc);
   /// Removes the body, its colliders, wheels and joints (their exit events are queued).
   void DestroyBody(BodyId body);
+  /// Whether a handle still names something.
   bool Exists(BodyId body) const;
   bool Exists(ColliderId collider) const;
   bool Exists(JointId joint) const;
+  bool Exists(WheelId wheel) const;
+  /// Static, dynamic or kinematic; changing keeps the pose and colliders.
   BodyKind GetKind(BodyId body) const;
   void SetKind(BodyId body, BodyKind kind);
+  /// Mass, drag, gravity, layer and the rest (a stale handle reads defaults).
   const BodySettings& GetSettings(BodyId body) const;
   void SetSettings(BodyId body, const BodySettings& settings);
   /// Origin pose (the scene object's pose).
@@ -218,8 +226,10 @@ class PhysicsWorld {
   void SetPose(BodyId body, Vector3 position, Quaternion rotation);
   /// Kinematic bodies: reach this pose by the end of the next step, moving what they touch.
   void MoveKinematic(BodyId body, Vector3 position, Quaternion rotation);
+  /// Linear velocity of the centre of mass, m/s.
   Vector3 GetVelocity(BodyId body) const;
   void SetVelocity(BodyId body, Vector3 velocity);
+  /// Spin, rad/s in world axes.
   Vector3 GetAngularVelocity(BodyId body) const;
   void SetAngularVelocity(BodyId body, Vector3 angularVelocity);
   /// Velocity of a world point moving with the body.
@@ -228,22 +238,27 @@ class PhysicsWorld {
   Vector3 GetCenterOfMass(BodyId body) const;
   void SetCenterOfMass(BodyId body, Vector3 local);
   void ResetCenterOfMass(BodyId body);
+  /// Forces, torques and impulses in world axes; ignored by static and kinematic bodies.
   void AddForce(BodyId body, Vector3 force, ForceMode mode = ForceMode::Force);
   void AddForceAtPosition(BodyId body, Vector3 force, Vector3 point, ForceMode mode = ForceMode::Force);
   void AddTorque(BodyId body, Vector3 torque, ForceMode mode = ForceMode::Force);
+  /// Sleep state of a dynamic body (a sleeping body costs nothing until touched or woken).
   bool IsSleeping(BodyId body) const;
   void WakeUp(BodyId body);
   void Sleep(BodyId body);
 
   // ---- Colliders ---------------------------------------------------------------------------------
+  /// Adds or removes a collider; removal queues the exits of its overlaps and contacts.
   ColliderId AddCollider(BodyId body, const ColliderDesc& desc);
   void RemoveCollider(ColliderId collider);
   /// Replaces shape, pose, flags and material of a collider.
   void UpdateCollider(ColliderId collider, const ColliderDesc& desc);
+  /// The collider's description and the body it is on.
   const ColliderDesc& GetCollider(ColliderId collider) const;
   BodyId GetColliderBody(ColliderId collider) const;
 
   // ---- Queries -----------------------------------------------------------------------------------
+  /// The nearest hit, if any.
   std::optional<RayHit> Raycast(const RayQuery& query) const;
   /// Every collider the ray crosses, once each (its nearest hit), nearest first.
   std::vector<RayHit> RaycastAll(const RayQuery& query) const;
@@ -251,20 +266,25 @@ class PhysicsWorld {
   // ---- Joints ------------------------------------------------------------------------------------
   /// Needs a moving body; returns a null id otherwise.
   JointId CreateJoint(const JointDesc& desc);
+  /// Removes a joint; UpdateJoint rebuilds it with new settings (other bodies: the joint is removed).
   void DestroyJoint(JointId joint);
   void UpdateJoint(JointId joint, const JointDesc& desc);
   /// The joint as built (connectedAnchor filled in when configured automatically).
   const JointDesc& GetJoint(JointId joint) const;
 
   // ---- Wheels ------------------------------------------------------------------------------------
+  /// Adds or removes a ray-cast wheel on a dynamic body.
   WheelId AddWheel(BodyId body, const WheelDesc& desc);
   void RemoveWheel(WheelId wheel);
   /// Set-up and inputs (motor, brake, steer) for the next steps.
   void SetWheel(WheelId wheel, const WheelDesc& desc);
+  /// The wheel's set-up and its state after the last step.
   const WheelDesc& GetWheel(WheelId wheel) const;
   const WheelState& GetWheelState(WheelId wheel) const;
+  /// Sub-stepping of all wheels of a body.
   void SetVehicleSubsteps(BodyId body, const VehicleSubsteps& substeps);
 
+  /// The Bullet side (PhysicsWorld.cpp).
   struct Impl;
 
  private:

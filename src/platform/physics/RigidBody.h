@@ -32,6 +32,7 @@ class RigidBody : public Component {
   CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
   bool detectCollisions = true;
 
+  /// Linear velocity, m/s (before the body exists: the value it will start with).
   Vector3 velocity() const;
   void SetVelocity(Vector3 v);
   /// rad/s, world axes.
@@ -49,6 +50,7 @@ class RigidBody : public Component {
   Vector3 GetPointVelocity(Vector3 worldPoint) const;
   Vector3 GetRelativePointVelocity(Vector3 localPoint) const;
 
+  /// Forces and torques in world axes, or in the object's axes (Relative); at a world point.
   void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
   void AddRelativeForce(Vector3 localForce, ForceMode mode = ForceMode::Force);
   void AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode = ForceMode::Force);
@@ -57,6 +59,7 @@ class RigidBody : public Component {
   /// Kinematic bodies: move there over the next step, pushing what they meet.
   void MovePosition(Vector3 position);
   void MoveRotation(Quaternion rotation);
+  /// Sleep state; WakeUp and Sleep change it.
   bool IsSleeping() const;
   void WakeUp();
   void Sleep();

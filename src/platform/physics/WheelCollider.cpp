@@ -30,8 +30,7 @@ void WheelCollider::Reflect(TypeBuilder<WheelCollider>& t) {
 
 const WheelState* WheelCollider::State() const {
   PhysicsSystem* system = object().engine().FindSystem<PhysicsSystem>();
-  return system && handle_ && system->world().GetWheel(handle_).radius > 0 ? &system->world().GetWheelState(handle_)
-                                                                           : nullptr;
+  return system && system->world().Exists(handle_) ? &system->world().GetWheelState(handle_) : nullptr;
 }
 
 float WheelCollider::rpm() const {

@@ -79,21 +79,14 @@ Contact FindContact(const Motion& m, const Wheel& wheel, const WheelGround& g, V
   return c;
 }
 
-// Spring and damper along the ground normal, plus a rigid stop when the wheel runs out of travel.
-// Returns the normal load in N.
-float Suspension(Motion& m, const WheelDesc& d, const WheelGround& g, const Contact& c, float h) {
+// Spring and damper along the ground normal. Returns their load in N (the bump stop comes in the passes).
+float Suspension(Motion& m, WheelState& s, const WheelDesc& d, const WheelGround& g, const Contact& c, float h) {
   const float cosine = Vector3::Dot(c.up, g.normal);
   const float extensionRate = Vector3::Dot(m.PointVelocity(c.point) - g.groundVelocity, g.normal) / cosine;
   const float rest = d.suspensionDistance * (1.0f - Mathf::Clamp01(d.targetPosition));
-  float load = std::max(0.0f, d.spring * (rest - std::max(c.position, 0.0f)) - d.damper * extensionRate);
+  const float load = std::max(0.0f, d.spring * (rest - std::max(c.position, 0.0f)) - d.damper * extensionRate);
   m.ApplyImpulse(g.normal * (load * h), c.application);
-  if (c.position < 0) {
-    const float approach = Vector3::Dot(m.PointVelocity(c.point) - g.groundVelocity, g.normal);
-    const float bias = std::min(0.2f * -c.position / h, 2.0f);
-    const float j = std::max(0.0f, (bias - approach) / m.InverseMassAt(c.point, g.normal));
-    m.ApplyImpulse(g.normal * j, c.point);
-    load += j / h;
-  }
+  s.impulse += g.normal * (load * h);
   return load;
 }
 
@@ -104,8 +97,10 @@ struct Tyre {
   const WheelGround* ground = nullptr;
   Contact contact;
   Vector3 forward, side;
-  float limitF = 0, limitS = 0;  ///< largest impulses at the present slips, N s
-  float peakF = 0, peakS = 0;    ///< impulses at the curves' peaks: the axes of the friction ellipse
+  float springLoad = 0;          ///< N, from spring and damper
+  float bumpSum = 0;             ///< N s the bump stop has pushed so far (travel used up)
+  float gripF = 0, gripS = 0;    ///< friction coefficients at the present slips
+  float peakF = 0, peakS = 0;    ///< coefficients at the curves' peaks: the axes of the friction ellipse
   float brakeLeft = -1;          ///< unused brake capacity (rad/s) holding a locked wheel, -1 when turning
   float spinBefore = 0;          ///< rad/s after motor and brake
   float sumF = 0, sumS = 0;      ///< impulses applied so far, N s
@@ -113,6 +108,7 @@ struct Tyre {
 
 // Motor, brake, slips and friction limits, from the velocities after the suspension impulses.
 void PrepareTyre(const Motion& m, Tyre& t, Quaternion frame, float load, float h) {
+  t.springLoad = load;
   Wheel& wheel = *t.wheel;
   const WheelDesc& d = wheel.desc;
   WheelState& s = wheel.state;
@@ -130,18 +126,36 @@ void PrepareTyre(const Motion& m, Tyre& t, Quaternion frame, float load, float h
   s.forwardDir = t.forward;
   s.sidewaysDir = t.side;
   const float stick = Mathf::Clamp01(1.0f - std::max(std::fabs(vLong), std::fabs(surface)) / WheelSolver::kStickSpeed);
-  t.limitF = load * h * Grip(d.forwardFriction, s.forwardSlip, stick);
-  t.limitS = load * h * Grip(d.sidewaysFriction, s.sidewaysSlip, stick);
-  t.peakF = load * h * d.forwardFriction.stiffness * std::max(d.forwardFriction.extremumValue, d.forwardFriction.asymptoteValue);
-  t.peakS = load * h * d.sidewaysFriction.stiffness * std::max(d.sidewaysFriction.extremumValue, d.sidewaysFriction.asymptoteValue);
+  t.gripF = Grip(d.forwardFriction, s.forwardSlip, stick);
+  t.gripS = Grip(d.sidewaysFriction, s.sidewaysSlip, stick);
+  t.peakF = d.forwardFriction.stiffness * std::max(d.forwardFriction.extremumValue, d.forwardFriction.asymptoteValue);
+  t.peakS = d.sidewaysFriction.stiffness * std::max(d.sidewaysFriction.extremumValue, d.sidewaysFriction.asymptoteValue);
+}
+
+// With the travel used up the wheel stands on its bump stop: a rigid contact that stops the hub closing
+// in on the ground, with a small slop and a gentle push out so a truck resting on its stops stays still.
+void SolveBump(Motion& m, Tyre& t, float h) {
+  constexpr float kSlop = 0.002f, kPushOut = 0.1f, kMaxPush = 0.5f;
+  if (t.contact.position >= 0) return;
+  const Vector3 n = t.ground->normal;
+  const float approach = Vector3::Dot(m.PointVelocity(t.contact.point) - t.ground->groundVelocity, n);
+  const float bias = std::min(kPushOut * std::max(0.0f, -t.contact.position - kSlop) / h, kMaxPush);
+  const float sum = std::max(0.0f, t.bumpSum + (bias - approach) / m.InverseMassAt(t.contact.point, n));
+  const float dj = sum - t.bumpSum;
+  t.bumpSum = sum;
+  m.ApplyImpulse(n * dj, t.contact.point);
+  t.wheel->state.impulse += n * dj;
 }
 
 // One pass of the tyre: the impulse that would cancel the remaining slip velocity, added to what the
 // earlier passes applied; each direction is held to its curve's limit and the two together inside the
 // ellipse of the peak values (a tyre sliding one way has less grip the other way). A wheel the brake holds is
 // solved as locked; its spin is settled after the last pass.
-void SolveTyre(Motion& m, Tyre& t) {
+void SolveTyre(Motion& m, Tyre& t, float h) {
   const WheelDesc& d = t.wheel->desc;
+  const float loadImpulse = t.springLoad * h + t.bumpSum;
+  const float limitF = loadImpulse * t.gripF, limitS = loadImpulse * t.gripS;
+  const float peakF = loadImpulse * t.peakF, peakS = loadImpulse * t.peakS;
   float& omega = t.wheel->state.angularVelocity;
   const float inertia = SpinInertia(d);
   const bool locked = t.brakeLeft >= 0;
@@ -150,9 +164,9 @@ void SolveTyre(Motion& m, Tyre& t) {
   const float kF = m.InverseMassAt(t.contact.application, t.forward);
   const float kS = m.InverseMassAt(t.contact.application, t.side);
   const float surface = (locked ? 0.0f : omega) * d.radius;
-  float f = Mathf::Clamp(t.sumF + (surface - vLong) / (locked ? kF : kF + d.radius * d.radius / inertia), -t.limitF, t.limitF);
-  float s = Mathf::Clamp(t.sumS - vLat / kS, -t.limitS, t.limitS);
-  const float e = (t.peakF > 0 ? (f / t.peakF) * (f / t.peakF) : 0) + (t.peakS > 0 ? (s / t.peakS) * (s / t.peakS) : 0);
+  float f = Mathf::Clamp(t.sumF + (surface - vLong) / (locked ? kF : kF + d.radius * d.radius / inertia), -limitF, limitF);
+  float s = Mathf::Clamp(t.sumS - vLat / kS, -limitS, limitS);
+  const float e = (peakF > 0 ? (f / peakF) * (f / peakF) : 0) + (peakS > 0 ? (s / peakS) * (s / peakS) : 0);
   if (e > 1) {
     f /= std::sqrt(e);
     s /= std::sqrt(e);
@@ -162,6 +176,7 @@ void SolveTyre(Motion& m, Tyre& t) {
   t.sumS = s;
   if (!locked) omega -= dF * d.radius / inertia;
   m.ApplyImpulse(t.forward * dF + t.side * dS, t.contact.application);
+  t.wheel->state.impulse += t.forward * dF + t.side * dS;
 }
 
 // A held wheel turns only by what the tyre's reaction exceeds the brake's remaining capacity.
@@ -181,10 +196,13 @@ void Unground(Wheel& wheel, float h) {
   s.suspensionPosition = wheel.desc.suspensionDistance;
 }
 
+// Passes over the tyres per sub-step; a vehicle resting on bump stops (statically indeterminate) needs more
+// to settle its load without creeping.
 constexpr int kFrictionPasses = 4;
+constexpr int kBumpStopPasses = 8;
 
-// One sub-step of every wheel: suspension first (so the tyres know their load), then the tyres together
-// over a few passes, so that wheels sharing a body do not each cancel the same motion.
+// One sub-step of every wheel: springs first (so the tyres know their load), then bump stops and tyres
+// together over a few passes, so that wheels sharing a body do not each cancel the same motion.
 void SubStep(Motion& m, const std::vector<Wheel*>& wheels, const std::vector<WheelGround>& ground,
              const std::vector<Vector3>& tops, const std::vector<Quaternion>& frames, std::vector<Tyre>& tyres,
              float h) {
@@ -196,10 +214,9 @@ void SubStep(Motion& m, const std::vector<Wheel*>& wheels, const std::vector<Whe
       Unground(wheel, h);
       continue;
     }
-    const float load = Suspension(m, wheel.desc, ground[i], c, h);
+    const float load = Suspension(m, wheel.state, wheel.desc, ground[i], c, h);
     WheelState& s = wheel.state;
     s.isGrounded = true;
-    s.force = load;
     s.point = c.point;
     s.normal = ground[i].normal;
     s.collider = ground[i].collider;
@@ -211,9 +228,16 @@ void SubStep(Motion& m, const std::vector<Wheel*>& wheels, const std::vector<Whe
     PrepareTyre(m, t, frames[i], load, h);
     tyres.push_back(t);
   }
-  for (int pass = 0; pass < kFrictionPasses; ++pass)
-    for (Tyre& t : tyres) SolveTyre(m, t);
-  for (Tyre& t : tyres) SettleLockedSpin(t);
+  const bool onStops = std::any_of(tyres.begin(), tyres.end(), [](const Tyre& t) { return t.contact.position < 0; });
+  for (int pass = 0; pass < (onStops ? kBumpStopPasses : kFrictionPasses); ++pass)
+    for (Tyre& t : tyres) {
+      SolveBump(m, t, h);
+      SolveTyre(m, t, h);
+    }
+  for (Tyre& t : tyres) {
+    SettleLockedSpin(t);
+    t.wheel->state.force = t.springLoad + t.bumpSum / h;
+  }
 }
 
 }  // namespace
@@ -230,7 +254,10 @@ VehicleImpulse WheelSolver::Step(const VehicleBody& body, const std::vector<Whee
   Motion m{body, body.velocity, body.angularVelocity, {}, {}, {}};
   std::vector<Vector3> tops(wheels.size());
   std::vector<Quaternion> frames(wheels.size());
-  for (size_t i = 0; i < wheels.size(); ++i) WheelFrame(body, wheels[i]->desc, tops[i], frames[i]);
+  for (size_t i = 0; i < wheels.size(); ++i) {
+    WheelFrame(body, wheels[i]->desc, tops[i], frames[i]);
+    wheels[i]->state.impulse = {};
+  }
   std::vector<Tyre> tyres;
   tyres.reserve(wheels.size());
   for (int step = 0; step < subSteps; ++step) {

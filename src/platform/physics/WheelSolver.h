@@ -45,6 +45,7 @@ struct WheelState {
   float angularVelocity = 0;  ///< spin, rad/s (positive rolling forward)
   float rpm = 0;              ///< spin, rev/min
   float suspensionPosition = 0;  ///< distance of the wheel centre below the suspension top, m
+  Vector3 impulse;            ///< what the ground gave the body through this wheel over the step, N s
   Vector3 center;             ///< wheel centre, world
   Quaternion rotation;        ///< wheel frame with steer (no spin), world
 };

@@ -99,8 +99,8 @@ TEST(PhysicsWorld, DisablingColliderInsideTriggerReportsLeaveAtOnce) {
   ColliderId boxCollider = t.world.AddCollider(box, {});
   t.Simulate(0.1f);
   std::vector<TriggerEvent> events = t.world.TakeTriggerEvents();
-  ASSERT_FALSE(events.empty());
-  EXPECT_EQ(events.front().phase, ContactPhase::Enter);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events.front().phase, ContactPhase::Stay);  // inside
 
   ColliderDesc off = t.world.GetCollider(boxCollider);
   off.enabled = false;
@@ -123,6 +123,31 @@ TEST(PhysicsWorld, DestroyingBodyInsideTriggerReportsLeave) {
   std::vector<TriggerEvent> events = t.world.TakeTriggerEvents();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].phase, ContactPhase::Exit);
+}
+
+TEST(PhysicsWorld, MovingAChildColliderKeepsTheBodysContacts) {
+  PhysicsTestWorld t;
+  t.Floor();
+  BodyId box = t.DynamicBox({0, 0.5f, 0}, {1, 1, 1}, 2);
+  BodyId zone = t.world.CreateBody({BodyKind::Static, {0, 0, 0}, {}, {}});
+  t.Trigger(zone, {6, 6, 6});
+  ColliderDesc probe;
+  probe.shape.size = {0.2f, 0.2f, 0.2f};
+  probe.position = {0, 1, 0};
+  ColliderId child = t.world.AddCollider(box, probe);
+  t.Simulate(1);
+  t.world.TakeCollisionEvents();
+  t.world.TakeTriggerEvents();
+  for (int i = 0; i < 10; ++i) {
+    probe.position.x = 0.01f * i;
+    t.world.UpdateCollider(child, probe);
+    t.world.Step(PhysicsTestWorld::kStep);
+    for (const CollisionEvent& e : t.world.TakeCollisionEvents()) EXPECT_EQ(e.phase, ContactPhase::Stay);
+    for (const TriggerEvent& e : t.world.TakeTriggerEvents()) EXPECT_EQ(e.phase, ContactPhase::Stay);
+  }
+  auto hit = t.world.Raycast({{0.09f, 5, 0}, {0, -1, 0}, 10, ~0u, false, {}});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, child);
 }
 
 TEST(PhysicsWorld, CollisionEnterCarriesContactsAndImpactVelocity) {

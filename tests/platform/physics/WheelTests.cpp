@@ -229,3 +229,60 @@ TEST(WheelCollider, WheelOffTheGroundHangsAtFullTravel) {
 
 }  // namespace
 }  // namespace taiga
+
+namespace taiga {
+namespace {
+
+TEST(WheelCollider, LoadGoesIntoADynamicGround) {
+  WheelWorld t;
+  BodyDesc d{BodyKind::Dynamic, {0, -0.5f, 0}, {}, {}};
+  d.settings.mass = 2000;
+  d.settings.useGravity = false;
+  BodyId platform = t.world.CreateBody(d);
+  ColliderDesc c;
+  c.shape.size = {10, 1, 10};
+  t.world.AddCollider(platform, c);
+  MakeVehicle(t.world, {0, 0.6f, 0}, {}, 1000, 2, CarWheel(), {2, 0.5f, 4});
+  t.Simulate(0.5f);
+  // The car's weight pushes the floating platform down.
+  EXPECT_LT(t.world.GetVelocity(platform).y, -0.5f);
+  EXPECT_LT(std::fabs(t.world.GetAngularVelocity(platform).magnitude()), 0.05f);
+}
+
+}  // namespace
+}  // namespace taiga
+
+namespace taiga {
+namespace {
+
+// The builder's springs (35000 N/m, 0.2 m travel) cannot carry a heavy truck: it rests on its bump stops,
+// which must hold it as still as the springs would.
+TEST(WheelCollider, OverloadedTruckRestsOnItsBumpStopsWithoutCreeping) {
+  WheelWorld t;
+  t.Floor();
+  WheelDesc w = CarWheel();
+  w.radius = 0.55f;
+  w.suspensionDistance = 0.2f;
+  w.damper = 1500;
+  w.mass = 125;
+  w.forceAppPointDistance = 0.15f;
+  TestVehicle v = MakeVehicle(t.world, {0, 0.9f, 0}, {}, 8000, 3, w, {2.4f, 0.8f, 7});
+  t.SetAll(v, 0, 2000);
+  t.Simulate(3);
+  float load = 0;
+  for (WheelId id : v.wheels) {
+    EXPECT_EQ(t.world.GetWheelState(id).suspensionPosition, 0.0f);
+    load += t.world.GetWheelState(id).force;
+  }
+  EXPECT_NEAR(load, 8000 * 9.81f, 0.05f * 8000 * 9.81f);
+  const Vector3 start = t.world.GetPosition(v.body);
+  t.Simulate(5);
+  EXPECT_LT(t.Speed(v), 0.001f);
+  EXPECT_LT((t.world.GetPosition(v.body) - start).magnitude(), 0.005f);
+  t.SetAll(v, 2000, 0);
+  t.Simulate(2);
+  EXPECT_GT(t.world.GetVelocity(v.body).z, 2.0f);
+}
+
+}  // namespace
+}  // namespace taiga
