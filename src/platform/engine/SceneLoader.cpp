@@ -19,7 +19,7 @@ const std::set<std::string>& ObjectKeys() {
 }
 
 bool IsReservedComponentKey(const std::string& key) {
-  return key == "type" || key == "enabled" || key == "id" || key == "comment";
+  return key == "type" || key == "enabled" || key == "id" || key == "comment" || key == "fields";
 }
 
 }  // namespace
@@ -270,6 +270,11 @@ void SceneLoader::BuildComponents(SceneObject& o, const Json& list, LoadContext&
     }
     DeclareId(spec, comp, c, scope);
     ApplyFields(*comp, spec, c, true);
+    // Fields whose names the loader reserves ("type", "enabled", ...) are written under "fields".
+    if (spec.contains("fields")) {
+      if (spec["fields"].is_object()) ApplyFields(*comp, spec["fields"], c, false);
+      else c.Error("\"fields\" must map field names to values");
+    }
   }
   c.scope = savedScope;
   c.component.clear();

@@ -19,7 +19,8 @@ class LoadContext;
 /// Builds scene objects from content JSON (scenes and prefabs) and copies objects (Instantiate).
 ///
 /// Object format: {"id", "name", "tag", "layer" (number or name), "active", "position", "rotation" (Euler
-/// degrees or quaternion), "scale", "components": [{"type": "Name", "enabled", "id", field: value...}],
+/// degrees or quaternion), "scale", "components": [{"type": "Name", "enabled", "id", field: value...,
+/// "fields": {a field named like a reserved key ("type", "enabled"): value}}],
 /// "children": [...]}. A prefab instance is {"prefab": "UAZ", ...the same keys to override...,
 /// "overrides": {"Child/Path": {"ComponentType": {field: value}}}}. A reference field names an object by
 /// id or by "id/Child/Path" (or a root object's name); ids inside a prefab are local to its instance.

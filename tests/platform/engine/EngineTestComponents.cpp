@@ -14,6 +14,7 @@ void HookRecorder::Reflect(TypeBuilder<HookRecorder>& t) {
       .Field("mode", &HookRecorder::mode)
       .Field("curve", &HookRecorder::curve)
       .Field("tint", &HookRecorder::tint)
+      .Field("type", &HookRecorder::kind)
       .Method("Ping", &HookRecorder::Ping)
       .Method("Add", &HookRecorder::Add)
       .Method("Ticker", &HookRecorder::Ticker)

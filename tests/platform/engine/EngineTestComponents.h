@@ -33,6 +33,7 @@ class HookRecorder : public Component {
   TestMode mode = TestMode::Career;
   TestCurve curve;
   Color tint = Color::white();
+  std::string kind = "plain";  ///< content name "type", like the loader's reserved key
 
   static inline std::vector<std::string> log;
   static void Reflect(TypeBuilder<HookRecorder>& t);

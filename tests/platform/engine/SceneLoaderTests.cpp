@@ -132,13 +132,14 @@ TEST_F(SceneLoading, SceneLoadKeepsOnlyObjectsMarkedToSurvive) {
 
 TEST_F(SceneLoading, EnumsRecordsAndColoursReadByNameAndDefaultsAreListed) {
   WriteContent("scenes/main.json", R"({"objects": [{"name": "A", "components": [{"type": "HookRecorder",
-    "mode": "Story", "curve": {"stiffness": 0.3}, "tint": "#ff000080"}]}]})");
+    "mode": "Story", "curve": {"stiffness": 0.3}, "tint": "#ff000080", "fields": {"type": "special"}}]}]})");
   ASSERT_TRUE(engine().LoadSceneNow("main"));
   auto* r = engine().Find("A")->GetComponent<HookRecorder>();
   EXPECT_EQ(r->mode, TestMode::Story);
   EXPECT_FLOAT_EQ(r->curve.stiffness, 0.3f);
   EXPECT_FLOAT_EQ(r->curve.extremumSlip, 0.4f);  // members the content leaves out keep their defaults
   EXPECT_FLOAT_EQ(r->tint.a, 128.0f / 255.0f);
+  EXPECT_EQ(r->kind, "special");
   Json defaults = HookRecorder::StaticType().DefaultValues();
   EXPECT_EQ(defaults["mode"], "Career");
   EXPECT_EQ(defaults["label"], "r");
