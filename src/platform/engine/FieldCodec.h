@@ -200,8 +200,13 @@ struct FieldCodec<E> {
   static const char* Name() { return TaigaEnumTable(static_cast<E*>(nullptr)).typeName(); }
   static void Read(const Json& v, E& out, LoadContext& c) {
     if (v.is_string()) {
-      if (!EnumFromString(v.get<std::string>(), out))
-        c.Error("'" + v.get<std::string>() + "' is not a " + Name());
+      if (!EnumFromString(v.get<std::string>(), out)) {
+        std::string message = "'";
+        message += v.get<std::string>();
+        message += "' is not a ";
+        message += Name();
+        c.Error(message);
+      }
     } else if (v.is_number_integer()) {
       out = E(v.get<int64_t>());
     } else {
