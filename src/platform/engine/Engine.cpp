@@ -50,6 +50,8 @@ void Engine::RunFrame(float realSeconds) {
     physicsAccumulator_ -= step;
     RunPhysicsStep();
   }
+  Time::Internal::SetPhysicsAlpha(float(physicsAlpha()));
+  for (EngineSystem* s : SortedSystems()) s->AfterPhysicsSteps();
   RunFirstFrames();                                                  // 3. frame hooks
   CallHook(Component::kFrameHook, &Component::OnFrame);
   routines_.ResumeFramePass();                                       // 4. routines, scheduled calls
@@ -74,6 +76,8 @@ void Engine::RunPhysicsStep() {
   Time::Internal::EndPhysicsStep();
   routines_.ResumePhysicsPass();
 }
+
+double Engine::physicsAlpha() const { return physicsAccumulator_ / std::max(double(Time::fixedDeltaTime()), 1e-6); }
 
 // Components added during a pass wait for the next one.
 void Engine::CallHook(Component::HookBit bit, void (Component::*hook)()) {

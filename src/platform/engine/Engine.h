@@ -112,6 +112,7 @@ class Engine {
   };
 
   void RunPhysicsStep();
+  double physicsAlpha() const;
   void RunFirstFrames();
   void RunScheduledCalls();
   void CallHook(Component::HookBit bit, void (Component::*hook)());

@@ -16,6 +16,9 @@ class EngineSystem {
   /// Inside a physics step, after the components' physics-step hooks: step the world and deliver
   /// trigger and collision notifications.
   virtual void PhysicsStep(float dt) { (void)dt; }
+  /// After the frame's physics steps, before the frame hooks: Time::physicsAlpha() says how far the frame
+  /// has run into the next step (bodies show their interpolated pose from here on).
+  virtual void AfterPhysicsSteps() {}
   /// Step 6: draw the frame.
   virtual void Render() {}
   /// Step 6, after rendering: open and close the immediate-mode overlay around the overlay hooks.

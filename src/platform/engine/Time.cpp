@@ -16,6 +16,7 @@ struct Clock {
   uint64_t frameCount = 0;
   uint64_t physicsSteps = 0;
   bool inPhysicsStep = false;
+  float physicsAlpha = 0;
 };
 
 Clock gClock;
@@ -34,6 +35,7 @@ float fixedTime() { return float(gClock.fixedTime); }
 uint64_t frameCount() { return gClock.frameCount; }
 uint64_t physicsStepCount() { return gClock.physicsSteps; }
 bool inPhysicsStep() { return gClock.inPhysicsStep; }
+float physicsAlpha() { return gClock.physicsAlpha; }
 
 namespace Internal {
 
@@ -51,6 +53,8 @@ void BeginPhysicsStep() {
   gClock.inPhysicsStep = true;
   gClock.fixedTime += gClock.fixedDeltaTime;
 }
+
+void SetPhysicsAlpha(float alpha) { gClock.physicsAlpha = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha); }
 
 void EndPhysicsStep() {
   gClock.inPhysicsStep = false;

@@ -30,6 +30,8 @@ uint64_t frameCount();
 uint64_t physicsStepCount();
 /// True while physics-step hooks run.
 bool inPhysicsStep();
+/// Fraction 0..1 of a physics step the scaled time has run past the last step (for drawing between steps).
+float physicsAlpha();
 
 /// The largest real frame time one frame may account for.
 inline constexpr float kMaxFrameTime = 1.0f / 3.0f;
@@ -40,6 +42,7 @@ void Reset();
 void BeginFrame(float realSeconds);
 void BeginPhysicsStep();
 void EndPhysicsStep();
+void SetPhysicsAlpha(float alpha);
 }  // namespace Internal
 
 }  // namespace Time

@@ -358,6 +358,23 @@ void PhysicsSystem::PhysicsStep(float dt) {
   Deliver();
 }
 
+// Interpolating bodies show a pose between the last two steps for the rest of the frame. The write does not
+// stamp the body's own transform, so the next step neither teleports the body there nor loses its true pose
+// (the world keeps it and the next write-back replaces this one).
+void PhysicsSystem::AfterPhysicsSteps() {
+  const float alpha = Time::physicsAlpha();
+  for (auto& e : bodies_) {
+    RigidBody& rb = *e->body;
+    if (e->kind != BodyKind::Dynamic || rb.interpolation == RigidbodyInterpolation::None ||
+        world_.IsSleeping(rb.handle_) || rb.transform().changeStamp() != e->stamp)
+      continue;
+    Vector3 p;
+    Quaternion q;
+    rb.GetRenderPose(alpha, p, q);
+    rb.transform().SetWorldPoseFromPhysics(p, q);
+  }
+}
+
 void PhysicsSystem::SceneUnloading() { unloading_ = true; }
 
 // ---- Notifications -----------------------------------------------------------------------------------

@@ -28,6 +28,7 @@ class PhysicsSystem : public EngineSystem {
   ~PhysicsSystem() override;
 
   int order() const override { return -100; }
+  void AfterPhysicsSteps() override;
   void PhysicsStep(float dt) override;
   void SceneUnloading() override;
 
