@@ -3,7 +3,11 @@
 
 #include <filesystem>
 
+#include "platform/engine/Engine.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/SettingsStore.h"
 #include "progression/GameDataFormat.h"
+#include "progression/PlayerData.h"
 #include "progression/ProfileValues.h"
 #include "progression/SaveFile.h"
 
@@ -65,6 +69,26 @@ void EncodeDecode(benchmark::State& state) {
   }
 }
 BENCHMARK(EncodeDecode)->Name("Save/EncodeDecode")->Unit(benchmark::kMicrosecond);
+
+// What the game pays on every money change: the money into the settings store (flushed) and the save file.
+void ProfileSaveData(benchmark::State& state) {
+  Log::SetQuiet(true);
+  const std::filesystem::path folder = BenchFolder();
+  DataFolder::SetOverride(folder);
+  SettingsStore::Instance().Open(folder);
+  {
+    Engine engine(EngineConfig{.headless = true});
+    auto* profile = engine.CreateObject("PlayerData")->AddComponent<PlayerData>();
+    int gold = 0;
+    for (auto _ : state) {
+      PlayerData::SetGold(++gold);
+      profile->SaveData();
+    }
+  }
+  SettingsStore::Instance().Close();
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(ProfileSaveData)->Name("Save/ProfileSaveData")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace taiga
