@@ -119,6 +119,8 @@ void GameManager::ShowMoney() {
 }
 
 void GameManager::ChooseCar() {
+  // A test scene has no trucks of its own: its spawn point builds the player's truck and registers it.
+  if (cars.empty()) return;
   const GameRegime regime = PlayerData::GetGameRegime();
   if (regime == GameRegime::Story) {
     for (const Ref<CarView>& car : cars)

@@ -5,6 +5,7 @@
 #include "controls/VdxNGUIController.h"
 #include "controls/VdxUIController.h"
 #include "platform/input/Input.h"
+#include "progression/GameManager.h"
 #include "vehicle/VehicleChassis.h"
 #include "vehicle/VehicleDamage.h"
 #include "vehicle/VehicleDashboardFeed.h"
@@ -456,7 +457,10 @@ void VdxCarControllerV2::ReportPlayerSection() {
     return Json{{"position", {p.x, p.y, p.z}}, {"speed", self->speed}, {"currentGear", self->currentGear},
                 {"reverseGear", self->reverseGear}, {"engineRunning", self->engineRunning},
                 {"engineRPM", self->engineRPM}, {"ABSAct", self->ABSAct}, {"TCSAct", self->TCSAct},
-                {"ESPAct", self->ESPAct}, {"steerAngle", self->steerAngle}};
+                {"ESPAct", self->ESPAct}, {"steerAngle", self->steerAngle},
+                {"groundMaterial", EnumToString(self->_groundMaterial)},
+                {"inDirt", GameManager::instance && GameManager::instance->inDirt},
+                {"resetTime", self->resetTime}};
   });
 }
 

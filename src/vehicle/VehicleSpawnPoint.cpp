@@ -4,16 +4,26 @@
 #include "cameras/VdxCarCamera.h"
 #include "cameras/VdxCarCameraConfig.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/ConfigurableJoint.h"
+#include "platform/physics/RigidBody.h"
+#include "progression/GameManager.h"
 #include "vehicle/VdxCarControllerV2.h"
 
 namespace taiga {
 
 TAIGA_REGISTER(VehicleSpawnPoint)
 
+namespace {
+constexpr float kTrailerCameraDistance = 6;  ///< m the chase camera adds behind a truck with a trailer
+constexpr float kTrailerCameraHeight = 1.5f;  ///< m it adds above
+}  // namespace
+
 void VehicleSpawnPoint::Reflect(TypeBuilder<VehicleSpawnPoint>& t) {
   t.Field("defaultTruck", &VehicleSpawnPoint::defaultTruck)
       .Field("useTouchControls", &VehicleSpawnPoint::useTouchControls)
       .Field("showSteeringChangers", &VehicleSpawnPoint::showSteeringChangers)
+      .Field("trailerJoint", &VehicleSpawnPoint::trailerJoint)
       .Field("spawned", &VehicleSpawnPoint::spawned);
 }
 
@@ -36,6 +46,22 @@ void VehicleSpawnPoint::OnCreated() {
     car->showMobileControllerChangerButtons = showSteeringChangers;
   }
   spawned = truck;
+  if (GameManager::instance && !GameManager::instance->playerTransform)
+    GameManager::instance->playerTransform = &truck->transform();
+  CoupleTrailer(*truck);
+}
+
+void VehicleSpawnPoint::CoupleTrailer(SceneObject& truck) {
+  ConfigurableJoint* joint = trailerJoint;
+  auto* body = truck.GetComponent<RigidBody>();
+  if (!joint || !body) return;
+  const auto* box = truck.GetComponent<BoxCollider>();
+  const float rear = box ? box->center.z - box->size.z * 0.5f : 0.0f;  // truck space, m
+  Transform& trailer = joint->transform();
+  const Transform& hitch = truck.transform();
+  const float height = trailer.position().y - hitch.position().y;
+  trailer.SetPositionAndRotation(hitch.TransformPoint({0, height, rear - joint->anchor.z}), hitch.rotation());
+  joint->connectedBody = body;
 }
 
 void VehicleSpawnPoint::OnFirstFrame() {
@@ -45,6 +71,11 @@ void VehicleSpawnPoint::OnFirstFrame() {
   if (auto* config = spawned->GetComponent<VdxCarCameraConfig>()) {
     chase->distance = config->distance;
     chase->height = config->height;
+  }
+  if (trailerJoint && trailerJoint->connectedBody) {
+    // Pulled back and up so the coupled trailer is in view instead of around the camera.
+    chase->distance += kTrailerCameraDistance;
+    chase->height += kTrailerCameraHeight;
   }
   // Place the camera behind the truck at once instead of swinging in from where the scene put it.
   Transform& truck = spawned->transform();

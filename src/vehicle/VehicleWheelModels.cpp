@@ -8,6 +8,8 @@ namespace taiga {
 
 namespace {
 constexpr float kRpmToDegreesPerSecond = 6;  ///< 360 / 60
+constexpr float kMaxCamber = 2;              ///< degrees
+constexpr float kFullCamberLoad = 7500;      ///< N of suspension force for full camber
 }  // namespace
 
 float VehicleWheelModels::WheelRotation(const WheelCollider& wheel, float rotation, float dt) {
@@ -43,8 +45,15 @@ void VehicleWheelModels::WheelAlign(VdxCarControllerV2& car, WheelCollider& whee
   model.SetRotation(world * Quaternion::Euler(spin, wheel.steerAngle, world.z));
 }
 
-void VehicleWheelModels::WheelCamber(WheelCollider&) {
-  // todo: camber from the wheel's load (lerp(-2, 2, force / 7500)); the wheels stay upright for now.
+void VehicleWheelModels::WheelCamber(WheelCollider& wheel) {
+  // A loaded wheel leans out at the top: -2 degrees hanging, +2 at 7.5 kN; mirrored on the left side.
+  WheelHit hit;
+  wheel.GetGroundHit(hit);
+  float camber = Mathf::Lerp(-kMaxCamber, kMaxCamber, hit.force / kFullCamberLoad);
+  Transform& frame = wheel.transform();
+  if (frame.localPosition().x < 0) camber = -camber;
+  Vector3 euler = frame.localEulerAngles();
+  frame.SetLocalRotation(Quaternion::Euler(euler.x, euler.y, camber));
 }
 
 void VehicleWheelModels::DiffLockDisplay(VdxCarControllerV2& car) {

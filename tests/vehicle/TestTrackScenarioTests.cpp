@@ -11,7 +11,10 @@
 #include "platform/render/Light.h"
 #include "controls/VdxUIController.h"
 #include "vehicle/VdxCarControllerV2.h"
+#include "progression/GameManager.h"
+#include "progression/LevelReport.h"
 #include "vehicle/VehicleDriverInput.h"
+#include "vehicle/VehicleGroundContact.h"
 
 namespace taiga {
 namespace {
@@ -22,6 +25,8 @@ class TestTrack : public ::testing::Test {
  protected:
   void Load(const std::string& truck) {
     Log::SetQuiet(true);
+    Time::SetTimeScale(1);
+    LevelReport::Reset();
     engine = std::make_unique<Engine>(EngineConfig{.headless = true, .contentDir = TAIGA_CONTENT_DIR, .truck = truck});
     std::string error;
     ASSERT_TRUE(engine->System<InputSystem>().LoadDefinitions(std::string(TAIGA_CONTENT_DIR) + "/input.json", error))
@@ -40,6 +45,19 @@ class TestTrack : public ::testing::Test {
     return -1;
   }
   float ForwardVelocity() const { return car->LocalVelocity().z; }
+  /// Takes the start's trailer off the track, for tests that move the truck by hand.
+  void Decouple() {
+    if (SceneObject* trailer = engine->Find("Trailer")) trailer->SetActive(false);
+  }
+  /// Puts the truck at rest at `position` turned by `euler` degrees (after the first frames).
+  void Place(Vector3 position, Vector3 euler = Vector3::zero()) {
+    RunUntil(0.1f);
+    Decouple();
+    car->transform().SetPositionAndRotation(position, Quaternion::Euler(euler));
+    car->rigid->SetVelocity(Vector3::zero());
+    car->rigid->SetAngularVelocity(Vector3::zero());
+  }
+  void TearDown() override { Time::SetTimeScale(1); }
 
   std::unique_ptr<Engine> engine;
   VdxCarControllerV2* car = nullptr;
@@ -174,6 +192,7 @@ TEST_F(TestTrack, ParkedOnTheThirtyPercentSlopeWithTheHandbrakeItDoesNotCreep) {
   Load("UAZ");
   RunUntil(0.1f);  // first frames: the controller finds its body
   ASSERT_TRUE(car->rigid);
+  Decouple();
   // Mid-slope on the 30 % ramp (x 90, rising 0.3 m per metre from z -100), nose uphill.
   const float grade = 0.3f, z = -85;
   const float pitch = -std::atan(grade) * Mathf::kRad2Deg;
@@ -204,6 +223,85 @@ TEST_F(TestTrack, FullLockTurnAtThirtyDoesNotRollTheTruck) {
   });
   EXPECT_GT(lowestUp, 0.7f) << "the truck leaned past 45 degrees";
   EXPECT_GT(car->speed, 15) << "it kept driving round";
+}
+
+TEST_F(TestTrack, GroundSurfaceAndGripFollowTheTerrainLayers) {
+  struct Case {
+    const char* where;
+    Vector3 at;
+    bool splat;
+    GroundMaterial ground;
+    float stiffness;  // static friction of the content material x 1.666
+  } cases[] = {
+      {"start pad", {0, 0.3f, -140}, true, GroundMaterial::Asphalt, 0.6f * 1.666f},
+      {"grass field", {-80, 0.3f, 0}, true, GroundMaterial::Grass, 0.48f * 1.666f},
+      {"sand patch", {-65, 0.3f, 140}, true, GroundMaterial::Sand, 0.42f * 1.666f},
+      {"sand patch, truck without the splat option", {-65, 0.3f, 140}, false, GroundMaterial::Asphalt, 0.6f * 1.666f},
+  };
+  for (const Case& c : cases) {
+    Load("UAZ");
+    car->UseTerrainSplatMapForGroundPhysics = c.splat;
+    Place(c.at);
+    Key("W", true);  // rolling, so the truck does not fall asleep
+    RunUntil(1.5f);
+    EXPECT_EQ(car->_groundMaterial, c.ground) << c.where;
+    EXPECT_NEAR(car->RearLeftWheelCollider->sidewaysFriction.stiffness, c.stiffness, 1e-4f) << c.where;
+    EXPECT_EQ(car->skidSound->clip, c.ground == GroundMaterial::Asphalt ? car->asphaltSkidClip
+                                    : c.ground == GroundMaterial::Grass ? car->grassSkidClip
+                                                                         : car->sandSkidClip)
+        << c.where;
+  }
+}
+
+TEST_F(TestTrack, DrivingIntoTheMudZoneSetsTheMudFlagAndLowersTheGrip) {
+  Load("UAZ");
+  Place({26, 0.3f, -140}, {0, 90, 0});  // facing the mud zone right of the pad (x 36..52)
+  GameManager* level = GameManager::instance;
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->PlayerController(), car) << "the spawn point registers the truck";
+  Key("W", true);
+  ASSERT_GT(RunUntil(10, [&] { return level->inDirt; }), 0) << "never reached the mud at x " << car->transform().position().x;
+  RunUntil(0.5f);
+  EXPECT_TRUE(level->inDirt);
+  for (WheelCollider* wheel : car->MainWheels()) EXPECT_LE(wheel->forwardFriction.stiffness, 0.3f);
+  EXPECT_TRUE(VehicleGroundContact::IsEmitting(*car->exhaustGas[1])) << "the wheels throw mud";
+  EXPECT_TRUE(level->MudAudioSource->isPlaying());
+  ASSERT_TRUE(level->MudAudioSource->clip && level->SplashAudioSource->clip) << "content/sounds/mud.wav, splash.wav";
+  EXPECT_GT(level->MudAudioSource->clip->length(), 1.5f);
+  EXPECT_EQ(RunReport::CollectSections()["player"]["inDirt"], true);
+  Key("W", false);
+  Key("S", true);  // back out of the zone
+  RunUntil(15, [&] { return !level->inDirt; });
+  EXPECT_FALSE(level->inDirt);
+  RunUntil(0.1f);
+  EXPECT_FALSE(level->MudAudioSource->isPlaying());
+}
+
+TEST_F(TestTrack, TruckOnItsRoofEndsTheLevelAfterThreeSeconds) {
+  // Flipped onto its roof on the pad (on its side the UAZ falls back onto its wheels: its centre of mass
+  // sits below the body box).
+  Load("UAZ");
+  Place({0, 2.1f, -125}, {0, 0, 180});
+  const float t = RunUntil(6, [&] { return LevelReport::gameOverCalls() > 0; });
+  EXPECT_GT(t, 3) << "roll " << car->transform().eulerAngles().z << ", " << car->speed << " km/h";
+  EXPECT_LT(t, 3.5f);
+  EXPECT_EQ(LevelReport::outcome(), "lose");
+  EXPECT_EQ(Time::timeScale(), 0) << "the level controller paused the game";
+  RunUntil(1);
+  EXPECT_EQ(LevelReport::gameOverCalls(), 1);
+}
+
+TEST_F(TestTrack, TrailerRollsBehindTheTruckFromTheStart) {
+  Load("UAZ");
+  SceneObject* trailer = engine->Find("Trailer");
+  ASSERT_NE(trailer, nullptr);
+  const Vector3 start = trailer->transform().position();
+  Key("W", true);
+  RunUntil(8);
+  EXPECT_GT(trailer->transform().position().z - start.z, 15);
+  EXPECT_GT(trailer->transform().up().y, 0.95f);
+  const Vector3 eye = trailer->transform().TransformPoint({0, 0.6f, 2.6f});
+  EXPECT_LT(Vector3::Distance(eye, car->transform().TransformPoint({0, 0.6f, -2.1f})), 0.2f);
 }
 
 }  // namespace
