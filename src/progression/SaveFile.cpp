@@ -52,9 +52,11 @@ SaveLoadResult SaveFile::Read(const std::filesystem::path& path) {
 SaveLoadResult SaveFile::Load(const std::filesystem::path& path) {
   bool contentRefused = false;
   SaveLoadResult result = ReadSave(path, contentRefused);
-  if (!contentRefused) return result;
+  if (result.status != SaveLoadResult::Status::Rejected) return result;
+  // A file that could not be read at all may still hold the player's progress: it is kept under another
+  // name too, so the next save does not overwrite it.
   std::filesystem::path aside = path;
-  aside += ".corrupt";
+  aside += contentRefused ? ".corrupt" : ".unreadable";
   std::error_code code;
   std::filesystem::rename(path, aside, code);
   if (!code) result.movedTo = aside;

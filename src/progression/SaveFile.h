@@ -38,7 +38,9 @@ class SaveFile {
   /// Reads and checks the file at `path`; changes nothing on disk.
   static SaveLoadResult Read(const std::filesystem::path& path);
   /// `Read`, and a file rejected for its content is moved aside to `<path>.corrupt` (replacing an
-  /// older one), so that the next save starts clean. The caller logs one line with `reason`.
+  /// older one), so that the next save starts clean; one that could not be read at all goes to
+  /// `<path>.unreadable`, so the next save cannot overwrite what it may hold. The caller logs one line
+  /// with `reason`.
   static SaveLoadResult Load(const std::filesystem::path& path);
 };
 

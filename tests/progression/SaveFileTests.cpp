@@ -260,6 +260,18 @@ TEST_F(SaveFileTest, OversizedFileIsRejectedAndMovedAside) {
   EXPECT_FALSE(result.movedTo.empty());
 }
 
+// Something at the save path that cannot be read at all (here a folder, since tests may run as root and
+// read any file) is kept under another name, and the next save writes a good file.
+TEST_F(SaveFileTest, UnreadableFileIsKeptAsideAndNotOverwritten) {
+  std::filesystem::create_directories(path_ / "progress");
+  const SaveLoadResult result = SaveFile::Load(path_);
+  EXPECT_EQ(result.status, SaveLoadResult::Status::Rejected);
+  EXPECT_EQ(result.movedTo, std::filesystem::path(path_.string() + ".unreadable"));
+  EXPECT_TRUE(std::filesystem::exists(result.movedTo / "progress"));
+  ASSERT_TRUE(SaveFile::Save(FixtureCases()[0].expected, path_));
+  EXPECT_EQ(SaveFile::Load(path_).status, SaveLoadResult::Status::Ok);
+}
+
 // A child saves two alternating profiles as fast as it can and is killed at random moments; after
 // every kill the file must load as one of the two.
 TEST_F(SaveFileTest, SaveKilledAtRandomMomentsAlwaysLeavesALoadableFile) {
