@@ -3,6 +3,7 @@
 #include "cameras/VdxCamManager.h"
 #include "cameras/VdxCarCamera.h"
 #include "cameras/VdxCarCameraConfig.h"
+#include "controls/HeadLights.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConfigurableJoint.h"
@@ -23,6 +24,7 @@ void VehicleSpawnPoint::Reflect(TypeBuilder<VehicleSpawnPoint>& t) {
   t.Field("defaultTruck", &VehicleSpawnPoint::defaultTruck)
       .Field("useTouchControls", &VehicleSpawnPoint::useTouchControls)
       .Field("showSteeringChangers", &VehicleSpawnPoint::showSteeringChangers)
+      .Field("headlightSwitch", &VehicleSpawnPoint::headlightSwitch)
       .Field("trailerJoint", &VehicleSpawnPoint::trailerJoint)
       .Field("spawned", &VehicleSpawnPoint::spawned);
 }
@@ -44,6 +46,8 @@ void VehicleSpawnPoint::OnCreated() {
   if (auto* car = truck->GetComponent<VdxCarControllerV2>()) {
     car->mobileController = useTouchControls;
     car->showMobileControllerChangerButtons = showSteeringChangers;
+    // The truck is built here, so scene content cannot name its lights: hand them to the switch.
+    if (headlightSwitch) headlightSwitch->lights = car->headLights;
   }
   spawned = truck;
   if (GameManager::instance && !GameManager::instance->playerTransform)

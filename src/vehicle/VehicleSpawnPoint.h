@@ -7,6 +7,7 @@
 namespace taiga {
 
 class ConfigurableJoint;
+class HeadLights;
 
 /// A start position of a test scene: builds the truck prefab named by the `--truck` setting (or
 /// `defaultTruck`) here as the player's truck, registers it with the level controller when the scene has
@@ -17,6 +18,7 @@ class VehicleSpawnPoint : public Component {
   std::string defaultTruck = "UAZ";  ///< prefab name used when no truck is asked for
   bool useTouchControls = true;      ///< the truck reads the scene's touch controls (mobileController)
   bool showSteeringChangers = false; ///< the truck shows its tilt / on-screen wheel switch buttons
+  Ref<HeadLights> headlightSwitch;  ///< the cab's headlight switch, given the spawned truck's lights; may be absent
   Ref<ConfigurableJoint> trailerJoint;  ///< a trailer's hitch joint to couple to the truck; may be absent
   Ref<SceneObject> spawned;          ///< the truck built here
 
