@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <typeinfo>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -111,5 +113,21 @@ class Component : public Object {
   bool firstFrameDone_ = false;
   uint16_t missingHooks_ = 0;
 };
+
+/// `dynamic_cast<T*>(c)` for the component look-ups, which run every frame: whether a component's
+/// dynamic type is a T is worked out once per type and remembered, so a look-up costs a table probe
+/// instead of a walk of the class hierarchy.
+template <class T>
+T* ComponentAs(Component* c) {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    static std::unordered_map<const std::type_info*, bool> isA;
+    const std::type_info* dynamicType = &typeid(*c);
+    auto it = isA.find(dynamicType);
+    if (it == isA.end()) it = isA.emplace(dynamicType, dynamic_cast<T*>(c) != nullptr).first;
+    return it->second ? static_cast<T*>(c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
 
 }  // namespace taiga

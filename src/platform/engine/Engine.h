@@ -145,7 +145,7 @@ class Engine {
 template <class T>
 T* Engine::FindObjectOfType(bool includeInactive) const {
   for (Component* c : components_)
-    if (T* t = dynamic_cast<T*>(c); t && !c->isDestroyRequested() && (includeInactive || c->isActiveAndEnabled()))
+    if (T* t = ComponentAs<T>(c); t && !c->isDestroyRequested() && (includeInactive || c->isActiveAndEnabled()))
       return t;
   return nullptr;
 }
@@ -154,7 +154,7 @@ template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
   for (Component* c : components_)
-    if (T* t = dynamic_cast<T*>(c); t && !c->isDestroyRequested() && (includeInactive || c->isActiveAndEnabled()))
+    if (T* t = ComponentAs<T>(c); t && !c->isDestroyRequested() && (includeInactive || c->isActiveAndEnabled()))
       out.push_back(t);
   return out;
 }

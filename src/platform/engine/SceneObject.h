@@ -68,7 +68,7 @@ class SceneObject : public Object {
 template <class T>
 T* SceneObject::GetComponent() const {
   for (auto& c : components_)
-    if (T* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyRequested()) return t;
+    if (T* t = ComponentAs<T>(c.get()); t && !c->isDestroyRequested()) return t;
   return nullptr;
 }
 
@@ -76,7 +76,7 @@ template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
   std::vector<T*> out;
   for (auto& c : components_)
-    if (T* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyRequested()) out.push_back(t);
+    if (T* t = ComponentAs<T>(c.get()); t && !c->isDestroyRequested()) out.push_back(t);
   return out;
 }
 
@@ -122,7 +122,7 @@ T* CastReference(Object* o) {
   SceneObject* so = dynamic_cast<SceneObject*>(o);
   if (!so) {
     if (auto* c = dynamic_cast<Component*>(o)) {
-      if (T* t = dynamic_cast<T*>(c)) return t;
+      if (T* t = ComponentAs<T>(c)) return t;
       so = &c->object();
     } else if (auto* tr = dynamic_cast<Transform*>(o)) {
       so = &tr->object();
