@@ -69,22 +69,28 @@ TEST(Runner, ScriptedTapPressesTheSandboxHornAndAScreenshotIsWritten) {
   fs::remove_all(dir);
 }
 
+// Every sample scene, driven by the same script twice, must give byte-identical reports (wall-clock
+// fields aside): physics, routines, randomness and input all repeat for a seed.
 TEST(Runner, TwoRunsWithTheSameSeedGiveTheSameReport) {
   fs::path dir = Scratch("determinism");
   fs::path script = dir / "input.txt";
-  std::ofstream(script) << "0.1 key W down\n0.5 axis Horizontal 0.5\n1.0 key W up\n";
-  std::vector<taiga::Json> reports;
-  for (int i = 0; i < 2; ++i) {
-    fs::path out = dir / ("r" + std::to_string(i) + ".json");
-    Result r = RunGame("--headless --scene sandbox --seconds 1.5 --seed 7 --input-script " + script.string() +
-                   " --data-dir " + dir.string() + " --report " + out.string());
-    ASSERT_EQ(r.code, 0) << r.output;
-    taiga::Json j = ReadJson(out);
-    j.erase("wallSeconds");
-    j.erase("timing");
-    reports.push_back(j);
+  std::ofstream(script) << "0.1 key W down\n0.5 axis Horizontal 0.5\n1.5 axis Horizontal release\n2.5 key W up\n";
+  const std::string starts[] = {"--scene sandbox", "--scene testtrack --truck Ural", "--mode story --level 1"};
+  for (const std::string& start : starts) {
+    std::vector<taiga::Json> reports;
+    for (int i = 0; i < 2; ++i) {
+      fs::path data = dir / ("data" + std::to_string(i));
+      fs::path out = dir / ("r" + std::to_string(i) + ".json");
+      Result r = RunGame("--headless " + start + " --seconds 3 --seed 7 --input-script " + script.string() +
+                         " --data-dir " + data.string() + " --report " + out.string());
+      ASSERT_EQ(r.code, 0) << start << "\n" << r.output;
+      taiga::Json j = ReadJson(out);
+      j.erase("wallSeconds");
+      j.erase("timing");
+      reports.push_back(j);
+    }
+    EXPECT_EQ(reports[0].dump(), reports[1].dump()) << start;
   }
-  EXPECT_EQ(reports[0].dump(), reports[1].dump());
   fs::remove_all(dir);
 }
 
