@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/engine/Engine.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/OverlaySystem.h"
 #include "platform/ui/UiSystem.h"
@@ -47,6 +48,23 @@ void Close(Engine&) {
   SettingsStore::Instance().Save();
   SettingsStore::Instance().Close();
   gRender = nullptr;
+}
+
+bool PausedForFocus() {
+  static float volumeBeforePause = -1;
+  if (!HasWindow()) return false;
+  bool paused = !gRender->window().hasFocus();
+  if (paused) {
+    if (volumeBeforePause < 0) {
+      volumeBeforePause = AudioListener::volume();
+      AudioListener::SetVolume(0);
+    }
+    gRender->window().PollEvents();
+  } else if (volumeBeforePause >= 0) {
+    AudioListener::SetVolume(volumeBeforePause);
+    volumeBeforePause = -1;
+  }
+  return paused;
 }
 
 bool HasWindow() { return gRender && gRender->isOpen() && !gRender->window().isHeadless(); }

@@ -17,6 +17,9 @@ bool Open(Engine& engine, const CommandLine& options);
 void Close(Engine& engine);
 bool HasWindow();
 bool WindowClosed();
+/// True while the window has lost the focus: the game stands still (its sound muted) and only the
+/// window's events are taken, until the focus comes back.
+bool PausedForFocus();
 /// Starts a level as the menu would (mode "story"/"career").
 bool StartLevel(Engine& engine, const std::string& mode, int level);
 /// Asks for the next drawn frame (UI included) to be written to a PNG file at the end of that frame.

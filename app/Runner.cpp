@@ -139,6 +139,11 @@ void Runner::Loop() {
   auto start = Clock::now();
   auto last = start;
   while (!ShouldStop()) {
+    if (AppHooks::PausedForFocus()) {  // the time away from the game does not count as a frame
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      last = Clock::now();
+      continue;
+    }
     auto frameStart = Clock::now();
     float dt = options_.headless ? kHeadlessFrame : std::chrono::duration<float>(frameStart - last).count();
     last = frameStart;
