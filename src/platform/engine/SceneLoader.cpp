@@ -67,8 +67,8 @@ bool SceneLoader::LoadScene(const std::string& name) {
   if (scene.contains("fixedDeltaTime") && scene["fixedDeltaTime"].is_number())
     Time::SetFixedDeltaTime(scene["fixedDeltaTime"].get<float>());
   engine_.BeginBatch();
-  for (const Json& spec : scene["objects"])
-    if (SceneObject* o = BuildObject(spec, nullptr, c, 0, 0)) built_.push_back(o);
+  for (const Json& entry : scene["objects"])
+    if (SceneObject* o = BuildObject(entry, nullptr, c, 0, 0)) built_.push_back(o);
   c.ResolveReferences();
   Collect(c);
   if (!errors_.empty())
@@ -87,8 +87,8 @@ bool SceneLoader::ValidateFile(const std::string& path, bool isPrefab) {
   if (isPrefab) {
     if (SceneObject* o = BuildObject(doc, nullptr, c, 0, 0)) built_.push_back(o);
   } else if (doc.is_object() && doc.contains("objects") && doc["objects"].is_array()) {
-    for (const Json& spec : doc["objects"])
-      if (SceneObject* o = BuildObject(spec, nullptr, c, 0, 0)) built_.push_back(o);
+    for (const Json& entry : doc["objects"])
+      if (SceneObject* o = BuildObject(entry, nullptr, c, 0, 0)) built_.push_back(o);
   } else {
     c.Error("a scene is an object with an \"objects\" list");
   }
@@ -116,38 +116,38 @@ SceneObject* SceneLoader::InstantiatePrefab(const std::string& name, Transform* 
   return root;
 }
 
-SceneObject* SceneLoader::BuildObject(const Json& spec, Transform* parent, LoadContext& c, int scope, int depth) {
+SceneObject* SceneLoader::BuildObject(const Json& entry, Transform* parent, LoadContext& c, int scope, int depth) {
   if (depth > kMaxDepth) {
     c.Error("objects nested deeper than " + std::to_string(kMaxDepth));
     return nullptr;
   }
-  if (!spec.is_object()) {
+  if (!entry.is_object()) {
     c.Error("an object must be a JSON object");
     return nullptr;
   }
-  if (spec.contains("prefab")) return BuildPrefabInstance(spec, parent, c, scope, depth);
-  std::string name = spec.value("name", std::string("Object"));
+  if (entry.contains("prefab")) return BuildPrefabInstance(entry, parent, c, scope, depth);
+  std::string name = entry.value("name", std::string("Object"));
   SceneObject* o = engine_.CreateObject(name, parent);
   c.objectPath = o->transform().path();
   c.component.clear();
   c.field.clear();
-  ApplyObjectKeys(*o, spec, c, scope);
-  if (spec.contains("components")) BuildComponents(*o, spec["components"], c, scope);
-  if (spec.contains("children")) {
-    if (!spec["children"].is_array()) c.Error("\"children\" must be a list");
+  ApplyObjectKeys(*o, entry, c, scope);
+  if (entry.contains("components")) BuildComponents(*o, entry["components"], c, scope);
+  if (entry.contains("children")) {
+    if (!entry["children"].is_array()) c.Error("\"children\" must be a list");
     else
-      for (const Json& child : spec["children"]) BuildObject(child, &o->transform(), c, scope, depth + 1);
+      for (const Json& child : entry["children"]) BuildObject(child, &o->transform(), c, scope, depth + 1);
   }
   return o;
 }
 
-SceneObject* SceneLoader::BuildPrefabInstance(const Json& spec, Transform* parent, LoadContext& c, int scope,
+SceneObject* SceneLoader::BuildPrefabInstance(const Json& entry, Transform* parent, LoadContext& c, int scope,
                                               int depth) {
-  if (!spec["prefab"].is_string()) {
+  if (!entry["prefab"].is_string()) {
     c.Error("\"prefab\" must name a prefab");
     return nullptr;
   }
-  std::string name = spec["prefab"].get<std::string>();
+  std::string name = entry["prefab"].get<std::string>();
   const Json* prefab = Prefab(name, c);
   if (!prefab) return nullptr;
   std::string outerFile = c.file;
@@ -160,11 +160,11 @@ SceneObject* SceneLoader::BuildPrefabInstance(const Json& spec, Transform* paren
   prefabStack_.pop_back();
   if (!root) return nullptr;
   c.objectPath = root->transform().path();
-  ApplyObjectKeys(*root, spec, c, scope);
-  if (spec.contains("components")) BuildComponents(*root, spec["components"], c, scope);
-  if (spec.contains("children") && spec["children"].is_array())
-    for (const Json& child : spec["children"]) BuildObject(child, &root->transform(), c, scope, depth + 1);
-  if (spec.contains("overrides")) ApplyOverrides(*root, spec["overrides"], c);
+  ApplyObjectKeys(*root, entry, c, scope);
+  if (entry.contains("components")) BuildComponents(*root, entry["components"], c, scope);
+  if (entry.contains("children") && entry["children"].is_array())
+    for (const Json& child : entry["children"]) BuildObject(child, &root->transform(), c, scope, depth + 1);
+  if (entry.contains("overrides")) ApplyOverrides(*root, entry["overrides"], c);
   return root;
 }
 
@@ -187,54 +187,54 @@ const Json* SceneLoader::Prefab(const std::string& name, LoadContext& c) {
   return &(prefabs_[name] = std::move(doc));
 }
 
-void SceneLoader::ApplyObjectKeys(SceneObject& o, const Json& spec, LoadContext& c, int scope) {
-  for (auto it = spec.begin(); it != spec.end(); ++it)
+void SceneLoader::ApplyObjectKeys(SceneObject& o, const Json& entry, LoadContext& c, int scope) {
+  for (auto it = entry.begin(); it != entry.end(); ++it)
     if (!ObjectKeys().count(it.key())) c.Error("unknown key '" + it.key() + "'");
   c.component.clear();
-  auto field = [&](const char* key) { c.field = key; return spec.contains(key); };
+  auto field = [&](const char* key) { c.field = key; return entry.contains(key); };
   if (field("name")) {
-    if (spec["name"].is_string()) o.name = spec["name"].get<std::string>();
+    if (entry["name"].is_string()) o.name = entry["name"].get<std::string>();
     else c.Error("expected a string");
   }
-  if (field("tag")) FieldCodec<std::string>::Read(spec["tag"], o.tag, c);
+  if (field("tag")) FieldCodec<std::string>::Read(entry["tag"], o.tag, c);
   if (field("layer")) {
-    const Json& l = spec["layer"];
+    const Json& l = entry["layer"];
     int layer = l.is_string() ? Layers::FromName(l.get<std::string>()) : (l.is_number_integer() ? l.get<int>() : -1);
     if (layer < 0 || layer > 31) c.Error("expected a layer number 0..31 or a layer name");
     else o.layer = layer;
   }
   if (field("active")) {
     bool active = true;
-    FieldCodec<bool>::Read(spec["active"], active, c);
+    FieldCodec<bool>::Read(entry["active"], active, c);
     o.SetActive(active);
   }
   Transform& t = o.transform();
   if (field("position")) {
     Vector3 p = t.localPosition();
-    FieldCodec<Vector3>::Read(spec["position"], p, c);
+    FieldCodec<Vector3>::Read(entry["position"], p, c);
     t.SetLocalPosition(p);
   }
   if (field("rotation")) {
     Quaternion q = t.localRotation();
-    FieldCodec<Quaternion>::Read(spec["rotation"], q, c);
+    FieldCodec<Quaternion>::Read(entry["rotation"], q, c);
     t.SetLocalRotation(q);
   }
   if (field("scale")) {
     Vector3 s = t.localScale();
-    FieldCodec<Vector3>::Read(spec["scale"], s, c);
+    FieldCodec<Vector3>::Read(entry["scale"], s, c);
     t.SetLocalScale(s);
   }
   c.field.clear();
-  DeclareId(spec, &o, c, scope);
+  DeclareId(entry, &o, c, scope);
 }
 
-void SceneLoader::DeclareId(const Json& spec, Object* object, LoadContext& c, int scope) {
-  if (!spec.contains("id")) return;
-  if (!spec["id"].is_string() || spec["id"].get<std::string>().empty()) {
+void SceneLoader::DeclareId(const Json& entry, Object* object, LoadContext& c, int scope) {
+  if (!entry.contains("id")) return;
+  if (!entry["id"].is_string() || entry["id"].get<std::string>().empty()) {
     c.Error("\"id\" must be a non-empty string");
     return;
   }
-  std::string id = spec["id"].get<std::string>();
+  std::string id = entry["id"].get<std::string>();
   auto& ids = scopes_[scope].ids;
   if (ids.count(id)) c.Error("duplicate id '" + id + "'");
   else ids[id] = object;
@@ -247,32 +247,32 @@ void SceneLoader::BuildComponents(SceneObject& o, const Json& list, LoadContext&
   }
   int savedScope = c.scope;
   c.scope = scope;
-  for (const Json& spec : list) {
+  for (const Json& entry : list) {
     c.component.clear();
     c.field.clear();
-    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
       c.Error("a component needs a \"type\"");
       continue;
     }
-    std::string typeName = spec["type"].get<std::string>();
+    std::string typeName = entry["type"].get<std::string>();
     const TypeInfo* type = ComponentRegistry::Get().Find(typeName);
     if (!type || !type->create) {
       c.Error("unknown component '" + typeName + "'");
       continue;
     }
     Component* comp = o.AddComponent(*type);
-    if (spec.contains("enabled")) {
+    if (entry.contains("enabled")) {
       bool enabled = true;
       c.component = typeName;
       c.field = "enabled";
-      FieldCodec<bool>::Read(spec["enabled"], enabled, c);
+      FieldCodec<bool>::Read(entry["enabled"], enabled, c);
       comp->SetEnabled(enabled);
     }
-    DeclareId(spec, comp, c, scope);
-    ApplyFields(*comp, spec, c, true);
+    DeclareId(entry, comp, c, scope);
+    ApplyFields(*comp, entry, c, true);
     // Fields whose names the loader reserves ("type", "enabled", ...) are written under "fields".
-    if (spec.contains("fields")) {
-      if (spec["fields"].is_object()) ApplyFields(*comp, spec["fields"], c, false);
+    if (entry.contains("fields")) {
+      if (entry["fields"].is_object()) ApplyFields(*comp, entry["fields"], c, false);
       else c.Error("\"fields\" must map field names to values");
     }
   }
@@ -281,9 +281,9 @@ void SceneLoader::BuildComponents(SceneObject& o, const Json& list, LoadContext&
   c.field.clear();
 }
 
-void SceneLoader::ApplyFields(Component& comp, const Json& spec, LoadContext& c, bool skipReserved) {
+void SceneLoader::ApplyFields(Component& comp, const Json& entry, LoadContext& c, bool skipReserved) {
   c.component = comp.type().name;
-  for (auto it = spec.begin(); it != spec.end(); ++it) {
+  for (auto it = entry.begin(); it != entry.end(); ++it) {
     if (skipReserved && IsReservedComponentKey(it.key())) continue;
     c.field = it.key();
     const FieldInfo* f = comp.type().FindField(it.key());

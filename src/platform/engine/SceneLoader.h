@@ -48,13 +48,13 @@ class SceneLoader {
   };
 
   bool ReadFile(const std::string& path, Json& out);
-  SceneObject* BuildObject(const Json& spec, Transform* parent, LoadContext& c, int scope, int depth);
-  SceneObject* BuildPrefabInstance(const Json& spec, Transform* parent, LoadContext& c, int scope, int depth);
-  void ApplyObjectKeys(SceneObject& o, const Json& spec, LoadContext& c, int scope);
+  SceneObject* BuildObject(const Json& entry, Transform* parent, LoadContext& c, int scope, int depth);
+  SceneObject* BuildPrefabInstance(const Json& entry, Transform* parent, LoadContext& c, int scope, int depth);
+  void ApplyObjectKeys(SceneObject& o, const Json& entry, LoadContext& c, int scope);
   void BuildComponents(SceneObject& o, const Json& list, LoadContext& c, int scope);
-  void ApplyFields(Component& comp, const Json& spec, LoadContext& c, bool skipReserved);
+  void ApplyFields(Component& comp, const Json& entry, LoadContext& c, bool skipReserved);
   void ApplyOverrides(SceneObject& root, const Json& overrides, LoadContext& c);
-  void DeclareId(const Json& spec, Object* object, LoadContext& c, int scope);
+  void DeclareId(const Json& entry, Object* object, LoadContext& c, int scope);
   Object* Resolve(const Json& token, int scope, std::string& error);
   const Json* Prefab(const std::string& name, LoadContext& c);
   std::string ContentPath(const std::string& kind, const std::string& name) const;
