@@ -10,7 +10,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/LevelLauncher.h"
-#include "progression/SaveInspector.h"
+#include "progression/SaveFileDump.h"
 
 namespace taiga::AppHooks {
 namespace {

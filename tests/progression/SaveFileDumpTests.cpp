@@ -1,4 +1,4 @@
-#include "progression/SaveInspector.h"
+#include "progression/SaveFileDump.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -17,7 +17,7 @@ std::string FixturePath(const std::string& name) {
   return std::string(TAIGA_FIXTURES_DIR) + "/save/" + name;
 }
 
-TEST(SaveInspector, PrintsTheRecordAsJson) {
+TEST(SaveFileDump, PrintsTheRecordAsJson) {
   std::ostringstream out, err;
   ASSERT_EQ(InspectSaveFile(FixturePath("progressed.dat"), out, err), 0) << err.str();
   EXPECT_TRUE(err.str().empty());
@@ -31,13 +31,13 @@ TEST(SaveInspector, PrintsTheRecordAsJson) {
   EXPECT_EQ(json["cars"][0]["brakeUpgradeCareer"], 11);
 }
 
-TEST(SaveInspector, NullTruckListPrintsAsEmptyArray) {
+TEST(SaveFileDump, NullTruckListPrintsAsEmptyArray) {
   std::ostringstream out, err;
   ASSERT_EQ(InspectSaveFile(FixturePath("null-cars.dat"), out, err), 0);
   EXPECT_TRUE(Json::parse(out.str())["cars"].empty());
 }
 
-TEST(SaveInspector, RejectedFileGivesOneLineAndExitCode2) {
+TEST(SaveFileDump, RejectedFileGivesOneLineAndExitCode2) {
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("taiga-inspect-" + std::to_string(::getpid()) + ".dat");
   { std::ofstream(path, std::ios::binary) << "not a save"; }

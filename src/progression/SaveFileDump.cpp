@@ -1,4 +1,4 @@
-#include "progression/SaveInspector.h"
+#include "progression/SaveFileDump.h"
 
 #include "progression/SaveFile.h"
 
