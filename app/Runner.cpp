@@ -80,25 +80,17 @@ int Runner::Validate() {
       for (auto& e : loader.errors()) std::cerr << e << '\n';
     }
   }
-  std::string error;
-  fs::path input = fs::path(options_.contentDir) / "input.json";
-  if (fs::exists(input) && !engine_->System<InputSystem>().LoadDefinitions(input.string(), error)) {
-    ++bad;
-    std::cerr << error << '\n';
-  }
+  // The input system reads (and logs the faults of) the axis table as it starts.
+  if (!engine_->System<InputSystem>().definitionsError().empty()) ++bad;
   std::cout << "validated " << files << " content files: " << (bad ? std::to_string(bad) + " with errors" : "all good")
             << '\n';
   return bad ? 1 : 0;
 }
 
 bool Runner::LoadInput() {
-  InputSystem& input = engine_->System<InputSystem>();
+  InputSystem& input = engine_->System<InputSystem>();  // reads and logs the axis table as it starts
+  if (!input.definitionsError().empty()) return false;
   std::string error;
-  std::string map = options_.contentDir + "/input.json";
-  if (std::filesystem::exists(map) && !input.LoadDefinitions(map, error)) {
-    std::cerr << error << '\n';
-    return false;
-  }
   if (!options_.inputScript.empty()) {
     InputScript script;
     if (!script.LoadFile(options_.inputScript, error)) {

@@ -138,6 +138,7 @@ void RoutineScheduler::DestroyFrames(RoutineState& state) {
 void RoutineScheduler::Sweep() {
   if (driving_ > 0) return;
   auto dead = std::stable_partition(states_.begin(), states_.end(), [](auto& s) { return !s->stopped; });
+  if (dead == states_.end()) return;
   std::vector<std::unique_ptr<RoutineState>> doomed;
   std::move(dead, states_.end(), std::back_inserter(doomed));
   states_.erase(dead, states_.end());

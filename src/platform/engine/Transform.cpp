@@ -27,6 +27,7 @@ void Transform::Changed(bool stampSelf) {
   uint64_t stamp = gNextStamp++;
   worldDirty_ = true;
   if (stampSelf) changeStamp_ = stamp;
+  if (children_.empty()) return;  // most writes: physics write-back and leaf parts
   std::vector<Transform*> stack(children_.begin(), children_.end());
   while (!stack.empty()) {
     Transform* t = stack.back();

@@ -23,8 +23,8 @@ constexpr double kTapFrame = 1e-6;
 // The content's axis table is read at once, so every engine (the game's or a test's) has the named axes.
 InputSystem::InputSystem(Engine& engine) {
   std::string path = engine.config().contentDir + "/input.json";
-  std::string error;
-  if (!engine.config().contentDir.empty() && std::ifstream(path) && !LoadDefinitions(path, error)) Log::Error(error);
+  if (!engine.config().contentDir.empty() && std::ifstream(path) && !LoadDefinitions(path, definitionsError_))
+    Log::Error(definitionsError_);
 }
 
 void InputSystem::SetDefinitions(std::vector<InputAxisDefinition> definitions) { definitions_ = std::move(definitions); }

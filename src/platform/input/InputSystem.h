@@ -25,6 +25,8 @@ class InputSystem : public EngineSystem {
   /// Reads the axis table (content/input.json); false with `error` naming file and entry when it is bad.
   bool LoadDefinitions(const std::string& path, std::string& error);
   const InputAxisDefinition* FindDefinition(const std::string& name) const;
+  /// Why the content's axis table could not be read when the system started; empty when it was fine.
+  const std::string& definitionsError() const { return definitionsError_; }
 
   // Device events, applied at the start of the next frame in arrival order.
   void FeedKey(const std::string& key, bool down);
@@ -76,6 +78,7 @@ class InputSystem : public EngineSystem {
   void Record(const InputEvent& e);
 
   std::vector<InputAxisDefinition> definitions_;
+  std::string definitionsError_;
   std::map<std::string, KeyState> keys_;  ///< by lower-case name
   std::map<std::string, float> axes_, rawAxes_, overrides_, gamepadAxes_, published_;
   std::map<std::string, bool> gamepadButtons_, prevGamepadButtons_, pendingGamepadButtons_;
