@@ -8,6 +8,7 @@
 #include "progression/CarView.h"
 #include "progression/InGamePopup.h"
 #include "progression/LevelReport.h"
+#include "progression/LoseReason.h"
 #include "progression/PlayerData.h"
 #include "progression/TaskController.h"
 #include "progression/TextManager.h"
@@ -82,6 +83,7 @@ void GameManager::Reflect(TypeBuilder<GameManager>& t) {
 
 void GameManager::OnCreated() {
   instance = this;
+  LoseReason::Reset();
   LevelReport::Register();
   if (pull) pull->Init();
   if (taskController) taskController->Init();

@@ -1,6 +1,7 @@
 #include "progression/GameOver.h"
 
 #include "progression/GameManager.h"
+#include "progression/LoseReason.h"
 #include "progression/TriggerContact.h"
 
 namespace taiga {
@@ -8,7 +9,9 @@ namespace taiga {
 TAIGA_REGISTER(GameOver)
 
 void GameOver::OnTriggerEnter(Collider& other) {
-  if (TriggerContact::IsPlayer(other, true) && GameManager::instance) GameManager::instance->GameOver();
+  if (!TriggerContact::IsPlayer(other, true) || !GameManager::instance) return;
+  LoseReason::Set(LoseCause::TruckLost);
+  GameManager::instance->GameOver();
 }
 
 }  // namespace taiga

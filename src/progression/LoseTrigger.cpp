@@ -1,6 +1,7 @@
 #include "progression/LoseTrigger.h"
 
 #include "progression/GameManager.h"
+#include "progression/LoseReason.h"
 #include "progression/TriggerContact.h"
 
 namespace taiga {
@@ -8,7 +9,9 @@ namespace taiga {
 TAIGA_REGISTER(LoseTrigger)
 
 void LoseTrigger::OnTriggerEnter(Collider& other) {
-  if (TriggerContact::IsPlayer(other) && GameManager::instance) GameManager::instance->GameOver();
+  if (!TriggerContact::IsPlayer(other) || !GameManager::instance) return;
+  LoseReason::Set(LoseCause::TruckLost);
+  GameManager::instance->GameOver();
 }
 
 }  // namespace taiga

@@ -1,6 +1,7 @@
 #include "progression/MissionTimer.h"
 
 #include "progression/GameManager.h"
+#include "progression/LoseReason.h"
 #include "progression/PlayerData.h"
 #include "progression/TaskController.h"
 
@@ -70,6 +71,7 @@ Routine MissionTimer::CountDown() {
 
 void MissionTimer::OnTimeRunOut() {
   if (!missionComplete_) {
+    LoseReason::Set(LoseCause::TimeOut);
     if (GameManager::instance) GameManager::instance->GameOver();
   } else {
     object().SetActive(false);

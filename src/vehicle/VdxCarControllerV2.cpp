@@ -5,6 +5,7 @@
 #include "controls/VdxNGUIController.h"
 #include "controls/VdxUIController.h"
 #include "platform/input/Input.h"
+#include "progression/CarView.h"
 #include "progression/GameManager.h"
 #include "vehicle/VehicleChassis.h"
 #include "vehicle/VehicleDamage.h"
@@ -448,6 +449,15 @@ std::vector<WheelCollider*> VdxCarControllerV2::AllWheels() const {
   return out;
 }
 
+namespace {
+// The truck model driven: the level's CarView on the truck, else the object's name (a spawned test truck
+// is named after its prefab, which is named after its model).
+std::string ReportedCarType(const VdxCarControllerV2& car) {
+  if (const CarView* view = car.GetComponentInParent<CarView>()) return EnumToString(view->carType);
+  return car.object().name;
+}
+}  // namespace
+
 void VdxCarControllerV2::ReportPlayerSection() {
   if (!canControl || AIController) return;
   Ref<VdxCarControllerV2> self = this;
@@ -460,7 +470,8 @@ void VdxCarControllerV2::ReportPlayerSection() {
                 {"ESPAct", self->ESPAct}, {"steerAngle", self->steerAngle},
                 {"groundMaterial", EnumToString(self->_groundMaterial)},
                 {"inDirt", GameManager::instance && GameManager::instance->inDirt},
-                {"resetTime", self->resetTime}};
+                {"resetTime", self->resetTime}, {"carType", ReportedCarType(*self)},
+                {"engineTorque", self->engineTorque}, {"brake", self->brake}, {"steerHelper", self->steerHelper}};
   });
 }
 
