@@ -27,6 +27,8 @@ struct CommandLine {
   std::string mode;  ///< "story" or "career"
   int level = 0;
   std::string truck;
+  int windowWidth = 1280;  ///< --window WxH, pixels
+  int windowHeight = 720;
 };
 
 /// Parses argv; on a bad flag or value returns false with a message for stderr (exit code 2).
