@@ -8,6 +8,7 @@
 #include "progression/CarView.h"
 #include "progression/InGamePopup.h"
 #include "progression/LevelReport.h"
+#include "progression/LoadingScreen.h"
 #include "progression/LoseReason.h"
 #include "progression/PlayerData.h"
 #include "progression/TaskController.h"
@@ -214,12 +215,12 @@ void GameManager::Play() { Time::SetTimeScale(1); }
 
 void GameManager::Restart() {
   Play();
-  Engine::Current().LoadScene(SceneNames::kGame);
+  LoadingScreen::Load(SceneNames::kGame);
 }
 
 void GameManager::Menu() {
   Play();
-  Engine::Current().LoadScene(SceneNames::kMenu);
+  LoadingScreen::Load(SceneNames::kMenu);
 }
 
 void GameManager::NextLevel() {
@@ -230,12 +231,12 @@ void GameManager::NextLevel() {
   Play();
   PlayerData::missionLevel += 1;
   if (PlayerData::instance) PlayerData::instance->SaveData();
-  Engine::Current().LoadScene(SceneNames::kGame);
+  LoadingScreen::Load(SceneNames::kGame);
 }
 
 void GameManager::LoadLast() {
   PlayerData::missionLevel = PlayerData::HighestLevel();
-  Engine::Current().LoadScene(SceneNames::kGame);
+  LoadingScreen::Load(SceneNames::kGame);
 }
 
 void GameManager::TutorialCompleted() {
