@@ -60,7 +60,7 @@ def settings():
             "particlesText": "particlesText", "fullscreenText": "fullscreenText", "vsyncText": "vsyncText",
             "steeringText": "steeringText", "tiltText": "tiltText", "invertCameraText": "invertCameraText",
             "showFpsText": "showFpsText", "keyTexts": key_ids}
-    return obj("SettingsScreen", [fill(), image([0.03, 0.05, 0.05, 0.94]), menu, {"type": "MenuPanel", "backButton": "settingsBack"}],
+    return obj("SettingsScreen", [fill(), image([0.03, 0.05, 0.05, 0.94]), menu, {"type": "MenuPanel", "backButtons": ["settingsBack"]}],
                [obj("Title", [rect("top", (0, 16), (600, 64)), text("SETTINGS", 48, ACCENT)])] + rows + keys +
                [dict(back, id="settingsBack")],
                id=SET, active=False,
