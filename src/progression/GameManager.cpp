@@ -2,7 +2,7 @@
 
 #include "cameras/VdxCarCamera.h"
 #include "core/SceneNames.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/components/ParticleSystem.h"
 #include "platform/services/AdNetwork.h"
 #include "progression/AudioManager.h"
 #include "progression/CarView.h"

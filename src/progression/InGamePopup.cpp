@@ -1,6 +1,6 @@
 #include "progression/InGamePopup.h"
 
-#include "platform/render/Camera.h"
+#include "platform/render/components/Camera.h"
 #include "world/MonoPull.h"
 
 namespace taiga {

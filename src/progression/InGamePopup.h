@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/Api.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/components/TextMesh.h"
 
 namespace taiga {
 

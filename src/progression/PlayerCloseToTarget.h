@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Api.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/components/MeshRenderer.h"
 
 namespace taiga {
 

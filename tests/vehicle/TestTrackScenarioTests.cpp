@@ -8,7 +8,7 @@
 #include "cameras/VdxCameraOrbit.h"
 #include "controls/VdxUIDashboardDisplay.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/Light.h"
+#include "platform/render/components/Light.h"
 #include "controls/VdxUIController.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "progression/GameManager.h"

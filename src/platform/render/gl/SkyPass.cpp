@@ -1,9 +1,9 @@
-#include "platform/render/SkyPass.h"
+#include "platform/render/gl/SkyPass.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
-#include "platform/render/ShaderSource.h"
+#include "platform/render/gl/ShaderSource.h"
 
 namespace taiga {
 

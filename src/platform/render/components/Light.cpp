@@ -1,4 +1,4 @@
-#include "platform/render/Light.h"
+#include "platform/render/components/Light.h"
 
 #include "platform/engine/Transform.h"
 

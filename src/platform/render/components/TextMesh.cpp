@@ -1,4 +1,4 @@
-#include "platform/render/TextMesh.h"
+#include "platform/render/components/TextMesh.h"
 
 namespace taiga {
 

@@ -1,4 +1,4 @@
-#include "platform/render/ShaderSource.h"
+#include "platform/render/gl/ShaderSource.h"
 
 namespace taiga {
 

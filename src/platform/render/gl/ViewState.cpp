@@ -1,4 +1,4 @@
-#include "platform/render/ViewState.h"
+#include "platform/render/gl/ViewState.h"
 
 namespace taiga {
 

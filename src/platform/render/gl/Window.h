@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/WindowSettings.h"
+#include "platform/render/gl/WindowSettings.h"
 
 union SDL_Event;
 

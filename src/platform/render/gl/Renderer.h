@@ -5,7 +5,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/ShaderProperties.h"
-#include "platform/render/ViewState.h"
+#include "platform/render/gl/ViewState.h"
 
 namespace taiga {
 

@@ -1,11 +1,11 @@
-#include "platform/render/Renderer.h"
+#include "platform/render/gl/Renderer.h"
 
 #include <epoxy/gl.h>
 
 #include "platform/engine/Log.h"
-#include "platform/render/MeshPass.h"
-#include "platform/render/SkyPass.h"
-#include "platform/render/SpritePass.h"
+#include "platform/render/gl/MeshPass.h"
+#include "platform/render/gl/SkyPass.h"
+#include "platform/render/gl/SpritePass.h"
 
 namespace taiga {
 

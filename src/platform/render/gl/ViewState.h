@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Frustum.h"
+#include "platform/render/gl/Frustum.h"
 #include "platform/render/RenderFrame.h"
 
 namespace taiga {

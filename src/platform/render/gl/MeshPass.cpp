@@ -1,4 +1,4 @@
-#include "platform/render/MeshPass.h"
+#include "platform/render/gl/MeshPass.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/GpuMesh.h"
+#include "platform/render/gl/GpuMesh.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/ShaderSource.h"
+#include "platform/render/gl/ShaderSource.h"
 
 namespace taiga {
 

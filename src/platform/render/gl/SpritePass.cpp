@@ -1,4 +1,4 @@
-#include "platform/render/SpritePass.h"
+#include "platform/render/gl/SpritePass.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/GpuMesh.h"
-#include "platform/render/ShaderSource.h"
-#include "platform/render/Texture.h"
+#include "platform/render/gl/GpuMesh.h"
+#include "platform/render/gl/ShaderSource.h"
+#include "platform/render/gl/Texture.h"
 
 namespace taiga {
 

@@ -1,4 +1,4 @@
-#include "platform/render/Texture.h"
+#include "platform/render/gl/Texture.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>

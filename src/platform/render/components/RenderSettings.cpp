@@ -1,4 +1,4 @@
-#include "platform/render/RenderSettings.h"
+#include "platform/render/components/RenderSettings.h"
 
 #include "platform/engine/Engine.h"
 

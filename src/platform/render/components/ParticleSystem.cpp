@@ -1,4 +1,4 @@
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/components/ParticleSystem.h"
 
 #include "platform/engine/Transform.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/LineRenderer.h"
+#include "platform/render/components/LineRenderer.h"
 
 #include <algorithm>
 

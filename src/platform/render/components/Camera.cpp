@@ -1,4 +1,4 @@
-#include "platform/render/Camera.h"
+#include "platform/render/components/Camera.h"
 
 #include "platform/engine/Engine.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/LensFlare.h"
+#include "platform/render/components/LensFlare.h"
 
 namespace taiga {
 

@@ -1,4 +1,4 @@
-#include "platform/render/GpuMesh.h"
+#include "platform/render/gl/GpuMesh.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>

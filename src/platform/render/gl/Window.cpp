@@ -1,4 +1,4 @@
-#include "platform/render/Window.h"
+#include "platform/render/gl/Window.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>

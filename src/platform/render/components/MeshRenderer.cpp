@@ -1,4 +1,4 @@
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/components/MeshRenderer.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/render/RenderSystem.h"

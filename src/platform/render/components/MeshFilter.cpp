@@ -1,4 +1,4 @@
-#include "platform/render/MeshFilter.h"
+#include "platform/render/components/MeshFilter.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/render/RenderSystem.h"

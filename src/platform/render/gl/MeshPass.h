@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/render/ShaderProgram.h"
-#include "platform/render/ViewState.h"
+#include "platform/render/gl/ShaderProgram.h"
+#include "platform/render/gl/ViewState.h"
 
 namespace taiga {
 

@@ -1,10 +1,10 @@
-#include "platform/render/ShaderProgram.h"
+#include "platform/render/gl/ShaderProgram.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
 #include "platform/engine/Log.h"
-#include "platform/render/Texture.h"
+#include "platform/render/gl/Texture.h"
 
 namespace taiga {
 
