@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "progression/ProfileFixture.h"
-#include "progression/SaveFile.h"
+#include "progression/profile/SaveFile.h"
 
 namespace taiga::test {
 namespace {

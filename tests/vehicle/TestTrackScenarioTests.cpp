@@ -11,8 +11,8 @@
 #include "platform/render/components/Light.h"
 #include "controls/VdxUIController.h"
 #include "vehicle/VdxCarControllerV2.h"
-#include "progression/GameManager.h"
-#include "progression/LevelReport.h"
+#include "progression/level/GameManager.h"
+#include "progression/level/LevelReport.h"
 #include "vehicle/VehicleDriverInput.h"
 #include "vehicle/VehicleGroundContact.h"
 
