@@ -29,6 +29,12 @@ struct CommandLine {
   std::string truck;
   int windowWidth = 1280;  ///< --window WxH, pixels
   int windowHeight = 720;
+  /// --spawn X Z [YAW]: where the player's truck is put on the ground after the first frame.
+  struct Spawn {
+    float x = 0, z = 0;
+    std::optional<float> yaw;  ///< degrees; absent: the heading the scene gave it
+  };
+  std::optional<Spawn> spawn;
 };
 
 /// Parses argv; on a bad flag or value returns false with a message for stderr (exit code 2).

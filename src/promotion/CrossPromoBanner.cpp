@@ -6,7 +6,7 @@
 #include "platform/net/HttpDownloader.h"
 #include "platform/net/LinkOpener.h"
 #include "platform/render/Image.h"
-#include "platform/render/Texture.h"
+#include "platform/render/gl/Texture.h"
 #include "platform/ui/Canvas.h"
 #include "promotion/AppIdentity.h"
 

@@ -5,8 +5,7 @@
 #include "controls/VdxNGUIController.h"
 #include "controls/VdxUIController.h"
 #include "platform/input/Input.h"
-#include "progression/CarView.h"
-#include "progression/GameManager.h"
+#include "core/LevelState.h"
 #include "vehicle/VehicleChassis.h"
 #include "vehicle/VehicleDamage.h"
 #include "vehicle/VehicleDashboardFeed.h"
@@ -62,6 +61,7 @@ void VdxCarControllerV2::Reflect(TypeBuilder<VdxCarControllerV2>& t) {
       .Field("minEngineRPM", &C::minEngineRPM)
       .Field("maxspeed", &C::maxspeed)
       .Field("brake", &C::brake)
+      .Field("maxReverseSpeed", &C::maxReverseSpeed)
       .Field("engineTorqueCurve", &C::engineTorqueCurve)
       .Field("gearSpeed", &C::gearSpeed)
       .Field("totalGears", &C::totalGears)
@@ -441,6 +441,12 @@ std::vector<WheelCollider*> VdxCarControllerV2::MainWheels() const {
           RearRightWheelCollider.get()};
 }
 
+VdxCarControllerV2* VdxCarControllerV2::Player() {
+  const LevelState* level = LevelState::Current();
+  Transform* truck = level ? level->PlayerTruck() : nullptr;
+  return truck ? truck->object().GetComponent<VdxCarControllerV2>() : nullptr;
+}
+
 std::vector<WheelCollider*> VdxCarControllerV2::AllWheels() const {
   std::vector<WheelCollider*> out;
   out.reserve(allWheelColliders.size());
@@ -448,15 +454,6 @@ std::vector<WheelCollider*> VdxCarControllerV2::AllWheels() const {
     if (wheel) out.push_back(wheel.get());
   return out;
 }
-
-namespace {
-// The truck model driven: the level's CarView on the truck, else the object's name (a spawned test truck
-// is named after its prefab, which is named after its model).
-std::string ReportedCarType(const VdxCarControllerV2& car) {
-  if (const CarView* view = car.GetComponentInParent<CarView>()) return EnumToString(view->carType);
-  return car.object().name;
-}
-}  // namespace
 
 void VdxCarControllerV2::ReportPlayerSection() {
   if (!canControl || AIController) return;
@@ -469,8 +466,9 @@ void VdxCarControllerV2::ReportPlayerSection() {
                 {"engineRPM", self->engineRPM}, {"ABSAct", self->ABSAct}, {"TCSAct", self->TCSAct},
                 {"ESPAct", self->ESPAct}, {"steerAngle", self->steerAngle},
                 {"groundMaterial", EnumToString(self->_groundMaterial)},
-                {"inDirt", GameManager::instance && GameManager::instance->inDirt},
-                {"resetTime", self->resetTime}, {"carType", ReportedCarType(*self)},
+                {"inDirt", LevelState::Current() && LevelState::Current()->InDirt()},
+                // A truck object is named after its model (its prefab), which is the CarType name.
+                {"resetTime", self->resetTime}, {"carType", self->object().name},
                 {"engineTorque", self->engineTorque}, {"brake", self->brake}, {"steerHelper", self->steerHelper}};
   });
 }

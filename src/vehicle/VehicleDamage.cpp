@@ -1,9 +1,9 @@
 #include "vehicle/VehicleDamage.h"
 
+#include "core/LoseReason.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
-#include "progression/GameManager.h"
-#include "progression/LoseReason.h"
+#include "core/LevelState.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "vehicle/VehicleSounds.h"
 
@@ -169,7 +169,7 @@ void VehicleDamage::AddRollOverTime(VdxCarControllerV2& car, float dt) {
     car.resetTime += dt;
     if (car.resetTime > kRollOverSeconds) {
       LoseReason::Set(LoseCause::RolledOver);
-      if (GameManager::instance) GameManager::instance->GameOver();
+      if (LevelState* level = LevelState::Current()) level->RequestGameOver();
       car.resetTime = 0;
     }
   }
