@@ -39,8 +39,11 @@ PlayerData* Profile() { return PlayerData::instance.get(); }
 int TruckCount() { return Profile() ? int(Profile()->playerCars.size()) : 0; }
 }  // namespace
 
+// The garage's first frame comes one frame after it is first shown, by when the truck shown (the current
+// one, or the Story level's) is already chosen: starting again from 0 then would leave the arrows stepping
+// from the first truck while another one is on the stand.
 void GarageMenu::OnFirstFrame() {
-  numberCar = 0;
+  if (!shown_) numberCar = 0;
   countCar_ = TruckCount();
   menu_ = Engine::Current().FindObjectOfType<MenuController>(true);
 }
@@ -114,6 +117,7 @@ void GarageMenu::ShowMoney() {
 
 void GarageMenu::ShowSelectCar() {
   if (countCar_ == 0) countCar_ = TruckCount();
+  shown_ = true;
   const int n = numberCar;
   if (LeftButton) LeftButton->interactable = n > 0;
   if (RightButton) RightButton->interactable = n < countCar_ - 1;

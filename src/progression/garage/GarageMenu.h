@@ -73,6 +73,7 @@ class GarageMenu : public Component {
   float ListValue(const std::vector<float>& list, int n, float fallback) const;
 
   int countCar_ = 0;
+  bool shown_ = false;  ///< ShowSelectCar has run
   int playerCurrentCar_ = -1;  ///< index of the shown truck's profile entry
   Ref<MenuController> menu_;
   Event<>::Id goldChangedId_ = 0;

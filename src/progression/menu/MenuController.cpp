@@ -148,6 +148,11 @@ void MenuController::LoadLevel(int lvl, const std::string& scene) {
   LoadingScreen::Load(scene);
 }
 
-void MenuController::ClearData() { SettingsStore::Instance().DeleteAll(); }
+// Through the profile, which deletes the keys and remembers that a new profile was asked for (the save
+// file is otherwise read even without the money key).
+void MenuController::ClearData() {
+  if (PlayerData::instance) PlayerData::instance->ClearData();
+  else SettingsStore::Instance().DeleteAll();
+}
 
 }  // namespace taiga
