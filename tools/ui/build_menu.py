@@ -113,10 +113,11 @@ def garage_screen():
                      id="garageMoney")])
     figures = obj("Figures", [rect("top-left", (24, 100), (340, 150)), image(PANEL, raycast=False)],
                   [figure("Speed", "engineText", 30), figure("Brakes", "breaksText", 75), figure("Tires", "tiresText", 120)])
-    left = button("LeftButton", "<", [call(GARAGE, "ClickButtonArrow", 0)], at="left", pos=(24, 0), size=(80, 120),
+    left = button("LeftButton", "<", [call(GARAGE, "ClickButtonArrow", 0)], at="left", pos=(24, 60), size=(80, 120),
                   font=48, id="leftArrow")
-    right = button("RightButton", ">", [call(GARAGE, "ClickButtonArrow", 1)], at="right", pos=(-24, 0), size=(80, 120),
+    right = button("RightButton", ">", [call(GARAGE, "ClickButtonArrow", 1)], at="right", pos=(-24, 60), size=(80, 120),
                    font=48, id="rightArrow")
+    name = obj("TruckName", [rect("bottom", (0, -100), (400, 56), pivot=(0.5, 1)), text("", 40, WHITE)], id="truckName")
     buy = button("BuyButton", None, [call(GARAGE, "ClickButtonBuy")], at="bottom-right", pos=(-24, -24), size=(280, 80),
                  color=ACCENT_DIM, id="buyButton",
                  children=[obj("Coin", [rect("left", (16, 0), (44, 44), pivot=(0, 0.5)),
@@ -134,9 +135,9 @@ def garage_screen():
     shop = obj("Shop", [fill()], [left, right, free, ad, strip], id="garageShop")
     gm = {"type": "GarageMenu", "MoneyText": "garageMoney", "CostText": "costText", "EngineText": "engineText",
           "BreaksText": "breaksText", "TiresText": "tiresText", "LeftButton": "leftArrow", "RightButton": "rightArrow",
-          "cheatButton": "cheatButton", "CoinSpriteImage": "coinImage", "CameraGameObject": "garageCamera",
+          "cheatButton": "cheatButton", "CoinSpriteImage": "coinImage", "CameraGameObject": "garageCamera", "NameText": "truckName",
           "MainCamera": "titleCamera", "SpeedList": SPEED, "KList": K, "CostList": [0, 20000, 40000, 60000, 80000]}
-    return screen("Garage", [title_text("GARAGE", 24, 40), money, figures, shop, cheat, buy, upgrades,
+    return screen("Garage", [title_text("GARAGE", 24, 40), money, figures, name, shop, cheat, buy, upgrades,
                              back_button("Levels", "garageBack")],
                   back="garageBack", first="buyButton", id=GARAGE, components=[gm])
 
@@ -159,8 +160,7 @@ def garage_strip():
     kids = []
     for i, (p, c, m, ids) in enumerate(rows):
         r = upgrade_row(p, c, m, 0, "garageStrip", ids)
-        r["components"][0] = rect("top-right", (-24, 100 + i * 84), (640, 76))
-        r["components"][0]["sizeDelta"] = [560, 76]
+        r["components"][0] = rect("top-right", (-24, 96 + i * 68), (560, 62))
         r["children"][1]["components"][0]["anchoredPosition"] = [170, 0]
         r["children"][2]["components"][0]["anchoredPosition"] = [290, 0]
         r["children"][3]["components"][0]["anchoredPosition"] = [326, 0]
@@ -177,6 +177,9 @@ def upgrades_screen():
     rows = [upgrade_row("Engine", "ENGINE", "UpgradeEngine", -90, UPGRADES, ("upEnginePrice", "upEngineLevel", "upEngineButton")),
             upgrade_row("Brakes", "BRAKES", "UpgradeBreaks", 0, UPGRADES, ("upBrakesPrice", "upBrakesLevel", "upBrakesButton")),
             upgrade_row("Steering", "STEERING", "UpgradeSteering", 90, UPGRADES, ("upSteerPrice", "upSteerLevel", "upSteerButton"))]
+    for r in rows:  # down the left side: the truck stands in the right half
+        y = r["components"][0]["anchoredPosition"][1]
+        r["components"][0] = rect("left", (24, y - 40), (620, 76))
     money = obj("Money", [rect("top-right", (-24, 24), (260, 56))],
                 [obj("Coin", [rect("left", (0, 0), (40, 40), pivot=(0, 0.5)), image(ACCENT, raycast=False, sprite="glyph/coin")]),
                  obj("MoneyText", [rect("left", (52, 0), (200, 48), pivot=(0, 0.5)), text("0", 34, ACCENT, "MiddleLeft")],
@@ -267,12 +270,12 @@ def world():
             {"type": "TruckShowroom", "garage": GARAGE, "turnSpeed": 12}]},
         # Cameras: untagged, so the first active one in this order draws (a truck's own camera, the
         # upgrade view, the garage view, then the title view).
-        camera("UazCamera", "uazCamera", [5, 2.4, -6.5], [12, -38, 0]),
-        camera("ZilCamera", "zilCamera", [7, 3.2, -9], [14, -38, 0]),
-        camera("KrazCamera", "krazCamera", [8, 3.6, -10.5], [14, -38, 0]),
-        camera("UralCamera", "uralCamera", [7.5, 3.4, -9.5], [14, -38, 0]),
-        camera("MazCamera", "mazCamera", [8.5, 3.8, -11], [14, -38, 0]),
-        camera("UpgradeCamera", "upgradeCamera", [-8, 3.5, -10], [14, 38, 0]),
+        camera("UazCamera", "uazCamera", [5, 2.4, -6.5], [12, -56, 0]),
+        camera("ZilCamera", "zilCamera", [7, 3.2, -9], [14, -56, 0]),
+        camera("KrazCamera", "krazCamera", [8, 3.6, -10.5], [14, -56, 0]),
+        camera("UralCamera", "uralCamera", [7.5, 3.4, -9.5], [14, -56, 0]),
+        camera("MazCamera", "mazCamera", [8.5, 3.8, -11], [14, -56, 0]),
+        camera("UpgradeCamera", "upgradeCamera", [8, 3.5, -10], [14, -56, 0]),
         camera("GarageCamera", "garageCamera", [0, 3.6, -13], [10, 0, 0]),
         camera("TitleCamera", "titleCamera", [-6, 4.5, -20], [9, 16, 0], active=True, listener=True),
     ]
@@ -296,7 +299,7 @@ def menu_scene():
                     active=False, layer="UI")
     levels = ["level%d" % (i + 1) for i in range(30)]
     menu = {"name": "Menu", "id": MENU, "components": [
-        {"type": "MenuController", "lvl_opened": "glyph/star", "lvl_buttons": levels, "levelsContainer": "levelsScreen/Grid",
+        {"type": "MenuController", "lvl_opened": "glyph/opened", "lvl_buttons": levels, "levelsContainer": "levelsScreen/Grid",
          "garage": GARAGE, "garageUI": ["garageShop"], "gm": GARAGE, "levelName": "game"},
         {"type": "MenuScreens", "screens": ["titleScreen", "steeringScreen", "modeScreen", "levelsScreen", GARAGE,
                                             UPGRADES, "settings", "controlsScreen"]},

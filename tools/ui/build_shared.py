@@ -28,7 +28,7 @@ def toggle(name, caption, method, value_id, y, x=-465):
 
 def settings():
     rows = []
-    y0, dy = -230, 56
+    y0, dy = -215, 55
     spec = [("stepper", "Volume", "MASTER VOLUME", "VolumeDown", "VolumeUp", "volumeText"),
             ("stepper", "DrawDistance", "DRAW DISTANCE", "DrawDistanceDown", "DrawDistanceUp", "drawDistanceText"),
             ("toggle", "Particles", "PARTICLES", "ToggleParticles", "particlesText"),

@@ -33,6 +33,8 @@ Shape For(const std::string& name) {
   if (name == "coin")
     return [](float x, float y) { return std::max(Circle(x, y, 0, 0, 0.85f), -Ring(x, y, 0, 0, 0.58f, 0.07f)); };
   if (name == "star") return [](float x, float y) { return Star(x, y); };
+  if (name == "opened")  // a full tile with a star cut out of its upper right corner
+    return [](float x, float y) { return std::max(Box(x, y, 0, 0, 1, 1), -Star((x - 0.6f) * 3.2f, (y - 0.6f) * 3.2f) / 3.2f); };
   if (name == "wheel")
     return [](float x, float y) {
       const float rim = Ring(x, y, 0, 0, 0.75f, 0.12f);

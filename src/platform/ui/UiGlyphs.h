@@ -8,7 +8,7 @@ namespace taiga {
 
 /// The interface's icons, drawn in code as simple white shapes on a clear ground (tinted by the image's
 /// colour): a sprite named "glyph/<name>" is one of these instead of a picture file. Names: "lock",
-/// "coin", "star", "wheel", "tilt", "arrows", "gear".
+/// "coin", "star", "opened" (a tile with a star cut out), "wheel", "tilt", "arrows", "gear".
 namespace UiGlyphs {
 
 /// Side of a glyph picture, pixels.

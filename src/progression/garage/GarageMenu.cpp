@@ -25,6 +25,7 @@ void GarageMenu::Reflect(TypeBuilder<GarageMenu>& t) {
       .Field("KList", &GarageMenu::KList)
       .Field("CostList", &GarageMenu::CostList)
       .Field("numberCar", &GarageMenu::numberCar)
+      .Field("NameText", &GarageMenu::NameText)
       .Method("ClickButtonArrow", &GarageMenu::ClickButtonArrow)
       .Method("ShowSelectCar", &GarageMenu::ShowSelectCar)
       .Method("SetCurrentCar", &GarageMenu::SetCurrentCar)
@@ -128,6 +129,7 @@ void GarageMenu::ShowSelectCar() {
   ShowMoney();
   const PlayerCar* car = ShownCar();
   if (!car) return;
+  if (NameText) NameText->text = EnumToString(car->type);
   const GameRegime regime = PlayerData::GetGameRegime();
   const bool go = car->bought || regime != GameRegime::Career;
   if (CostText) CostText->text = go ? kGoLabel : TextFormat::Int(car->price);

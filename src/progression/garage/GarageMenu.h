@@ -34,6 +34,7 @@ class GarageMenu : public Component {
   std::vector<float> KList;          ///< scale of the figures per truck
   std::vector<int32_t> CostList;     ///< content list; prices come from the profile
   int32_t numberCar = 0;             ///< index of the shown truck in the profile's list
+  Ref<UiText> NameText;              ///< the shown truck's model name (none: not shown)
 
   /// The go label: the word and five spaces.
   static constexpr const char* kGoLabel = "GO     ";

@@ -64,6 +64,12 @@ void TruckShowroom::OnCreated() {
     list.push_back(holder);
   }
   if (garage) garage->CarList = list;
+  // The title shows the current truck (the first without one) until the garage takes over.
+  size_t shown = 0;
+  if (PlayerData::instance)
+    for (size_t i = 0; i < PlayerData::instance->playerCars.size(); ++i)
+      if (PlayerData::instance->playerCars[i].current) shown = i;
+  if (shown < list.size()) list[shown]->SetActive(true);
 }
 
 void TruckShowroom::OnFrame() {

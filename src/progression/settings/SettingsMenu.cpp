@@ -53,10 +53,9 @@ void Set(const Ref<UiText>& label, const std::string& text) {
 
 std::string SettingsMenu::SteeringCaption(int scheme) {
   switch (scheme) {
-    case 1: return "STEERING WHEEL";
+    case 1: return "WHEEL";
     case 2: return "TILT";
-    case 3: return "ARROW BUTTONS";
-    default: return "ARROW BUTTONS";
+    default: return "ARROWS";
   }
 }
 

@@ -28,7 +28,7 @@ TEST_F(Menu, StoryListOpensUpToTheHighestLevel) {
     EXPECT_EQ(LevelButton(n).interactable, open) << n;
     EXPECT_EQ(Locked(n), !open) << n;
     EXPECT_EQ(LevelButton(n).GetComponentInChildren<UiText>(true)->enabled(), open) << n;
-    EXPECT_EQ(LevelButton(n).GetComponent<UiImage>()->sprite.name, n == 3 ? "glyph/star" : "") << n;
+    EXPECT_EQ(LevelButton(n).GetComponent<UiImage>()->sprite.name, n == 3 ? menu().lvl_opened.name : "") << n;
   }
 }
 
@@ -39,7 +39,7 @@ TEST_F(Menu, CareerListStoredAtZeroOpensLevelOne) {
   EXPECT_FALSE(Locked(1));
   EXPECT_FALSE(LevelButton(2).interactable);
   EXPECT_EQ(PlayerData::highestLevelCareer, 1);
-  EXPECT_EQ(LevelButton(1).GetComponent<UiImage>()->sprite.name, "glyph/star");
+  EXPECT_EQ(LevelButton(1).GetComponent<UiImage>()->sprite.name, menu().lvl_opened.name);
 }
 
 TEST_F(Menu, DevelopmentBuildOpensAllThirtyButMarksOnlyTheHighest) {
@@ -49,7 +49,7 @@ TEST_F(Menu, DevelopmentBuildOpensAllThirtyButMarksOnlyTheHighest) {
   for (int n = 1; n <= 30; ++n) {
     EXPECT_TRUE(LevelButton(n).interactable) << n;
     EXPECT_FALSE(Locked(n)) << n;
-    EXPECT_EQ(LevelButton(n).GetComponent<UiImage>()->sprite.name, n == 2 ? "glyph/star" : "") << n;
+    EXPECT_EQ(LevelButton(n).GetComponent<UiImage>()->sprite.name, n == 2 ? menu().lvl_opened.name : "") << n;
   }
 }
 
