@@ -27,6 +27,7 @@ struct CommandLine {
   std::string mode;  ///< "story" or "career"
   int level = 0;
   std::string truck;
+  bool autopilot = false;  ///< an AI driver plays the level's mission
 };
 
 /// Parses argv; on a bad flag or value returns false with a message for stderr (exit code 2).
