@@ -59,6 +59,8 @@ void BotController::FillSetOfBotDictitonary() {
 Routine BotController::cr_SpawnCD() {
   for (;;) {
     co_await Wait::Seconds(respawn_cd);
+    // A test scene's truck is registered after the level controller started the spawner.
+    if (!player && GameManager::instance) player = GameManager::instance->playerTransform;
     Recycle();
     if (int(objects_spawned.size()) < max_objects) Spawn();
   }

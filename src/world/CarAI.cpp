@@ -185,7 +185,8 @@ bool CarAI::FindObstacle(const std::vector<RaycastHit>& hits, bool obstacle) {
     }
     if (IsWatched(*c)) {
       speed = 0;
-      stop_ = Stop::Player;
+      // A watched volume standing still in the road (a crossing's stop line) is a light, not a vehicle.
+      stop_ = c->isTrigger && !c->attachedRigidbody() ? Stop::Light : Stop::Player;
       obstacle = true;
     }
   }
