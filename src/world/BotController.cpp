@@ -5,7 +5,7 @@
 #include "core/Tags.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "progression/GameManager.h"
+#include "core/LevelState.h"
 #include "world/CarAI.h"
 #include "world/MonoPull.h"
 
@@ -37,7 +37,7 @@ void BotController::Init() {
   objects_spawned.clear();
   all_inited_npc.clear();
   pull = MonoPull::Instance;
-  player = GameManager::instance ? GameManager::instance->playerTransform : Ref<Transform>();
+  player = LevelState::Current() ? LevelState::Current()->PlayerTruck() : nullptr;
   StartRoutine("cr_SpawnCD");
   FillSetOfBotDictitonary();
 }
@@ -60,7 +60,7 @@ Routine BotController::cr_SpawnCD() {
   for (;;) {
     co_await Wait::Seconds(respawn_cd);
     // A test scene's truck is registered after the level controller started the spawner.
-    if (!player && GameManager::instance) player = GameManager::instance->playerTransform;
+    if (!player && LevelState::Current()) player = LevelState::Current()->PlayerTruck();
     Recycle();
     if (int(objects_spawned.size()) < max_objects) Spawn();
   }

@@ -1,7 +1,7 @@
 #include "world/TrafficLightCycle.h"
 
 #include "platform/physics/Collider.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/components/MeshRenderer.h"
 #include "world/Waypoint.h"
 
 namespace taiga {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/MeshRenderer.h"
-#include "progression/GameManager.h"
+#include "platform/render/components/MeshRenderer.h"
+#include "core/LevelState.h"
 #include "world/BotController.h"
 #include "world/CarAI.h"
 #include "world/Waypoint.h"
@@ -60,7 +60,7 @@ void TrafficManager::OnDestroyed() {
 }
 
 void TrafficManager::OnFirstFrame() {
-  if (GameManager::instance) player = GameManager::instance->playerTransform;
+  if (LevelState* level = LevelState::Current()) player = level->PlayerTruck();
 }
 
 void TrafficManager::singleton() {

@@ -4,7 +4,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/components/MeshRenderer.h"
 
 namespace taiga {
 
