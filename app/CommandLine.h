@@ -27,6 +27,7 @@ struct CommandLine {
   std::string mode;  ///< "story" or "career"
   int level = 0;
   std::string truck;
+  bool autopilot = false;  ///< an AI driver plays the level's mission
   /// --spawn X Z [YAW]: where the player's truck is put on the ground after the first frame.
   struct Spawn {
     float x = 0, z = 0;
