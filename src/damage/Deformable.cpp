@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "cameras/VdxCarCamera.h"
+#include "core/LevelState.h"
 #include "damage/Deformer.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshFilter.h"
-#include "progression/GameManager.h"
 
 namespace taiga {
 
@@ -37,7 +37,7 @@ float Deformable::Remap(float val, float inLowerEnd, float inUpperEnd, float out
 }
 
 Transform* Deformable::PlayerVehicle() {
-  if (GameManager::instance) return GameManager::instance->playerTransform.get();
+  if (const LevelState* level = LevelState::Current()) return level->PlayerTruck();
   VdxCarCamera* chase = FindObjectOfType<VdxCarCamera>();
   return chase ? chase->playerCar.get() : nullptr;
 }

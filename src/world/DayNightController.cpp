@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/render/Light.h"
+#include "core/LevelState.h"
 #include "platform/render/RenderSettings.h"
-#include "progression/TaskController.h"
 
 namespace taiga {
 
@@ -27,7 +27,6 @@ void DayNightController::Reflect(TypeBuilder<DayNightController>& t) {
       .Field("nightSkybox", &C::nightSkybox)
       .Field("nightFog", &C::nightFog)
       .Field("lightComponent", &C::lightComponent)
-      .Field("tc", &C::tc)
       .Method("SetNight", &C::SetNight)
       .Method("SetDay", &C::SetDay)
       .Method("SetDawn", &C::SetDawn)
@@ -50,8 +49,8 @@ void DayNightController::OnFirstFrame() {
 }
 
 void DayNightController::OnFrame() {
-  if (tc) {
-    if (tc->currentTask.night) SetNight();
+  if (const LevelState* level = LevelState::Current()) {
+    if (level->MissionNight()) SetNight();
     else SetDay();
   }
   UpdateWorldTime();

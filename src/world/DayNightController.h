@@ -8,8 +8,6 @@
 namespace taiga {
 
 class Light;
-class RenderSettings;
-class TaskController;
 
 enum class DayPhase : int32_t { Night = 0, Dawn = 1, Day = 2, Dusk = 3 };
 TAIGA_ENUM(DayPhase, Night, Dawn, Day, Dusk)
@@ -18,7 +16,8 @@ TAIGA_ENUM(DayPhase, Night, Dawn, Day, Dusk)
 /// night (sky, ambient light, sun); beside that a cycle clock runs: the world hour, a slow turn of the sun
 /// about the controller's vertical axis (one turn per cycle) and a fog colour drifting from the phase's
 /// fog towards the dawn/dusk fog. The sun is the first light on the object or its children. Skies are
-/// named sky materials of the scene's RenderSettings.
+/// named sky materials of the scene's RenderSettings. The mission is the running level's (LevelState);
+/// without a running level the phase is left as it is.
 class DayNightController : public Component {
   TAIGA_COMPONENT(DayNightController)
  public:
@@ -44,7 +43,6 @@ class DayNightController : public Component {
   float quarterDay = 0;
   float lightIntensity = 0;     ///< the sun's intensity as the scene set it (first frame)
   Ref<Light> lightComponent;    ///< the sun (first frame)
-  Ref<TaskController> tc;       ///< gives the current mission
 
   /// By night the sun lights this layer only (mask 262144).
   static constexpr int kNightSunLayer = 18;

@@ -2,6 +2,7 @@
 
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
+#include "progression/GameManager.h"
 #include "progression/TaskController.h"
 #include "support/EngineFixture.h"
 #include "world/DayNightController.h"
@@ -15,16 +16,22 @@ void ExpectColor(Color actual, Color expected, const std::string& what) {
   EXPECT_NEAR(actual.b, expected.b, 2e-3f) << what;
 }
 
-/// The scene's mood, a mission controller and the controller on a sun object (with or without a light).
+/// The scene's mood, a level with its mission controller and the controller on a sun object (with or
+/// without a light).
 class DayNightTest : public test::EngineFixture {
  protected:
+  void TearDown() override {
+    GameManager::instance.Reset();
+    EngineFixture::TearDown();
+  }
   void Build(bool night, bool withLight = true) {
+    GameManager::instance.Reset();
     mood = engine().CreateObject("Mood")->AddComponent<RenderSettings>();
     tasks = engine().CreateObject("Tasks")->AddComponent<TaskController>();
     tasks->currentTask.night = night;
+    engine().CreateObject("Level")->AddComponent<GameManager>()->taskController = tasks;
     SceneObject* sunObject = engine().CreateObject("Sun");
     controller = sunObject->AddComponent<DayNightController>();
-    controller->tc = tasks;
     if (withLight) {
       sun = sunObject->AddComponent<Light>();
       sun->lightType = LightType::Directional;

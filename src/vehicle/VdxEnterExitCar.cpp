@@ -1,4 +1,4 @@
-#include "controls/VdxEnterExitCar.h"
+#include "vehicle/VdxEnterExitCar.h"
 
 #include "cameras/VdxCamManager.h"
 #include "cameras/VdxCarCamera.h"

@@ -1,4 +1,4 @@
-#include "controls/VdxCharacterController.h"
+#include "vehicle/VdxCharacterController.h"
 
 #include "platform/physics/Collision.h"
 #include "platform/physics/RigidBody.h"

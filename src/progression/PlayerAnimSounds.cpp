@@ -1,4 +1,4 @@
-#include "controls/PlayerAnimSounds.h"
+#include "progression/PlayerAnimSounds.h"
 
 #include "progression/AudioManager.h"
 

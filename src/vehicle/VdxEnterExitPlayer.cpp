@@ -1,4 +1,4 @@
-#include "controls/VdxEnterExitPlayer.h"
+#include "vehicle/VdxEnterExitPlayer.h"
 
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"

@@ -1,9 +1,9 @@
-#include "controls/VdxCarChange.h"
+#include "vehicle/VdxCarChange.h"
 
 #include "cameras/VdxCamManager.h"
 #include "cameras/VdxCameraOrbit.h"
 #include "cameras/VdxCarCamera.h"
-#include "controls/VdxUIDashboardButton.h"
+#include "vehicle/VdxUIDashboardButton.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Overlay.h"
 #include "vehicle/VdxCarControllerV2.h"
