@@ -25,7 +25,10 @@ void VdxMainFixedCam::Reflect(TypeBuilder<VdxMainFixedCam>& t) {
       .Method("Act", &C::Act);
 }
 
-void VdxMainFixedCam::OnFirstFrame() { StartRoutine(GatherChildren()); }
+void VdxMainFixedCam::OnFirstFrame() {
+  followsChase_ = !player;
+  StartRoutine(GatherChildren());
+}
 
 Routine VdxMainFixedCam::GatherChildren() {
   co_await Wait::Seconds(kStartDelay);
@@ -50,6 +53,9 @@ void VdxMainFixedCam::Act() {
 }
 
 void VdxMainFixedCam::OnFrame() {
+  // Content that cannot know the player's truck (the level or the switcher picks it) names none: the
+  // set then follows the chase camera's vehicle.
+  if (followsChase_ && switcher && switcher->carCamera) player = switcher->carCamera->playerCar;
   if (!player) return;
   if (canTrackNow) Tracking();
   for (const auto& child : childCams)

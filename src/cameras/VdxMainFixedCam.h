@@ -24,7 +24,7 @@ class VdxMainFixedCam : public Component {
   std::vector<float> childDistances;                 ///< each child's range (built at start)
   Ref<VdxCamManager> switcher;  ///< the camera manager (found at start)
   float distance = 0;           ///< m from the last examined child to the player
-  Ref<Transform> player;        ///< the tracked object
+  Ref<Transform> player;        ///< the tracked object; none: the chase camera's vehicle
   Ref<Camera> mainCamera;       ///< the camera moved between children
   bool canTrackNow = false;     ///< tracking allowed
   float minimumFOV = 20;        ///< degrees at the edge of a range
@@ -46,6 +46,8 @@ class VdxMainFixedCam : public Component {
  private:
   Routine GatherChildren();
   void Attach(Transform& child);
+
+  bool followsChase_ = false;  ///< content named no player
 };
 
 }  // namespace taiga
