@@ -304,5 +304,32 @@ TEST_F(TestTrack, TrailerRollsBehindTheTruckFromTheStart) {
   EXPECT_LT(Vector3::Distance(eye, car->transform().TransformPoint({0, 0.6f, -2.1f})), 0.2f);
 }
 
+// Every truck of the game, as the level puts it down: it settles and stands still without input (no
+// jitter, no creep), and it climbs the 25 % ramp (x 70, rising from z -100 to 7.5 m) from rest.
+TEST_F(TestTrack, EveryTruckStandsStillAndClimbsTheTwentyFivePercentRampFromRest) {
+  for (const char* truck : {"UAZ", "Zil", "Ural", "Kraz", "Maz"}) {
+    Load(truck);
+    Place({70, 0.6f, -118});
+    RunUntil(3);  // dropped onto its wheels; then held still once, as a level start does
+    car->rigid->SetVelocity(Vector3::zero());
+    car->rigid->SetAngularVelocity(Vector3::zero());
+    RunUntil(1);
+    const Vector3 settled = car->transform().position();
+    RunUntil(3);
+    EXPECT_LT(Vector3::Distance(settled, car->transform().position()), 0.02f) << truck << " creeps or jitters";
+    Key("W", true);
+    const float t = RunUntil(60, [&] {
+      // The driver keeps the truck on the ramp's centre line (x 70) with the arrow keys.
+      const float steer = (70 - car->transform().position().x) * 0.3f - car->transform().forward().x * 3;
+      Key("D", steer > 0.1f);
+      Key("A", steer < -0.1f);
+      return car->transform().position().y > 7.0f;
+    });
+    EXPECT_GT(t, 0) << truck << " stalled on the ramp at z " << car->transform().position().z << ", "
+                    << car->speed << " km/h";
+    RecordProperty(std::string("secondsUpTheRamp") + truck, std::to_string(t));
+  }
+}
+
 }  // namespace
 }  // namespace taiga
