@@ -9,6 +9,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/MeshInstances.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
@@ -127,6 +128,8 @@ void RenderSystem::AddMeshes(RenderFrame& frame) {
     }
     for (const Matrix4x4& m : models) frame.draws.push_back({mesh, material, m, layer});
   }
+  const float aspect = Height() > 0 ? float(Width()) / float(Height()) : 16.0f / 9.0f;
+  for (MeshInstances* instances : engine_.FindObjectsOfType<MeshInstances>()) instances->AddBatches(frame, aspect);
 }
 
 void RenderSystem::AddSprites(RenderFrame& frame) {
