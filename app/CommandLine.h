@@ -28,6 +28,12 @@ struct CommandLine {
   int level = 0;
   bool levelGiven = false;  ///< --level was on the command line (0 is a valid level)
   std::string truck;
+  /// --spawn X Z [YAW]: where the player's truck is put on the ground after the first frame.
+  struct Spawn {
+    float x = 0, z = 0;
+    std::optional<float> yaw;  ///< degrees; absent: the heading the scene gave it
+  };
+  std::optional<Spawn> spawn;
 };
 
 /// Parses argv; on a bad flag or value returns false with a message for stderr (exit code 2).

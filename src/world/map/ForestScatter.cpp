@@ -6,7 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshInstances.h"
+#include "platform/render/components/MeshInstances.h"
 #include "platform/render/RenderSystem.h"
 #include "world/map/MapNoise.h"
 #include "world/map/TerrainRecipe.h"

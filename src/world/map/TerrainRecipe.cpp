@@ -7,7 +7,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/TerrainCollider.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshInstances.h"
+#include "platform/render/components/MeshInstances.h"
 #include "platform/render/RenderSystem.h"
 #include "world/map/FlatMesh.h"
 #include "world/map/MapNoise.h"
