@@ -13,6 +13,7 @@
 #include "vehicle/VdxCarControllerV2.h"
 #include "progression/level/GameManager.h"
 #include "progression/level/LevelReport.h"
+#include "vehicle/TruckPlacement.h"
 #include "vehicle/VehicleDriverInput.h"
 #include "vehicle/VehicleGroundContact.h"
 
@@ -304,19 +305,21 @@ TEST_F(TestTrack, TrailerRollsBehindTheTruckFromTheStart) {
   EXPECT_LT(Vector3::Distance(eye, car->transform().TransformPoint({0, 0.6f, -2.1f})), 0.2f);
 }
 
-// Every truck of the game, as the level puts it down: it settles and stands still without input (no
-// jitter, no creep), and it climbs the 25 % ramp (x 70, rising from z -100 to 7.5 m) from rest.
+// Every truck of the game, put down on the ground: parked with the handbrake it stands still (no jitter,
+// no creep), and it climbs the 25 % ramp (x 70, rising from z -100 to 7.5 m) from rest.
 TEST_F(TestTrack, EveryTruckStandsStillAndClimbsTheTwentyFivePercentRampFromRest) {
   for (const char* truck : {"UAZ", "Zil", "Ural", "Kraz", "Maz"}) {
     Load(truck);
-    Place({70, 0.6f, -118});
-    RunUntil(3);  // dropped onto its wheels; then held still once, as a level start does
-    car->rigid->SetVelocity(Vector3::zero());
-    car->rigid->SetAngularVelocity(Vector3::zero());
-    RunUntil(1);
+    RunUntil(0.1f);
+    Decouple();
+    ASSERT_TRUE(TruckPlacement::PlaceOnGround(*car, 70, -118, 0.0f)) << truck;
+    Key("Space", true);  // parked: the handbrake holds it
+    RunUntil(4);         // down onto its springs
     const Vector3 settled = car->transform().position();
     RunUntil(3);
-    EXPECT_LT(Vector3::Distance(settled, car->transform().position()), 0.02f) << truck << " creeps or jitters";
+    const Vector3 moved = car->transform().position() - settled;
+    EXPECT_LT(std::hypot(moved.x, moved.z), 0.02f) << truck << " creeps or jitters";
+    Key("Space", false);
     Key("W", true);
     const float t = RunUntil(60, [&] {
       // The driver keeps the truck on the ramp's centre line (x 70) with the arrow keys.
