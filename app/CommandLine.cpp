@@ -89,8 +89,9 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
   };
   valued["--level"] = [&](const std::string& v) {
     long long n;
-    if (!ToInteger(v, n) || n < 1 || n > 1000) return false;
+    if (!ToInteger(v, n) || n < 0 || n > 1000) return false;
     out.level = int(n);
+    out.levelGiven = true;
     return true;
   };
   valued["--window"] = [&](const std::string& v) {
@@ -137,8 +138,9 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       return false;
     }
   }
-  if (!out.mode.empty() && out.level == 0) out.level = 1;
-  if (out.level != 0 && out.mode.empty()) {
+  // Level 0 is a real level (the training run); only a missing --level means the first one.
+  if (!out.mode.empty() && !out.levelGiven) out.level = 1;
+  if (out.levelGiven && out.mode.empty()) {
     error = "--level needs --mode story|career";
     return false;
   }
