@@ -10,6 +10,7 @@
 #include "platform/render/components/Light.h"
 #include "platform/render/components/LineRenderer.h"
 #include "platform/render/components/MeshFilter.h"
+#include "platform/render/components/MeshInstances.h"
 #include "platform/render/components/MeshRenderer.h"
 #include "platform/render/components/ParticleSystem.h"
 #include "platform/render/components/RenderSettings.h"
@@ -130,6 +131,8 @@ void RenderSystem::AddMeshes(RenderFrame& frame) {
     }
     for (const Matrix4x4& m : models) frame.draws.push_back({mesh, material, m, layer});
   }
+  const float aspect = Height() > 0 ? float(Width()) / float(Height()) : 16.0f / 9.0f;
+  for (MeshInstances* instances : engine_.FindObjectsOfType<MeshInstances>()) instances->AddBatches(frame, aspect);
 }
 
 void RenderSystem::AddSprites(RenderFrame& frame) {

@@ -45,6 +45,7 @@ Json MissionJson() {
     timed = timed || timer->timerActive;
   return {{"level", PlayerData::missionLevel},
           {"mode", EnumToString(PlayerData::GetGameRegime())},
+          {"kind", task.Kind()},
           {"actionRequired", EnumToString(task.actionRequired)},
           {"carType", EnumToString(task.carType)},
           {"reward", task.reward},
@@ -61,6 +62,7 @@ void LevelReport::Register() {
   RunReport::SetSection("outcome", [] { return Json(outcome_); });
   RunReport::SetSection("gameOverCalls", [] { return Json(gameOverCalls_); });
   RunReport::SetSection("profile", [] { return ProfileJson(); });
+  RunReport::SetSection("mission", [] { return MissionJson(); });
 }
 
 }  // namespace taiga
