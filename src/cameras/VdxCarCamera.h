@@ -2,7 +2,7 @@
 
 #include "platform/engine/Api.h"
 #include "platform/render/Camera.h"
-#include "vehicle/VehiclePlatform.h"
+#include "platform/physics/RigidBody.h"
 
 namespace taiga {
 

@@ -36,6 +36,11 @@ void SetParticleObjectsActive(SceneObject& view, bool active) {
 
 TAIGA_REGISTER(GameManager)
 
+namespace {
+// The running level, for the code below the level controller.
+[[maybe_unused]] const bool kLevelStateProvided = (LevelState::SetProvider([]() -> LevelState* { return GameManager::instance; }), true);
+}  // namespace
+
 void GameManager::Reflect(TypeBuilder<GameManager>& t) {
   t.Field("botController", &GameManager::botController)
       .Field("pull", &GameManager::pull)
@@ -241,6 +246,12 @@ void GameManager::TutorialCompleted() {
   PlayerData::instance->TutorialCompleted();
   PlayerData::instance->SaveData();
 }
+
+void GameManager::OfferPlayerTruck(Transform& truck) {
+  if (!playerTransform) playerTransform = &truck;
+}
+
+bool GameManager::MissionRain() const { return taskController && taskController->currentTask.rain; }
 
 VdxCarControllerV2* GameManager::PlayerController() const {
   return playerTransform ? ControllerOn(&playerTransform->object()) : nullptr;

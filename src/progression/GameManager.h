@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LevelState.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Api.h"
 #include "platform/ui/Button.h"
@@ -23,7 +24,7 @@ class WinScreen;
 /// spawner; on its first frame it reloads the profile, shows the money and applies the steering scheme.
 /// Its public operations are the in-level buttons; it ends the level with the win screen (mission
 /// completed) or the lose screen (GameOver). Field names are the contract with scene content.
-class GameManager : public Component {
+class GameManager : public Component, public LevelState {
   TAIGA_COMPONENT(GameManager)
  public:
   /// The live level controller.
@@ -96,6 +97,17 @@ class GameManager : public Component {
   bool diffLockOn() const { return diffLock_; }
   /// The truck controller of the player's truck, or nullptr.
   VdxCarControllerV2* PlayerController() const;
+
+  // The level state the truck and the world read.
+  Transform* PlayerTruck() const override { return playerTransform; }
+  void OfferPlayerTruck(Transform& truck) override;
+  bool InDirt() const override { return inDirt; }
+  void SetInDirt(bool value) override { inDirt = value; }
+  bool MissionRain() const override;
+  void RequestGameOver() override { GameOver(); }
+  AudioSource* MudSound() const override { return MudAudioSource; }
+  AudioSource* SplashSound() const override { return SplashAudioSource; }
+  UiImage* MudOverlay() const override { return DirtImage; }
 
  private:
   void ShowMoney();

@@ -1,4 +1,4 @@
-#include "controls/VdxUIDashboardButton.h"
+#include "vehicle/VdxUIDashboardButton.h"
 
 #include "platform/ui/UiImage.h"
 #include "vehicle/VdxCarControllerV2.h"
