@@ -107,6 +107,21 @@ TEST(Runner, BadCommandLinesAndScriptsExitWithTwo) {
       {"--frames ten", "bad value 'ten' for --frames"},
       {"--mode sideways", "bad value 'sideways' for --mode"},
       {"--headless --scene sandbox --input-script " + script.string(), "line 2"},
+      {"--headless --seconds nan", "bad value 'nan' for --seconds"},
+      {"--headless --seconds inf", "bad value 'inf' for --seconds"},
+      {"--headless --frames 99999999999999999999", "bad value"},
+      {"--headless --seed 18446744073709551616", "bad value"},
+      {"--headless --seed -1", "bad value"},
+      {"--headless --mode story --level 999", "no level 999 in story mode"},
+      {"--headless --scene testtrack --truck Tractor", "unknown truck 'Tractor'"},
+      {"--headless --scene nowhere", "unknown scene 'nowhere'"},
+      {"--headless --scene ../scenes/sandbox", "unknown scene"},
+      {"--headless --content /nonexistent-content", "no content folder"},
+      {"--headless --scene sandbox --record /nonexistent-folder/rec.txt", "cannot write /nonexistent-folder/rec.txt"},
+      {"--headless --scene sandbox --input-script " + dir.string(), "is a folder"},
+      {"--headless --scene sandbox --input-script /dev/zero", "larger than"},
+      {"--headless --scene sandbox --screenshot " + dir.string(), "is a folder"},
+      {"--headless --scene sandbox --screenshot /nonexistent-folder/s.png", "no folder"},
   };
   for (auto& [args, expected] : cases) {
     Result r = RunGame("--data-dir " + dir.string() + " " + args);
@@ -130,6 +145,22 @@ TEST(Runner, SecondGameOnOneDataFolderRefusesToStart) {
   EXPECT_FALSE(fs::exists(dir / "settings.db"));
   ::close(fd);
   EXPECT_EQ(RunGame("--headless --scene sandbox --frames 2 --data-dir " + dir.string()).code, 0);
+  fs::remove_all(dir);
+}
+
+// What the user named is never deleted before a new picture is there to take its place.
+TEST(Runner, ScreenshotNeverDeletesWhatItWasNamedBeforeTheShotExists) {
+  fs::path dir = Scratch("shotsafety");
+  fs::create_directories(dir / "folder" / "kept");
+  Result folder = RunGame("--headless --scene sandbox --screenshot " + (dir / "folder").string() + " --data-dir " +
+                          dir.string());
+  EXPECT_EQ(folder.code, 2) << folder.output;
+  EXPECT_TRUE(fs::exists(dir / "folder" / "kept"));
+  std::ofstream(dir / "old.png") << "the user's file";
+  Result bad = RunGame("--headless --scene sandbox --screenshot " + (dir / "old.png").string() +
+                       " --seconds 0.1 --input-script /dev/zero --data-dir " + dir.string());
+  EXPECT_EQ(bad.code, 2) << bad.output;
+  EXPECT_EQ(fs::file_size(dir / "old.png"), std::string("the user's file").size());
   fs::remove_all(dir);
 }
 
