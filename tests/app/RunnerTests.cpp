@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -128,6 +129,10 @@ TEST(Runner, BadCommandLinesAndScriptsExitWithTwo) {
     EXPECT_EQ(r.code, 2) << args;
     EXPECT_NE(r.output.find(expected), std::string::npos) << args << " -> " << r.output;
   }
+  ASSERT_EQ(::mkfifo((dir / "fifo.dat").c_str(), 0600), 0);
+  Result fifo = RunGame("--inspect-save " + (dir / "fifo.dat").string());  // a plain open would wait forever
+  EXPECT_EQ(fifo.code, 2);
+  EXPECT_NE(fifo.output.find("not a regular file"), std::string::npos) << fifo.output;
   EXPECT_EQ(RunGame("--help").code, 0);
   fs::remove_all(dir);
 }
@@ -173,6 +178,14 @@ TEST(Runner, ValidateAcceptsOurContentAndNamesTheFaultInABrokenCopy) {
       << R"({"objects": [{"name": "Crate", "components": [{"type": "SandboxSpinner", "degreesPerSecond": "fast"}]}]})";
   Result bad = RunGame("--validate --content " + (dir / "content").string());
   EXPECT_NE(bad.code, 0);
+  fs::path prefabs = dir / "content" / "prefabs";
+  fs::rename(prefabs, dir / "prefabs-aside");
+  std::ofstream(prefabs) << "not a folder";
+  Result unreadable = RunGame("--validate --content " + (dir / "content").string());
+  EXPECT_EQ(unreadable.code, 1);
+  EXPECT_NE(unreadable.output.find("prefabs: cannot read the folder"), std::string::npos) << unreadable.output;
+  fs::remove(prefabs);
+  fs::rename(dir / "prefabs-aside", prefabs);
   EXPECT_NE(bad.output.find("broken.json: object 'Crate': SandboxSpinner.degreesPerSecond: expected a number"),
             std::string::npos)
       << bad.output;
