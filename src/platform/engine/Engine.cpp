@@ -27,7 +27,13 @@ Engine::~Engine() {
   for (auto& o : objects_)
     if (!o->transform().parent()) Destroy(o.get());
   RemoveDestroyed();
-  systems_.clear();
+  // The reverse of creation: a system made later may use one made before it until its own end.
+  systemOrder_.clear();
+  while (!systemCreation_.empty()) {
+    const std::type_index last = systemCreation_.back();
+    systemCreation_.pop_back();
+    systems_.erase(last);  // a destructor that asks for a system gets it made and destroyed next
+  }
   if (gCurrent == this) gCurrent = nullptr;
 }
 

@@ -135,6 +135,7 @@ class Engine {
   std::vector<ScheduledCall> calls_;
   RoutineScheduler routines_;
   std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+  std::vector<std::type_index> systemCreation_;  ///< systems in creation order; destroyed in reverse
   std::vector<EngineSystem*> systemOrder_;
   double physicsAccumulator_ = 0;
   std::string sceneName_;
@@ -168,6 +169,7 @@ T& Engine::System() {
   auto system = std::make_unique<T>(*this);
   T& ref = *system;
   systems_[typeid(T)] = std::move(system);
+  systemCreation_.push_back(typeid(T));
   systemOrder_.clear();
   return ref;
 }

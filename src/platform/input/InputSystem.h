@@ -47,6 +47,9 @@ class InputSystem : public EngineSystem {
   /// the pointer events that move the control are what a recording keeps. 0 clears it.
   void PublishAxis(const std::string& axis, float value);
 
+  /// Checks a script against what this system knows: key names (the window's names, or one the axis
+  /// table uses) and axis names (in the axis table). False with `error` naming the line.
+  bool CheckScript(const InputScript& script, std::string& error) const;
   /// Plays a script: its events are fed when their time comes (seconds of real run time).
   void PlayScript(const InputScript& script);
   bool scriptFinished() const { return nextScriptEvent_ >= script_.events().size(); }
