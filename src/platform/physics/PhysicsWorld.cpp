@@ -633,6 +633,14 @@ void PhysicsWorld::SetPose(BodyId id, Vector3 position, Quaternion rotation) {
       }
     return;
   }
+  // The wheels' last ground contacts belong to the old place: they hang until the next step finds ground.
+  for (WheelId id : b->wheels)
+    if (WheelRec* w = impl_->wheels.Get(id)) {
+      const float spin = w->wheel.state.angularVelocity;
+      w->wheel.state = WheelState{};
+      w->wheel.state.suspensionPosition = w->wheel.desc.suspensionDistance;
+      w->wheel.state.angularVelocity = spin;
+    }
   const btTransform pose = ToBt(position, rotation) * Translation(b->com);
   b->hasTarget = false;
   b->rb->setWorldTransform(pose);
