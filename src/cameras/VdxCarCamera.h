@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/Api.h"
-#include "platform/render/Camera.h"
-#include "vehicle/VehiclePlatform.h"
+#include "platform/render/components/Camera.h"
+#include "platform/physics/RigidBody.h"
 
 namespace taiga {
 

@@ -1,6 +1,6 @@
 #include "vehicle/CarWheelRotator.h"
 
-#include "progression/GameManager.h"
+#include "core/LevelState.h"
 #include "vehicle/VdxCarControllerV2.h"
 
 namespace taiga {
@@ -22,7 +22,7 @@ void CarWheelRotator::Reflect(TypeBuilder<CarWheelRotator>& t) {
 }
 
 void CarWheelRotator::OnFirstFrame() {
-  if (GameManager::instance) playerCarController = GameManager::instance->PlayerController();
+  if (LevelState::Current()) playerCarController = VdxCarControllerV2::Player();
   wheels_.clear();
   for (size_t i = 0; i < WheelsWithoutSteer.size() && i < wheelColliders.size(); ++i)
     if (WheelsWithoutSteer[i]) wheels_[WheelsWithoutSteer[i].get()] = wheelColliders[i];

@@ -5,7 +5,7 @@
 #include "controls/VdxNGUIController.h"
 #include "controls/VdxUIController.h"
 #include "platform/input/Input.h"
-#include "progression/GameManager.h"
+#include "core/LevelState.h"
 #include "vehicle/VehicleChassis.h"
 #include "vehicle/VehicleDamage.h"
 #include "vehicle/VehicleDashboardFeed.h"
@@ -441,6 +441,12 @@ std::vector<WheelCollider*> VdxCarControllerV2::MainWheels() const {
           RearRightWheelCollider.get()};
 }
 
+VdxCarControllerV2* VdxCarControllerV2::Player() {
+  const LevelState* level = LevelState::Current();
+  Transform* truck = level ? level->PlayerTruck() : nullptr;
+  return truck ? truck->object().GetComponent<VdxCarControllerV2>() : nullptr;
+}
+
 std::vector<WheelCollider*> VdxCarControllerV2::AllWheels() const {
   std::vector<WheelCollider*> out;
   out.reserve(allWheelColliders.size());
@@ -460,7 +466,7 @@ void VdxCarControllerV2::ReportPlayerSection() {
                 {"engineRPM", self->engineRPM}, {"ABSAct", self->ABSAct}, {"TCSAct", self->TCSAct},
                 {"ESPAct", self->ESPAct}, {"steerAngle", self->steerAngle},
                 {"groundMaterial", EnumToString(self->_groundMaterial)},
-                {"inDirt", GameManager::instance && GameManager::instance->inDirt},
+                {"inDirt", LevelState::Current() && LevelState::Current()->InDirt()},
                 {"resetTime", self->resetTime}};
   });
 }

@@ -228,6 +228,9 @@ class VdxCarControllerV2 : public Component {
   /// Every present collider of allWheelColliders.
   std::vector<WheelCollider*> AllWheels() const;
 
+  /// The controller of the player's truck in the running level, or nullptr.
+  static VdxCarControllerV2* Player();
+
  private:
   void FirstFrameFindParts();
   void FirstFrameDashboard();

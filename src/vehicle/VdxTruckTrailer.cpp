@@ -2,7 +2,6 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "progression/GameManager.h"
 #include "vehicle/VdxCarControllerV2.h"
 
 namespace taiga {
@@ -24,8 +23,7 @@ void VdxTruckTrailer::Reflect(TypeBuilder<VdxTruckTrailer>& t) {
 
 void VdxTruckTrailer::OnFirstFrame() {
   // The player's truck as the level controller chose it; without one, the content's reference stays.
-  if (GameManager::instance)
-    if (VdxCarControllerV2* truck = GameManager::instance->PlayerController()) carController = truck;
+  if (VdxCarControllerV2* truck = VdxCarControllerV2::Player()) carController = truck;
   rotationValues.assign(wheelColliders.size(), 0.0f);
   RigidBody* body = GetComponent<RigidBody>();
   if (!body) return;

@@ -1,7 +1,6 @@
 #include "vehicle/VdxWheelCollider.h"
 
-#include "progression/GameManager.h"
-#include "progression/TaskController.h"
+#include "core/LevelState.h"
 #include "vehicle/GroundSurfaces.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "vehicle/VdxSkidmarks.h"
@@ -60,8 +59,8 @@ void VdxWheelCollider::OnPhysicsStep() {
 }
 
 const char* VdxWheelCollider::SurfaceName() const {
-  GameManager* level = GameManager::instance;
-  if (level && level->inDirt) return "Mud";
+  const LevelState* level = LevelState::Current();
+  if (level && level->InDirt()) return "Mud";
   switch (carController->_groundMaterial) {
     case GroundMaterial::Grass: return "Grass";
     case GroundMaterial::Sand: return "Sand";
@@ -104,10 +103,10 @@ float VdxWheelCollider::SurfaceStiffness() const {
 
 float VdxWheelCollider::WeatherStiffness(float surface) const {
   float stiffness = surface;
-  GameManager* level = GameManager::instance;
-  if (level && level->taskController && level->taskController->currentTask.rain) stiffness = kRainStiffness;
+  const LevelState* level = LevelState::Current();
+  if (level && level->MissionRain()) stiffness = kRainStiffness;
   // Mud wins over rain.
-  if (level && level->inDirt)
+  if (level && level->InDirt())
     stiffness = carController && carController->speed > kMudFastSpeed ? kMudFastStiffness : kMudSlowStiffness;
   return stiffness;
 }

@@ -2,7 +2,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
-#include "progression/GameManager.h"
+#include "core/LevelState.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "vehicle/VehicleSounds.h"
 
@@ -167,7 +167,7 @@ void VehicleDamage::AddRollOverTime(VdxCarControllerV2& car, float dt) {
     if (!IsTipped(angle)) continue;
     car.resetTime += dt;
     if (car.resetTime > kRollOverSeconds) {
-      if (GameManager::instance) GameManager::instance->GameOver();
+      if (LevelState* level = LevelState::Current()) level->RequestGameOver();
       car.resetTime = 0;
     }
   }

@@ -3,7 +3,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/TerrainSurface.h"
 #include "platform/services/TweenSystem.h"
-#include "progression/GameManager.h"
+#include "core/LevelState.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "vehicle/VehicleSounds.h"
 
@@ -88,8 +88,8 @@ void VehicleGroundContact::SmokeInit(VdxCarControllerV2& car) {
 }
 
 void VehicleGroundContact::SmokeWeedEveryday(VdxCarControllerV2& car) {
-  GameManager* level = GameManager::instance;
-  const bool inMud = level && level->inDirt;
+  LevelState* level = LevelState::Current();
+  const bool inMud = level && level->InDirt();
   for (size_t i = 1; i < car.exhaustGas.size(); ++i) {
     ParticleSystem* spray = car.exhaustGas[i];
     if (!spray) continue;
@@ -99,15 +99,15 @@ void VehicleGroundContact::SmokeWeedEveryday(VdxCarControllerV2& car) {
       MudSpray(car, *spray, *level);
     }
   }
-  if (!inMud && level && level->MudAudioSource) level->MudAudioSource->Stop();
+  if (AudioSource* mudSound = level ? level->MudSound() : nullptr; !inMud && mudSound) mudSound->Stop();
 }
 
-void VehicleGroundContact::MudSpray(VdxCarControllerV2& car, ParticleSystem& spray, GameManager& level) {
+void VehicleGroundContact::MudSpray(VdxCarControllerV2& car, ParticleSystem& spray, LevelState& level) {
   if (car.speed >= kSprayTopSpeed) {
     spray.SetEmissionEnabled(false);
     return;
   }
-  AudioSource* mudSound = level.MudAudioSource;
+  AudioSource* mudSound = level.MudSound();
   if (car.speed > 0 && car.gasInput > kThrottleOn && mudSound && !mudSound->isPlaying()) mudSound->Play();
   if (!IsEmitting(spray) && car.speed > 0) {
     SetEmission(spray, true);
@@ -123,13 +123,13 @@ void VehicleGroundContact::MudSpray(VdxCarControllerV2& car, ParticleSystem& spr
   }
 }
 
-void VehicleGroundContact::DirtSplash(GameManager& level) {
-  UiImage* image = level.DirtImage;
+void VehicleGroundContact::DirtSplash(LevelState& level) {
+  UiImage* image = level.MudOverlay();
   if (!image) return;
   // The level hides the overlay when it starts; a splash shows it and fades it in, then slowly out.
   image->SetEnabled(true);
   Ref<UiImage> target = image;
-  Ref<AudioSource> splash = level.SplashAudioSource;
+  Ref<AudioSource> splash = level.SplashSound();
   TweenSystem& tweens = Engine::Current().System<TweenSystem>();
   TweenOptions in;
   in.onComplete = [target, splash, &tweens] {

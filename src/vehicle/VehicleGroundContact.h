@@ -9,7 +9,7 @@ namespace taiga {
 
 class VdxCarControllerV2;
 class ParticleSystem;
-class GameManager;
+class LevelState;
 struct WheelHit;
 
 /// The ground surface under the truck (asphalt, grass, sand), the per-wheel slip particles and the mud
@@ -34,8 +34,8 @@ class VehicleGroundContact {
   static bool IsEmitting(const ParticleSystem& system);
 
  private:
-  static void MudSpray(VdxCarControllerV2& car, ParticleSystem& spray, GameManager& level);
-  static void DirtSplash(GameManager& level);
+  static void MudSpray(VdxCarControllerV2& car, ParticleSystem& spray, LevelState& level);
+  static void DirtSplash(LevelState& level);
 };
 
 }  // namespace taiga

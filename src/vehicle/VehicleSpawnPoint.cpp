@@ -8,7 +8,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/RigidBody.h"
-#include "progression/GameManager.h"
+#include "core/LevelState.h"
 #include "vehicle/VdxCarControllerV2.h"
 
 namespace taiga {
@@ -50,8 +50,7 @@ void VehicleSpawnPoint::OnCreated() {
     if (headlightSwitch) headlightSwitch->lights = car->headLights;
   }
   spawned = truck;
-  if (GameManager::instance && !GameManager::instance->playerTransform)
-    GameManager::instance->playerTransform = &truck->transform();
+  if (LevelState* level = LevelState::Current()) level->OfferPlayerTruck(truck->transform());
   CoupleTrailer(*truck);
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/Tags.h"
 #include "platform/physics/Collider.h"
-#include "progression/GameManager.h"
+#include "core/LevelState.h"
 
 namespace taiga {
 
@@ -10,7 +10,7 @@ namespace {
 
 void SetInDirt(Collider& other, bool inDirt) {
   // The zones test the collider's tag, not its physic material (unlike the atmosphere zones).
-  if (other.CompareTag(Tags::kPlayer) && GameManager::instance) GameManager::instance->inDirt = inDirt;
+  if (LevelState* level = LevelState::Current(); level && other.CompareTag(Tags::kPlayer)) level->SetInDirt(inDirt);
 }
 
 }  // namespace

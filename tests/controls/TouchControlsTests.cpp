@@ -4,10 +4,10 @@
 #include "controls/HornButton.h"
 #include "controls/VdxNGUIController.h"
 #include "controls/VdxUIController.h"
-#include "controls/VdxUIDashboardButton.h"
+#include "vehicle/VdxUIDashboardButton.h"
 #include "controls/VdxUIDashboardDisplay.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/LensFlare.h"
+#include "platform/render/components/LensFlare.h"
 #include "vehicle/VdxCarControllerV2.h"
 
 namespace taiga {

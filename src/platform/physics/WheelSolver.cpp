@@ -277,13 +277,16 @@ VehicleImpulse WheelSolver::Step(const VehicleBody& body, const std::vector<Whee
   subSteps = std::max(subSteps, 1);
   const float h = dt / float(subSteps);
   Motion m{body, body.velocity, body.angularVelocity, {}, {}, {}};
-  std::vector<Vector3> tops(wheels.size());
-  std::vector<Quaternion> frames(wheels.size());
+  // Scratch kept between calls: stepping a vehicle allocates nothing once the vectors have grown.
+  thread_local std::vector<Vector3> tops;
+  thread_local std::vector<Quaternion> frames;
+  thread_local std::vector<Tyre> tyres;
+  tops.resize(wheels.size());
+  frames.resize(wheels.size());
   for (size_t i = 0; i < wheels.size(); ++i) {
     WheelFrame(body, wheels[i]->desc, tops[i], frames[i]);
     wheels[i]->state.impulse = {};
   }
-  std::vector<Tyre> tyres;
   tyres.reserve(wheels.size());
   for (int step = 0; step < subSteps; ++step) {
     // Gravity first, so the tyres can hold against it within the same sub-step.

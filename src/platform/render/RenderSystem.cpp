@@ -4,16 +4,16 @@
 #include <tuple>
 
 #include "platform/engine/Engine.h"
-#include "platform/render/Camera.h"
-#include "platform/render/LensFlare.h"
-#include "platform/render/Light.h"
-#include "platform/render/LineRenderer.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/render/components/Camera.h"
+#include "platform/render/components/LensFlare.h"
+#include "platform/render/components/Light.h"
+#include "platform/render/components/LineRenderer.h"
+#include "platform/render/components/MeshFilter.h"
+#include "platform/render/components/MeshRenderer.h"
+#include "platform/render/components/ParticleSystem.h"
+#include "platform/render/components/RenderSettings.h"
 #include "platform/render/Shapes.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/components/TextMesh.h"
 
 namespace taiga {
 

@@ -7,9 +7,9 @@
 #include "platform/engine/EngineSystem.h"
 #include "platform/render/Font.h"
 #include "platform/render/RenderFrame.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/gl/Renderer.h"
 #include "platform/render/ShapeDesc.h"
-#include "platform/render/Window.h"
+#include "platform/render/gl/Window.h"
 
 namespace taiga {
 

@@ -1,0 +1,14 @@
+#include "progression/level/GameOver.h"
+
+#include "progression/level/GameManager.h"
+#include "progression/level/TriggerContact.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(GameOver)
+
+void GameOver::OnTriggerEnter(Collider& other) {
+  if (TriggerContact::IsPlayer(other, true) && GameManager::instance) GameManager::instance->GameOver();
+}
+
+}  // namespace taiga

@@ -1,0 +1,14 @@
+#include "progression/level/LoseTrigger.h"
+
+#include "progression/level/GameManager.h"
+#include "progression/level/TriggerContact.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(LoseTrigger)
+
+void LoseTrigger::OnTriggerEnter(Collider& other) {
+  if (TriggerContact::IsPlayer(other) && GameManager::instance) GameManager::instance->GameOver();
+}
+
+}  // namespace taiga
