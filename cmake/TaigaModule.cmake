@@ -80,6 +80,8 @@ endfunction()
 function(taiga_warnings target)
   # GCC 12 warns on designated initialisers that leave defaulted members out; they are intended.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+  # TAIGA_ASSERT is checked in every configuration but Release (dev and the sanitizer build).
+  target_compile_definitions(${target} PRIVATE $<$<NOT:$<CONFIG:Release>>:TAIGA_ASSERTS=1>)
   if(TAIGA_DEVELOPMENT)
     target_compile_definitions(${target} PRIVATE TAIGA_DEVELOPMENT=1)
   endif()
