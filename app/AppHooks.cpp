@@ -8,6 +8,7 @@
 #include "platform/ui/OverlaySystem.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/level/LevelLauncher.h"
 #include "progression/profile/SaveFileDump.h"
@@ -15,6 +16,7 @@
 namespace taiga::AppHooks {
 namespace {
 RenderSystem* gRender = nullptr;
+DataFolderLock gDataLock;
 }  // namespace
 
 bool Open(Engine& engine, const CommandLine& options) {
@@ -22,6 +24,12 @@ bool Open(Engine& engine, const CommandLine& options) {
   std::string error;
   if (!DataFolder::EnsureExists(&error)) {
     std::cerr << "cannot use the data folder " << DataFolder::Path() << ": " << error << '\n';
+    return false;
+  }
+  // One running game per data folder: a second one would write its older profile back over the
+  // first one's progress when it quits.
+  if (!gDataLock.Acquire(DataFolder::Path(), &error)) {
+    std::cerr << "taiga-haul: " << error << "; give this one another --data-dir\n";
     return false;
   }
   SettingsStore::Instance().Open(DataFolder::Path());
@@ -47,6 +55,7 @@ bool Open(Engine& engine, const CommandLine& options) {
 void Close(Engine&) {
   SettingsStore::Instance().Save();
   SettingsStore::Instance().Close();
+  gDataLock.Release();
   gRender = nullptr;
 }
 

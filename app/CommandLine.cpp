@@ -28,6 +28,7 @@ std::string CommandLineHelp() {
   --mode story|career    start a level directly, with --level N (as the menu would)
   --level N              the level number for --mode
   --truck NAME           the truck a test scene places as the player's (UAZ, Ural, ...)
+  --spawn X Z [YAW]      put the player's truck on the ground at (X, Z), heading YAW degrees
   --headless             no window and no audio device; fixed 1/60 s frames
   --frames N             stop after N frames
   --seconds S            stop after S seconds of run time
@@ -91,6 +92,20 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
   };
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
+    if (arg == "--spawn") {
+      double x, z, yaw;
+      if (i + 2 >= argc || !ToReal(argv[i + 1], x) || !ToReal(argv[i + 2], z)) {
+        error = "option '--spawn' needs X and Z (metres) and optionally YAW (degrees)";
+        return false;
+      }
+      out.spawn = CommandLine::Spawn{float(x), float(z), std::nullopt};
+      i += 2;
+      if (i + 1 < argc && ToReal(argv[i + 1], yaw)) {
+        out.spawn->yaw = float(yaw);
+        ++i;
+      }
+      continue;
+    }
     if (auto f = flags.find(arg); f != flags.end()) {
       f->second();
       continue;

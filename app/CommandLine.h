@@ -27,6 +27,12 @@ struct CommandLine {
   std::string mode;  ///< "story" or "career"
   int level = 0;
   std::string truck;
+  /// --spawn X Z [YAW]: where the player's truck is put on the ground after the first frame.
+  struct Spawn {
+    float x = 0, z = 0;
+    std::optional<float> yaw;  ///< degrees; absent: the heading the scene gave it
+  };
+  std::optional<Spawn> spawn;
 };
 
 /// Parses argv; on a bad flag or value returns false with a message for stderr (exit code 2).

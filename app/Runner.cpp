@@ -11,6 +11,7 @@
 #include "platform/engine/Api.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/input/InputSystem.h"
+#include "vehicle/TruckPlacement.h"
 
 namespace taiga {
 namespace {
@@ -145,6 +146,7 @@ void Runner::Loop() {
     }
     engine_->RunFrame(frames_ == 0 && !options_.headless ? kHeadlessFrame : dt);
     ++frames_;
+    if (frames_ == 1 && options_.spawn) Spawn();
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
     maxFrameMs_ = std::max(maxFrameMs_, ms);
     if (!options_.headless && !AppHooks::HasWindow())
@@ -153,6 +155,16 @@ void Runner::Loop() {
   wallSeconds_ = std::chrono::duration<double>(Clock::now() - start).count();
   if (!options_.screenshotFile.empty() && !std::filesystem::exists(options_.screenshotFile)) {
     std::cerr << "the screenshot " << options_.screenshotFile << " was not written\n";
+    failed_ = true;
+  }
+}
+
+// --spawn: the player's truck goes onto the ground at the given point once the scene has run a frame.
+void Runner::Spawn() {
+  VdxCarControllerV2* car = TruckPlacement::PlayerTruck(*engine_);
+  const CommandLine::Spawn& at = *options_.spawn;
+  if (!car || !TruckPlacement::PlaceOnGround(*car, at.x, at.z, at.yaw)) {
+    std::cerr << "--spawn: no player truck or no ground at " << at.x << ", " << at.z << '\n';
     failed_ = true;
   }
 }

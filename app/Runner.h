@@ -22,6 +22,7 @@ class Runner {
   bool StartFirstScene();
   bool LoadInput();
   void Loop();
+  void Spawn();
   bool ShouldStop() const;
   void WriteReport();
   void WriteRecording();

@@ -61,6 +61,7 @@ void VdxCarControllerV2::Reflect(TypeBuilder<VdxCarControllerV2>& t) {
       .Field("minEngineRPM", &C::minEngineRPM)
       .Field("maxspeed", &C::maxspeed)
       .Field("brake", &C::brake)
+      .Field("maxReverseSpeed", &C::maxReverseSpeed)
       .Field("engineTorqueCurve", &C::engineTorqueCurve)
       .Field("gearSpeed", &C::gearSpeed)
       .Field("totalGears", &C::totalGears)

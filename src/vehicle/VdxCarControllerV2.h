@@ -58,6 +58,7 @@ class VdxCarControllerV2 : public Component {
   float minEngineRPM = 1000;
   float maxspeed = 220;       ///< km/h; no drive torque above it
   float brake = 4000;         ///< brake torque, N m
+  float maxReverseSpeed = 18; ///< km/h; no drive torque backwards above it
   std::vector<TorqueCurve> engineTorqueCurve;  ///< one per gear: wheel speed -> torque factor
   std::vector<float> gearSpeed;                ///< top speed of each gear, km/h, increasing
   int totalGears = 6;

@@ -10,7 +10,6 @@ namespace {
 constexpr float kMsToKmh = 3.6f;
 /// Wheel rpm x radius -> the gearbox's km/h scale (rpm x r x 2 pi / 60 x 3.6 ~ rpm x r / 2.65).
 constexpr float kWheelRpmToKmh = 2.625f;
-constexpr float kReverseSpeedLimit = 55;  ///< km/h
 constexpr float kTcsSlip = 0.25f;
 constexpr float kTcsMinRpm = 100;
 constexpr float kRpmNoise = 50;
@@ -97,44 +96,62 @@ void VehicleDrivetrain::UpdateEngineSpeed(VdxCarControllerV2& car, float dt) {
   car.engineRPM = Mathf::Lerp(car.engineRPM, noisy * car.fuelInput, dt * 2);
 }
 
-void VehicleDrivetrain::ApplyDriveTorques(VdxCarControllerV2& car) {
-  float front = 0, rear = 0;
+VehicleDrivetrain::TorqueSplit VehicleDrivetrain::DriveTorqueSplit(const VdxCarControllerV2& car) {
+  // The engine's drive is twice the nominal per-wheel torque; it is shared evenly by the driven wheels of
+  // each axle group (the extra rear axles join the rear group), so an extra axle never gets more than a
+  // main wheel.
+  int extras = 0;
+  if (car.applyEngineTorqueToExtraRearWheelColliders)
+    for (const auto& extra : car.ExtraRearWheelsCollider) extras += extra ? 1 : 0;
+  const float total = 2 * car.engineTorque;
+  float frontShare = 0;
   switch (car._wheelTypeChoise) {
-    case WheelType::FWD: front = car.engineTorque; break;
-    case WheelType::RWD: rear = car.engineTorque; break;
-    case WheelType::AWD: front = rear = car.engineTorque * 0.5f; break;
-    case WheelType::DRIFT: front = car.engineTorque * 30 / 100; rear = car.engineTorque * 70 / 100; break;
+    case WheelType::FWD: frontShare = extras > 0 ? 2.0f / float(2 + extras) : 1.0f; break;
+    case WheelType::RWD: frontShare = 0; break;
+    case WheelType::AWD: frontShare = 2.0f / float(4 + extras); break;
+    case WheelType::DRIFT: frontShare = 0.3f; break;
   }
+  TorqueSplit split;
+  split.front = total * frontShare / 2;
+  const int rearWheels = (car._wheelTypeChoise == WheelType::FWD ? 0 : 2) + extras;
+  split.rear = rearWheels > 0 ? total * (1 - frontShare) / float(rearWheels) : 0.0f;
+  return split;
+}
+
+void VehicleDrivetrain::ApplyDriveTorques(VdxCarControllerV2& car) {
+  const TorqueSplit split = DriveTorqueSplit(car);
   // Undriven wheels keep whatever motor torque they had (none, for content built by CreateWheelColliders).
   bool frontDriven = car._wheelTypeChoise != WheelType::RWD;
   bool rearDriven = car._wheelTypeChoise != WheelType::FWD;
   if (frontDriven) {
-    if (car.FrontLeftWheelCollider) ApplyMotorTorque(car, *car.FrontLeftWheelCollider, front);
-    if (car.FrontRightWheelCollider) ApplyMotorTorque(car, *car.FrontRightWheelCollider, front);
+    if (car.FrontLeftWheelCollider) ApplyMotorTorque(car, *car.FrontLeftWheelCollider, split.front);
+    if (car.FrontRightWheelCollider) ApplyMotorTorque(car, *car.FrontRightWheelCollider, split.front);
   }
   if (rearDriven) {
-    if (car.RearLeftWheelCollider) ApplyMotorTorque(car, *car.RearLeftWheelCollider, rear);
-    if (car.RearRightWheelCollider) ApplyMotorTorque(car, *car.RearRightWheelCollider, rear);
+    if (car.RearLeftWheelCollider) ApplyMotorTorque(car, *car.RearLeftWheelCollider, split.rear);
+    if (car.RearRightWheelCollider) ApplyMotorTorque(car, *car.RearRightWheelCollider, split.rear);
   }
   if (!car.applyEngineTorqueToExtraRearWheelColliders) return;
   for (auto& extra : car.ExtraRearWheelsCollider)
-    if (extra) ApplyMotorTorque(car, *extra, car.engineTorque);
+    if (extra) ApplyMotorTorque(car, *extra, split.rear);
+}
+
+float VehicleDrivetrain::TractionTorque(const VdxCarControllerV2& car, float forwardSlip, float rpm, float torque,
+                                        bool& active) {
+  active = false;
+  if (Mathf::Abs(rpm) < kTcsMinRpm) return torque;
+  float cut = forwardSlip * torque * car.TCSStrength;
+  if (forwardSlip > kTcsSlip) {
+    active = true;
+    return torque - Mathf::Clamp(cut, 0.0f, car.engineTorque);
+  }
+  return torque + Mathf::Clamp(cut, -car.engineTorque, 0.0f);
 }
 
 float VehicleDrivetrain::TractionControl(VdxCarControllerV2& car, WheelCollider& wheel, float torque) {
   WheelHit hit;
   wheel.GetGroundHit(hit);
-  if (Mathf::Abs(wheel.rpm()) < kTcsMinRpm) {
-    car.TCSAct = false;
-    return torque;
-  }
-  float cut = hit.forwardSlip * torque * car.TCSStrength;
-  if (hit.forwardSlip > kTcsSlip) {
-    car.TCSAct = true;
-    return torque - Mathf::Clamp(cut, 0.0f, car.engineTorque);
-  }
-  car.TCSAct = false;
-  return torque + Mathf::Clamp(cut, -car.engineTorque, 0.0f);
+  return TractionTorque(car, hit.forwardSlip, wheel.rpm(), torque, car.TCSAct);
 }
 
 void VehicleDrivetrain::ApplyMotorTorque(VdxCarControllerV2& car, WheelCollider& wheel, float torque) {
@@ -151,7 +168,7 @@ void VehicleDrivetrain::ApplyMotorTorque(VdxCarControllerV2& car, WheelCollider&
 }
 
 bool VdxCarControllerV2::OverTorque() const {
-  return speed > maxspeed || !engineRunning || (reverseGear && speed > kReverseSpeedLimit);
+  return speed > maxspeed || !engineRunning || (reverseGear && speed > maxReverseSpeed);
 }
 
 // ---- Gearbox (every frame) -------------------------------------------------------------------------

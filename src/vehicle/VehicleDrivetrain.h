@@ -27,6 +27,14 @@ class VehicleDrivetrain {
   static bool ReverseDue(const VdxCarControllerV2& car, float forwardVelocity);
   /// The gas pedal should leave reverse.
   static bool ForwardDue(const VdxCarControllerV2& car);
+  /// Nominal drive torque (N m) of each driven front wheel and of each driven rear wheel (main and extra).
+  struct TorqueSplit {
+    float front = 0, rear = 0;
+  };
+  static TorqueSplit DriveTorqueSplit(const VdxCarControllerV2& car);
+  /// Traction control of one wheel's nominal torque at this forward slip and wheel rpm; `active` tells
+  /// whether it cut the torque.
+  static float TractionTorque(const VdxCarControllerV2& car, float forwardSlip, float rpm, float torque, bool& active);
   /// The gear speed of `gear` (km/h), 0 when the table is too short.
   static float GearSpeed(const VdxCarControllerV2& car, int gear);
 

@@ -16,14 +16,22 @@ void VehicleStability::SetBrakes(VdxCarControllerV2& car, float front, float rea
   if (car.FrontRightWheelCollider) ApplyBrakeTorque(car, *car.FrontRightWheelCollider, front);
   if (car.RearLeftWheelCollider) ApplyBrakeTorque(car, *car.RearLeftWheelCollider, rear);
   if (car.RearRightWheelCollider) ApplyBrakeTorque(car, *car.RearRightWheelCollider, rear);
+  SetExtraBrakes(car, rear);
+}
+
+// The extra rear axles brake like the main rear axle.
+void VehicleStability::SetExtraBrakes(VdxCarControllerV2& car, float torque) {
+  for (auto& extra : car.ExtraRearWheelsCollider)
+    if (extra) ApplyBrakeTorque(car, *extra, torque);
 }
 
 void VehicleStability::Braking(VdxCarControllerV2& car) {
   float b = car.brake, in = car.brakeInput, h = car.handbrakeInput;
   if (h > kPressed) {
-    // The handbrake works the rear wheels only; the front ones keep their torque.
+    // The handbrake works every rear axle; the front wheels keep their torque.
     if (car.RearLeftWheelCollider) ApplyBrakeTorque(car, *car.RearLeftWheelCollider, b * 1.5f * h);
     if (car.RearRightWheelCollider) ApplyBrakeTorque(car, *car.RearRightWheelCollider, b * 1.5f * h);
+    SetExtraBrakes(car, b * 1.5f * h);
     return;
   }
   if (car.automaticGear) {
@@ -42,12 +50,8 @@ void VehicleStability::ApplyBrakeTorque(VdxCarControllerV2& car, WheelCollider& 
   if (car.ABS && car.handbrakeInput <= kPressed) {
     WheelHit hit;
     wheel.GetGroundHit(hit);
-    if (Mathf::Abs(hit.forwardSlip) * car.brakeInput >= car.ABSThreshold) {
-      car.ABSAct = true;
-      torque = 0;
-    } else {
-      car.ABSAct = false;
-    }
+    car.ABSAct = AbsReleases(car, hit.forwardSlip);
+    if (car.ABSAct) torque = 0;
   }
   wheel.brakeTorque = torque;
 }
@@ -123,37 +127,47 @@ void VehicleStability::SteerHelper(VdxCarControllerV2& car) {
   car.oldRotation = yaw;
 }
 
+VehicleStability::EspPairing VehicleStability::EspPairingFor(float yawRate) {
+  // Positive yaw turns right. A sliding front (understeer) is caught by braking the inner rear wheel, a
+  // sliding rear (oversteer) by braking the outer front wheel.
+  if (yawRate > 0) return {WheelSlot::RearRight, WheelSlot::FrontLeft};
+  if (yawRate < 0) return {WheelSlot::RearLeft, WheelSlot::FrontRight};
+  return {WheelSlot::None, WheelSlot::None};
+}
+
+float VehicleStability::EspBrake(const VdxCarControllerV2& car, float leftSlip, float rightSlip) {
+  const float slip = Mathf::Abs(leftSlip) + Mathf::Abs(rightSlip);
+  return slip > car.ESPThreshold ? slip * car.brake * car.ESPStrength : 0.0f;
+}
+
+bool VehicleStability::AbsReleases(const VdxCarControllerV2& car, float forwardSlip) {
+  return car.ABS && car.handbrakeInput <= kPressed && Mathf::Abs(forwardSlip) * car.brakeInput >= car.ABSThreshold;
+}
+
 void VehicleStability::StabilityBraking(VdxCarControllerV2& car) {
   RigidBody* body = car.rigid.get();
   if (!car.ESP || !body) return;
   // The yaw rate as the vertical component of the angular velocity taken through the body's rotation.
-  float yawRate = car.transform().TransformDirection(body->angularVelocity()).y;
-  WheelCollider* fl = car.FrontLeftWheelCollider.get();
-  WheelCollider* fr = car.FrontRightWheelCollider.get();
-  WheelCollider* rl = car.RearLeftWheelCollider.get();
-  WheelCollider* rr = car.RearRightWheelCollider.get();
-  if (yawRate > 0) {
-    ESPCheck(car, fl, fr, rl);
-    ESPCheck(car, rl, rr, fl);
-  } else if (yawRate < 0) {
-    ESPCheck(car, fl, fr, rr);
-    ESPCheck(car, rl, rr, fr);
-  }
+  const float yawRate = car.transform().TransformDirection(body->angularVelocity()).y;
+  if (yawRate == 0) return;
+  WheelCollider* slots[] = {car.FrontLeftWheelCollider.get(), car.FrontRightWheelCollider.get(),
+                            car.RearLeftWheelCollider.get(), car.RearRightWheelCollider.get()};
+  const EspPairing pairing = EspPairingFor(yawRate);
+  bool active = ESPCheck(car, slots[0], slots[1], slots[int(pairing.frontSlides)]);
+  active |= ESPCheck(car, slots[2], slots[3], slots[int(pairing.rearSlides)]);
+  car.ESPAct = active;
 }
 
-void VehicleStability::ESPCheck(VdxCarControllerV2& car, WheelCollider* left, WheelCollider* right,
+bool VehicleStability::ESPCheck(VdxCarControllerV2& car, WheelCollider* left, WheelCollider* right,
                                 WheelCollider* corresponding) {
-  if (!left || !right || !corresponding) return;
+  if (!left || !right || !corresponding) return false;
   WheelHit leftHit, rightHit;
   left->GetGroundHit(leftHit);
   right->GetGroundHit(rightHit);
-  float slip = Mathf::Abs(leftHit.sidewaysSlip) + Mathf::Abs(rightHit.sidewaysSlip);
-  if (slip > car.ESPThreshold) {
-    car.ESPAct = true;
-    ApplyBrakeTorque(car, *corresponding, slip * car.brake * car.ESPStrength);
-  } else {
-    car.ESPAct = false;
-  }
+  const float torque = EspBrake(car, leftHit.sidewaysSlip, rightHit.sidewaysSlip);
+  car.ESPAct = torque > 0;
+  if (torque > 0) ApplyBrakeTorque(car, *corresponding, torque);
+  return torque > 0;
 }
 
 }  // namespace taiga

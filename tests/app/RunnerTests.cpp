@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -111,6 +114,22 @@ TEST(Runner, BadCommandLinesAndScriptsExitWithTwo) {
     EXPECT_NE(r.output.find(expected), std::string::npos) << args << " -> " << r.output;
   }
   EXPECT_EQ(RunGame("--help").code, 0);
+  fs::remove_all(dir);
+}
+
+// A second game on a data folder in use says so and exits instead of writing its stale profile back
+// when it quits. The lock here is held the way a running game holds it.
+TEST(Runner, SecondGameOnOneDataFolderRefusesToStart) {
+  fs::path dir = Scratch("locked");
+  const int fd = ::open((dir / "instance.lock").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  Result r = RunGame("--headless --scene sandbox --frames 2 --data-dir " + dir.string());
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.output.find("in use by another running game"), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(dir / "settings.db"));
+  ::close(fd);
+  EXPECT_EQ(RunGame("--headless --scene sandbox --frames 2 --data-dir " + dir.string()).code, 0);
   fs::remove_all(dir);
 }
 

@@ -1,4 +1,11 @@
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
+#include <random>
 
 #include "progression/ProfileFixture.h"
 #include "progression/profile/SaveFile.h"
@@ -27,15 +34,120 @@ TEST_F(PlayerDataTest, FirstStartAppliesNewProfileAndWritesNothing) {
   EXPECT_FALSE(SettingsStore::Instance().HasKey("GoldCurrent"));
 }
 
-TEST_F(PlayerDataTest, MoneyWithoutFileResetsTrucksAndWritesFileAtOnce) {
+// At process start the in-memory levels are zeros; the repaired file gets a new profile's values, so
+// that level 1 stays playable and winning it unlocks level 2.
+TEST_F(PlayerDataTest, MoneyWithoutFileWritesNewProfileValuesAtOnce) {
   SettingsStore::Instance().SetInt("GoldCurrent", 777);
-  PlayerData::highestLevelStory = 9;
   PlayerData& profile = MakeProfile();
   EXPECT_EQ(PlayerData::Gold(), 777);
   EXPECT_EQ(profile.playerCars, DefaultPlayerCars());
   SaveLoadResult onDisk = SaveFile::Read(SavePath());
   ASSERT_EQ(onDisk.status, SaveLoadResult::Status::Ok);
-  EXPECT_EQ(onDisk.data.highestLevelStory, 9);  // levels written as they were in memory
+  EXPECT_EQ(onDisk.data.highestLevelStory, 1);
+  EXPECT_EQ(onDisk.data.highestLevelCareer, 1);
+  EXPECT_EQ(onDisk.data.playerLevel, 1);
+  EXPECT_EQ(onDisk.data.menuSteeringChoose, 1);
+}
+
+// A reload in a running game whose file vanished keeps the progress the game holds.
+TEST_F(PlayerDataTest, FileLostWhileRunningIsRewrittenFromMemory) {
+  PlayerData& profile = MakeProfile();
+  PlayerData::highestLevelStory = 4;
+  profile.SaveData();
+  std::filesystem::remove(SavePath());
+  std::filesystem::remove(SaveFile::BackupPath(SavePath()));
+  profile.LoadData();
+  EXPECT_EQ(PlayerData::highestLevelStory, 4);
+  EXPECT_EQ(SaveFile::Read(SavePath()).data.highestLevelStory, 4);
+}
+
+// Whatever happens to the settings store, the profile file is read: only the money falls back (to a
+// new profile's at process start), and the next save keeps the level.
+TEST_F(PlayerDataTest, DamagedOrMissingStoreCostsTheMoneyNeverTheProfile) {
+  const std::filesystem::path db = dataDir_ / "settings.db";
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"garbage", [&] { std::ofstream(db, std::ios::binary | std::ios::trunc) << std::string(3000, 'x'); }},
+      {"truncated", [&] { std::filesystem::resize_file(db, 100); }},
+      {"deleted", [&] { std::filesystem::remove(db); }},
+      {"a folder", [&] { std::filesystem::remove(db); std::filesystem::create_directories(db / "x"); }},
+  };
+  for (const auto& [name, damage] : cases) {
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::create_directories(dataDir_);
+    PlayerData::ResetProcessState();
+    ReopenStore();
+    PlayerData& first = MakeProfile();
+    PlayerData::highestLevelStory = 2;
+    PlayerData::SetGold(2800);
+    first.SaveData();
+    PlayerData::ResetProcessState();
+    SettingsStore::Instance().Close();
+    damage();
+    SettingsStore::Instance().Open(dataDir_);
+    PlayerData& again = MakeProfile();
+    EXPECT_EQ(PlayerData::highestLevelStory, 2) << name;
+    EXPECT_EQ(PlayerData::Gold(), PlayerData::kStartGold) << name;
+    again.SaveData();
+    EXPECT_EQ(SaveFile::Read(SavePath()).data.highestLevelStory, 2) << name;
+  }
+}
+
+// The money's key marks a profile as existing, so a new player's first save writes the profile
+// first: a child killed at random moments of that save never leaves the key without the file.
+TEST_F(PlayerDataTest, FirstSaveKilledAnywhereNeverLeavesMoneyWithoutProfile) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 40; ++round) {
+    PlayerData::ResetProcessState();
+    SettingsStore::Instance().Close();
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::create_directories(dataDir_);
+    SettingsStore::Instance().Open(dataDir_);
+    PlayerData& profile = MakeProfile();
+    PlayerData::highestLevelStory = 2;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      profile.SaveData();
+      ::_exit(0);
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ReopenStore();
+    if (SettingsStore::Instance().HasKey("GoldCurrent")) {
+      ASSERT_EQ(SaveFile::Read(SavePath()).data.highestLevelStory, 2) << "round " << round;
+    }
+  }
+}
+
+TEST_F(PlayerDataTest, DamagedSaveIsRestoredFromTheBackupWithALogLine) {
+  PlayerData& profile = MakeProfile();
+  PlayerData::highestLevelStory = 2;
+  profile.SaveData();
+  PlayerData::highestLevelStory = 3;
+  profile.SaveData();  // the level-2 save becomes the backup
+  EXPECT_EQ(SaveFile::Read(SaveFile::BackupPath(SavePath())).data.highestLevelStory, 2);
+  { std::ofstream(SavePath(), std::ios::binary | std::ios::trunc) << "half a save"; }
+  std::vector<std::string> lines;
+  Log::SetSink([&](Log::Level, const std::string& line) { lines.push_back(line); });
+  PlayerData::ResetProcessState();
+  ReopenStore();
+  MakeProfile();
+  EXPECT_EQ(PlayerData::highestLevelStory, 2);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("restored from"), std::string::npos) << lines[0];
+  EXPECT_EQ(SaveFile::Read(SavePath()).data.highestLevelStory, 2);  // a good file again
+}
+
+// Something that is not a regular file at the save path (a FIFO blocks a plain open forever) is
+// refused and moved aside, and the game goes on with a new file.
+TEST_F(PlayerDataTest, FifoInPlaceOfTheSaveIsRefusedWithoutBlocking) {
+  SettingsStore::Instance().SetInt("GoldCurrent", 900);
+  ASSERT_EQ(::mkfifo(SavePath().c_str(), 0600), 0);
+  MakeProfile();
+  EXPECT_EQ(PlayerData::Gold(), 900);
+  EXPECT_EQ(PlayerData::highestLevelStory, 1);
+  EXPECT_EQ(SaveFile::Read(SavePath()).status, SaveLoadResult::Status::Ok);
 }
 
 TEST_F(PlayerDataTest, SaveThenLoadRestoresProfileButTutorialExtrasAndCurrentCar) {

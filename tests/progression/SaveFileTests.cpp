@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 
@@ -270,6 +271,40 @@ TEST_F(SaveFileTest, UnreadableFileIsKeptAsideAndNotOverwritten) {
   EXPECT_TRUE(std::filesystem::exists(result.movedTo / "progress"));
   ASSERT_TRUE(SaveFile::Save(FixtureCases()[0].expected, path_));
   EXPECT_EQ(SaveFile::Load(path_).status, SaveLoadResult::Status::Ok);
+}
+
+TEST_F(SaveFileTest, ReplacedGoodSaveBecomesTheBackupButADamagedOneNever) {
+  const GameData first = NewProfile();
+  const GameData second = FixtureCases()[1].expected;
+  ASSERT_TRUE(SaveFile::Save(first, path_));
+  EXPECT_FALSE(std::filesystem::exists(SaveFile::BackupPath(path_)));
+  ASSERT_TRUE(SaveFile::Save(second, path_));
+  EXPECT_EQ(SaveFile::Read(SaveFile::BackupPath(path_)).data, first);
+  { std::ofstream(path_, std::ios::binary | std::ios::trunc) << "damaged"; }
+  ASSERT_TRUE(SaveFile::Save(second, path_));
+  EXPECT_EQ(SaveFile::Read(SaveFile::BackupPath(path_)).data, first);
+  EXPECT_EQ(SaveFile::Read(path_).data, second);
+}
+
+// A missing or rejected save loads from a good backup and says what was wrong with the save.
+TEST_F(SaveFileTest, LoadFallsBackToTheBackup) {
+  const GameData first = NewProfile();
+  const GameData second = FixtureCases()[1].expected;
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"missing", [&] { std::filesystem::remove(path_); }},
+      {"damaged", [&] { std::ofstream(path_, std::ios::binary | std::ios::trunc) << "damaged"; }},
+  };
+  for (const auto& [name, damage] : cases) {
+    ASSERT_TRUE(SaveFile::Save(first, path_));
+    ASSERT_TRUE(SaveFile::Save(second, path_));
+    damage();
+    const SaveLoadResult result = SaveFile::Load(path_);
+    ASSERT_EQ(result.status, SaveLoadResult::Status::Ok) << name;
+    EXPECT_EQ(result.data, first) << name;
+    EXPECT_EQ(result.restoredFrom, SaveFile::BackupPath(path_)) << name;
+    EXPECT_FALSE(result.reason.empty()) << name;
+    std::filesystem::remove(SaveFile::BackupPath(path_));
+  }
 }
 
 // A child saves two alternating profiles as fast as it can and is killed at random moments; after

@@ -14,13 +14,60 @@ TEST_F(DrivetrainTest, OverTorqueCutsAboveTopSpeedWithEngineOffAndInFastReverse)
   } rows[] = {
       {100, true, false, false}, {220, true, false, false}, {221, true, false, true},  // maxspeed 220
       {10, false, false, true},                                                         // engine off
-      {55, true, true, false},   {56, true, true, true},                                // reverse limit 55
+      {18, true, true, false},   {19, true, true, true},                                // reverse limit 18
   };
   for (const Row& r : rows) {
     car->speed = r.speed;
     car->engineRunning = r.running;
     car->reverseGear = r.reverse;
     EXPECT_EQ(car->OverTorque(), r.expected) << r.speed << " km/h running " << r.running << " reverse " << r.reverse;
+  }
+}
+
+TEST_F(DrivetrainTest, DriveTorqueIsSharedEvenlyByTheDrivenWheels) {
+  struct Row {
+    WheelType type;
+    int extras;
+    bool extrasDriven;
+    float front, rear;  // per wheel, engineTorque 3000
+  } rows[] = {
+      {WheelType::RWD, 0, true, 0, 3000},    {WheelType::FWD, 0, true, 3000, 0},
+      {WheelType::AWD, 0, true, 1500, 1500}, {WheelType::DRIFT, 0, true, 900, 2100},
+      {WheelType::AWD, 2, true, 1000, 1000}, {WheelType::RWD, 2, true, 0, 1500},
+      {WheelType::AWD, 4, true, 750, 750},   {WheelType::AWD, 2, false, 1500, 1500},
+      {WheelType::FWD, 2, true, 1500, 1500},
+  };
+  car->engineTorque = 3000;
+  for (const Row& r : rows) {
+    car->_wheelTypeChoise = r.type;
+    car->applyEngineTorqueToExtraRearWheelColliders = r.extrasDriven;
+    car->ExtraRearWheelsCollider.clear();
+    for (int i = 0; i < r.extras; ++i)
+      car->ExtraRearWheelsCollider.push_back(engine.CreateObject("X", &car->transform())->AddComponent<WheelCollider>());
+    const VehicleDrivetrain::TorqueSplit split = VehicleDrivetrain::DriveTorqueSplit(*car);
+    EXPECT_NEAR(split.front, r.front, 0.01f) << int(r.type) << " with " << r.extras << " extra wheels";
+    EXPECT_NEAR(split.rear, r.rear, 0.01f) << int(r.type) << " with " << r.extras << " extra wheels";
+  }
+}
+
+TEST_F(DrivetrainTest, TractionControlCutsASpinningWheelAndLeavesSlowOnesAlone) {
+  struct Row {
+    float slip, rpm, expected;  // nominal 1000, engineTorque 3000, TCSStrength 1
+    bool active;
+  } rows[] = {
+      {0.5f, 300, 500, true},     // 1000 - 0.5 x 1000
+      {0.25f, 300, 1000, false},  // at the threshold: the negative branch adds nothing
+      {-0.4f, 300, 600, false},   // sliding backwards under drive: + clamp(-400, -3000, 0)
+      {0.9f, 99, 1000, false},    // below 100 rpm: untouched
+      {0.9f, -100, 100, true},    // |rpm| counts
+      {4.0f, 300, -2000, true},   // the cut is held to engineTorque, not to the wheel's torque
+  };
+  car->engineTorque = 3000;
+  for (const Row& r : rows) {
+    bool active = !r.active;
+    const float torque = VehicleDrivetrain::TractionTorque(*car, r.slip, r.rpm, 1000, active);
+    EXPECT_NEAR(torque, r.expected, 1e-3f) << r.slip << " at " << r.rpm << " rpm";
+    EXPECT_EQ(active, r.active) << r.slip << " at " << r.rpm << " rpm";
   }
 }
 

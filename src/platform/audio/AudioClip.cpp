@@ -1,12 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
-
-// The Vorbis decoder comes from libstb, which a program links when it links the overlay or the net
-// layer; a weak reference lets programs without it (the audio tests) refuse OGG files instead of failing
-// to link.
-#pragma weak stb_vorbis_decode_memory
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +53,10 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<uint8_t>& bytes,
     error = "not a RIFF WAVE file";
     return nullptr;
   }
+  if (bytes.size() > kMaxFileBytes) {
+    error = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+    return nullptr;
+  }
   WavFormat f;
   std::vector<int16_t> samples;
   bool haveData = false;
@@ -84,34 +82,20 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<uint8_t>& bytes,
   return std::make_shared<AudioClip>(name, f.channels, f.rate, std::move(samples));
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromOgg(const std::vector<uint8_t>& bytes, const std::string& name,
-                                              std::string& error) {
-  int channels = 0, rate = 0;
-  short* decoded = nullptr;
-  if (!&stb_vorbis_decode_memory) {
-    error = "this program has no Ogg Vorbis decoder";
-    return nullptr;
-  }
-  int frames = bytes.empty() ? -1
-                             : stb_vorbis_decode_memory(bytes.data(), int(bytes.size()), &channels, &rate, &decoded);
-  if (frames < 0 || !decoded || channels < 1 || channels > 2) {
-    std::free(decoded);
-    error = "not an Ogg Vorbis file (mono or stereo)";
-    return nullptr;
-  }
-  std::vector<int16_t> samples(decoded, decoded + size_t(frames) * size_t(channels));
-  std::free(decoded);
-  return std::make_shared<AudioClip>(name, channels, rate, std::move(samples));
-}
-
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, const std::string& name) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string error = in ? "" : "cannot read";
+  std::string error;
   std::shared_ptr<AudioClip> clip;
-  if (error.empty()) {
-    bool ogg = path.size() >= 4 && path.compare(path.size() - 4, 4, ".ogg") == 0;
-    clip = ogg ? FromOgg(bytes, name, error) : FromWav(bytes, name, error);
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = "not a readable file";
+  } else if (std::uintmax_t(info.st_size) > kMaxFileBytes) {
+    error = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+  } else {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes(size_t(info.st_size));
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!in) error = "cannot read";
+    else clip = FromWav(bytes, name, error);
   }
   if (!clip) Log::Warning("sound " + path + ": " + error);
   return clip;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,8 +10,9 @@
 
 namespace taiga {
 
-/// A sound in memory: 16-bit samples, one or two channels interleaved. Loaded from WAV or OGG files of
-/// content/sounds or synthesized by name (ClipSynth); shared by every source that plays it.
+/// A sound in memory: 16-bit samples, one or two channels interleaved. Loaded from WAV files of
+/// content/sounds or synthesized by name (ClipSynth); shared by every source that plays it. (No content
+/// needs compressed sound, so there is no OGG decoder to be fed a hostile file.)
 class AudioClip {
  public:
   AudioClip(std::string clipName, int channels, int frequency, std::vector<int16_t> samples);
@@ -25,14 +27,15 @@ class AudioClip {
   /// Seconds at pitch 1.
   float length() const { return frequency_ > 0 ? float(frameCount()) / float(frequency_) : 0.0f; }
 
-  /// Decodes a RIFF WAVE file (PCM 8/16 bit or 32-bit float, mono or stereo); nullptr with `error` set
-  /// when the bytes are not one.
+  /// Largest sound file read (about six minutes of 16-bit stereo at 44.1 kHz).
+  static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+
+  /// Decodes a RIFF WAVE file (PCM 8/16 bit or 32-bit float, mono or stereo) of at most
+  /// `kMaxFileBytes`; nullptr with `error` set when the bytes are not one.
   static std::shared_ptr<AudioClip> FromWav(const std::vector<uint8_t>& bytes, const std::string& name,
                                             std::string& error);
-  /// Decodes an Ogg Vorbis file; nullptr with `error` set when it cannot.
-  static std::shared_ptr<AudioClip> FromOgg(const std::vector<uint8_t>& bytes, const std::string& name,
-                                            std::string& error);
-  /// Reads a .wav or .ogg file; nullptr (and a logged warning) when it cannot.
+  /// Reads a .wav file (a regular file of at most `kMaxFileBytes`); nullptr (and a logged warning)
+  /// when it cannot.
   static std::shared_ptr<AudioClip> Load(const std::string& path, const std::string& name);
 
  private:
@@ -44,7 +47,7 @@ class AudioClip {
 /// How content and components hold a clip.
 using AudioClipRef = std::shared_ptr<AudioClip>;
 
-/// A clip field is written in content as its asset name: "horn" (content/sounds/horn.wav or .ogg, or the
+/// A clip field is written in content as its asset name: "horn" (content/sounds/horn.wav, or the
 /// synthesized clip of that name).
 template <>
 struct FieldCodec<AudioClipRef> {

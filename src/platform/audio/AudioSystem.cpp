@@ -32,10 +32,10 @@ AudioSystem::~AudioSystem() {
 AudioClipRef AudioSystem::Clip(const std::string& name) {
   if (auto it = clips_.find(name); it != clips_.end()) return it->second;
   AudioClipRef clip;
-  for (const char* ext : {".wav", ".ogg"}) {
-    std::string path = engine_.config().contentDir + "/sounds/" + name + ext;
-    if (!clip && std::filesystem::exists(path)) clip = AudioClip::Load(path, name);
-  }
+  const std::string base = engine_.config().contentDir + "/sounds/" + name;
+  if (std::filesystem::exists(base + ".wav")) clip = AudioClip::Load(base + ".wav", name);
+  if (!clip && std::filesystem::exists(base + ".ogg"))
+    Log::Warning("sound " + base + ".ogg: OGG is not read, give the sound as WAV");
   if (!clip) clip = ClipSynth::Make(name);
   if (!clip) Log::Warning("no sound '" + name + "'");
   return clips_[name] = clip;

@@ -20,7 +20,7 @@ class Engine;
 /// Drives every audio source: at the start of a frame it moves their playback on by the real frame
 /// time; at the end of the frame it hands what the logic asked for (play, stop, volume, pitch, place) to
 /// the sound device. Headless runs open no device; without one the game is silent and otherwise the same.
-/// Clips are found by name, once per engine: content/sounds/NAME.wav or .ogg, else a synthesized one.
+/// Clips are found by name, once per engine: content/sounds/NAME.wav, else a synthesized one.
 class AudioSystem : public EngineSystem {
  public:
   explicit AudioSystem(Engine& engine);

@@ -1,7 +1,8 @@
 #include "platform/net/HttpDownloader.h"
 
+#include "platform/image/PictureDecoder.h"
+
 #include <httplib.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -149,26 +150,16 @@ HttpResult HttpDownloader::Fetch(const std::string& url, const HttpLimits& limit
 }
 
 void HttpDownloader::Decode(HttpResult& r, const HttpLimits& limits) {
-  const auto* bytes = reinterpret_cast<const stbi_uc*>(r.text.data());
-  int w = 0, h = 0, channels = 0;
-  if (!stbi_info_from_memory(bytes, int(r.text.size()), &w, &h, &channels)) {
+  PictureLimits pictureLimits;
+  pictureLimits.maxSide = limits.maxPictureSide;
+  DecodedPicture decoded = PictureDecoder::Decode(
+      std::span(reinterpret_cast<const uint8_t*>(r.text.data()), r.text.size()), pictureLimits);
+  if (!decoded.ok) {
     r.ok = false;
-    r.error = "not a PNG or JPEG picture";
+    r.error = decoded.error;
     return;
   }
-  if (w > limits.maxPictureSide || h > limits.maxPictureSide) {
-    r.ok = false;
-    r.error = "picture larger than " + std::to_string(limits.maxPictureSide) + " pixels";
-    return;
-  }
-  stbi_uc* pixels = stbi_load_from_memory(bytes, int(r.text.size()), &w, &h, &channels, 4);
-  if (!pixels) {
-    r.ok = false;
-    r.error = "picture does not decode";
-    return;
-  }
-  r.picture = {w, h, std::vector<uint8_t>(pixels, pixels + size_t(w) * size_t(h) * 4)};
-  stbi_image_free(pixels);
+  r.picture = {decoded.width, decoded.height, std::move(decoded.rgba)};
 }
 
 }  // namespace taiga

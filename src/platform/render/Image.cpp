@@ -1,13 +1,14 @@
 #include "platform/render/Image.h"
 
-#include <stb_image.h>
 #include <stb_image_write.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <fstream>
 
 #include "platform/engine/Log.h"
+#include "platform/image/PictureDecoder.h"
 
 namespace taiga {
 
@@ -15,14 +16,14 @@ namespace {
 
 uint8_t ToByte(float v) { return uint8_t(std::lround(Mathf::Clamp01(v) * 255.0f)); }
 
-// Pictures larger than this are refused rather than decoded (a downloaded file could claim anything).
-constexpr int kMaxSide = 16384;
+// No picture file of ours comes near this; a larger one is not read at all.
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{32} << 20;
 
-Image FromStb(stbi_uc* data, int w, int h) {
-  if (!data) return {};
-  Image image(w, h);
-  std::copy(data, data + size_t(w) * h * 4, image.pixels().begin());
-  stbi_image_free(data);
+Image FromDecoded(DecodedPicture&& decoded) {
+  Image image;
+  if (!decoded.ok) return image;
+  image = Image(decoded.width, decoded.height);
+  image.pixels() = std::move(decoded.rgba);
   return image;
 }
 
@@ -64,21 +65,25 @@ bool Image::SavePng(const std::string& path) const {
   return true;
 }
 
-Image Image::Decode(const std::vector<uint8_t>& bytes) {
-  if (bytes.empty() || bytes.size() > size_t(std::numeric_limits<int>::max())) return {};
-  int w = 0, h = 0, n = 0;
-  auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-  if (!stbi_info_from_memory(data, int(bytes.size()), &w, &h, &n) || w > kMaxSide || h > kMaxSide) return {};
-  return FromStb(stbi_load_from_memory(data, int(bytes.size()), &w, &h, &n, 4), w, h);
-}
+Image Image::Decode(const std::vector<uint8_t>& bytes) { return FromDecoded(PictureDecoder::Decode(bytes)); }
 
 Image Image::Load(const std::string& path) {
-  int w = 0, h = 0, n = 0;
-  if (!stbi_info(path.c_str(), &w, &h, &n) || w > kMaxSide || h > kMaxSide) {
-    Log::Warning("could not read picture " + path);
-    return {};
+  struct stat info {};
+  std::string error;
+  DecodedPicture decoded;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = "not a readable file";
+  } else if (std::uintmax_t(info.st_size) > kMaxFileBytes) {
+    error = "file larger than " + std::to_string(kMaxFileBytes) + " bytes";
+  } else {
+    std::vector<uint8_t> bytes(size_t(info.st_size));
+    std::ifstream in(path, std::ios::binary);
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    decoded = in ? PictureDecoder::Decode(bytes) : DecodedPicture{};
+    error = in ? decoded.error : "cannot read";
   }
-  return FromStb(stbi_load(path.c_str(), &w, &h, &n, 4), w, h);
+  if (!decoded.ok) Log::Warning("could not read picture " + path + ": " + error);
+  return FromDecoded(std::move(decoded));
 }
 
 }  // namespace taiga

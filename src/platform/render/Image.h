@@ -29,7 +29,8 @@ class Image {
 
   /// Writes a PNG; false (and a logged error) when the file cannot be written.
   bool SavePng(const std::string& path) const;
-  /// Decodes a PNG or JPEG from memory; an empty image when the bytes are not a picture.
+  /// Decodes a PNG or JPEG from memory within the decoder's default limits; an empty image when the
+  /// bytes are not a picture or too large a one.
   static Image Decode(const std::vector<uint8_t>& bytes);
   /// Reads a PNG or JPEG file; an empty image (and a logged warning) when it cannot.
   static Image Load(const std::string& path);

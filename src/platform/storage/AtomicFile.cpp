@@ -112,7 +112,9 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::span<const uint8_
 FileReadResult AtomicFile::Read(const std::filesystem::path& path, std::size_t maxBytes) {
   maxBytes = std::min(maxBytes, kMaxReadBytes);
   FileReadResult result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a FIFO or a device in place of the file cannot stall the open; anything but a
+  // regular file is refused below before a byte is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     result.status = errno == ENOENT ? FileReadResult::Status::Missing : FileReadResult::Status::Error;
     result.error = Describe("cannot open", path);

@@ -32,7 +32,8 @@ class AtomicFile {
   /// case the old file is untouched and the temporary file removed.
   static bool Write(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                     std::string* error = nullptr);
-  /// Reads the whole file at `path`, refusing files larger than `maxBytes`.
+  /// Reads the whole file at `path`, refusing files larger than `maxBytes` and anything that is not a
+  /// regular file (a FIFO, a device or a folder is an Error, found without blocking).
   static FileReadResult Read(const std::filesystem::path& path, std::size_t maxBytes);
 };
 

@@ -63,16 +63,28 @@ void PlayerData::ResetProcessState() {
   TutorialComplitedEvent.Clear();
   gameRegime_ = GameRegime::Story;
   gold_ = 0;
+  profileLoaded_ = false;
+  cleared_ = false;
 }
 
 void PlayerData::LoadData() {
   SettingsStore& store = SettingsStore::Instance();
-  if (store.HasKey(kGoldKey)) {
-    gold_ = store.GetInt(kGoldKey);  // no GoldChanged on load
-    LoadBinaryFile();
-  } else {
+  const bool hasGold = store.HasKey(kGoldKey);
+  if (!hasGold && cleared_) {
+    // ClearData asked for a new profile and nothing has been saved since.
     LoadDefault();
+    return;
   }
+  // The save file is read whether or not the store holds the money: a store that is damaged,
+  // replaced, deleted or locked by another program loses the money at most, never the progress.
+  // Without the key the money is the newest good value there is: what this process already holds,
+  // else a new profile's.
+  const int32_t gold = hasGold ? store.GetInt(kGoldKey) : profileLoaded_ ? gold_ : kStartGold;
+  const bool fromFile = LoadBinaryFile(hasGold);
+  if (hasGold || fromFile) gold_ = gold;  // no GoldChanged on load
+  if (!hasGold && fromFile)
+    Log::Warning("no money in the settings store; the profile keeps " + std::to_string(gold));
+  profileLoaded_ = true;
 }
 
 void PlayerData::LoadDefault() {
@@ -92,10 +104,13 @@ void PlayerData::TutorialCompleted() {
 }
 
 void PlayerData::SaveData() {
+  // The profile goes first: the money's key is what marks a profile as existing, so a crash between
+  // the two writes must never leave the key without the file it stands for.
+  SaveToBinaryFile();
   SettingsStore& store = SettingsStore::Instance();
   store.SetInt(kGoldKey, gold_);
   store.Save();
-  SaveToBinaryFile();
+  cleared_ = false;
 }
 
 void PlayerData::SetSteeringType(int type) {
@@ -105,6 +120,7 @@ void PlayerData::SetSteeringType(int type) {
 
 void PlayerData::ClearData() {
   SettingsStore::Instance().DeleteAll();
+  cleared_ = true;
   Initialize();
 }
 
@@ -128,30 +144,38 @@ void PlayerData::SaveToBinaryFile() {
     Log::Error("profile not saved: " + error);
 }
 
-void PlayerData::LoadBinaryFile() {
+bool PlayerData::LoadBinaryFile(bool hasGold) {
   SaveLoadResult result = SaveFile::Load(SaveFilePath());
-  switch (result.status) {
-    case SaveLoadResult::Status::Ok:
-      ApplyRecord(result.data);
-      return;
-    case SaveLoadResult::Status::Missing:
-      // The money exists but the file is gone: a new truck list, written at once with the levels and
-      // flags as they are in memory.
-      Initialize();
+  if (result.status == SaveLoadResult::Status::Ok) {
+    ApplyRecord(result.data);
+    if (!result.restoredFrom.empty()) {
+      Log::Warning(result.reason + "; the profile is restored from " + result.restoredFrom.string());
       SaveToBinaryFile();
-      return;
-    case SaveLoadResult::Status::Rejected:
-      break;
+    }
+    return true;
   }
-  // An unreadable save: the defaults of a new profile for the file's fields, the money kept, and a good
-  // file written at once (the bad one was moved aside when it could be).
+  if (result.status == SaveLoadResult::Status::Missing) {
+    if (!hasGold) {
+      // The first start: a new profile, nothing written until the first save.
+      LoadDefault();
+      return false;
+    }
+    // The money exists but the file is gone: a new truck list, written at once. The levels and flags
+    // are those this process already holds, or a new profile's when it holds none yet (never the
+    // zeros of process start, which would lock every level).
+    if (!profileLoaded_) LoadDefault();
+    Initialize();
+    SaveToBinaryFile();
+    return true;
+  }
+  // An unreadable save and no good backup: the defaults of a new profile for the file's fields and a
+  // good file written at once (the bad one was moved aside when it could be).
   Log::Error(result.reason + (result.movedTo.empty() ? std::string()
                                                      : "; moved to " + result.movedTo.string()) +
              "; the profile starts from new-profile values (money kept)");
-  const int32_t gold = gold_;
   LoadDefault();
-  gold_ = gold;
   if (!result.movedTo.empty()) SaveToBinaryFile();
+  return true;
 }
 
 void PlayerData::Initialize() { playerCars = DefaultPlayerCars(); }

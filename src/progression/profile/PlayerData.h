@@ -71,12 +71,13 @@ class PlayerData : public Component {
   /// Process-start values of every static field (the first start of the game; also used by tests).
   static void ResetProcessState();
 
-  /// Loads the profile: money from the settings store and the save file, or the defaults when the
-  /// store holds no money yet.
+  /// Loads the profile: the save file (or its backup) always, the money from the settings store. A
+  /// store without the money keeps the money this process holds, else a new profile's; no save
+  /// file and no money is a new profile.
   void LoadData();
   /// Marks the tutorial completed (once); does not save.
   void TutorialCompleted();
-  /// Writes the money to the settings store (flushed to disk), then the save file.
+  /// Writes the save file, then the money to the settings store (flushed to disk).
   void SaveData();
   /// Stores the steering scheme and saves.
   void SetSteeringType(int type);
@@ -92,13 +93,17 @@ class PlayerData : public Component {
  private:
   void LoadDefault();
   void SaveToBinaryFile();
-  void LoadBinaryFile();
+  /// Reads the save file into the profile; false when there is none and no money either (a new
+  /// profile, defaults applied).
+  bool LoadBinaryFile(bool hasGold);
   void Initialize();
   void ApplyRecord(const GameData& data);
   ProfileValues CurrentValues() const;
 
   static inline GameRegime gameRegime_ = GameRegime::Story;
   static inline int32_t gold_ = 0;
+  static inline bool profileLoaded_ = false;  ///< a LoadData has run in this process
+  static inline bool cleared_ = false;        ///< ClearData ran and nothing was saved since
   std::string savePath_ = "/playerDatav0_1.dat";  ///< leading slash is part of the name
 };
 

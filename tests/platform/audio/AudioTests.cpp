@@ -144,7 +144,10 @@ TEST(AudioClipFiles, WavDecodesAndBadFilesAreRefused) {
   EXPECT_EQ(cut->frameCount(), 8);
   for (const std::vector<uint8_t>& junk : {std::vector<uint8_t>{}, std::vector<uint8_t>(64, 7), Wav(0, {1})})
     EXPECT_EQ(AudioClip::FromWav(junk, "j", error), nullptr);
-  EXPECT_EQ(AudioClip::FromOgg(std::vector<uint8_t>(64, 1), "o", error), nullptr);
+  std::vector<uint8_t> huge = Wav(22050, {1});
+  huge.resize(AudioClip::kMaxFileBytes + 1);
+  EXPECT_EQ(AudioClip::FromWav(huge, "h", error), nullptr);
+  EXPECT_NE(error.find("larger than"), std::string::npos) << error;
 }
 
 TEST(AudioClipFiles, StockSoundsAreRepeatableAndLoopsLastASecond) {

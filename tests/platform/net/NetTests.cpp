@@ -92,7 +92,7 @@ TEST_F(HttpDownload, FailuresComeBackAsErrors) {
       {Url("/big"), false, {10, 1000}, "larger than 1000 bytes"},
       {Url("/slow"), false, {0.2f}, "timed out"},
       {Url("/games.txt"), true, {}, "not a PNG or JPEG picture"},
-      {Url("/banner.png"), true, {10, 1u << 20, 2}, "picture larger than 2 pixels"},
+      {Url("/banner.png"), true, {10, 1u << 20, 2}, "picture larger than 2 pixels a side"},
       {"ftp://127.0.0.1/x", false, {}, "not an http or https address: ftp://127.0.0.1/x"},
   };
   std::vector<HttpResult> results(std::size(cases));

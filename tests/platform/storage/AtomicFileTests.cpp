@@ -1,6 +1,7 @@
 #include "platform/storage/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -76,8 +77,16 @@ TEST_F(AtomicFileTest, ReadReportsMissingTooLargeAndEmpty) {
   EXPECT_TRUE(none.bytes.empty());
 }
 
-TEST_F(AtomicFileTest, ReadOfFolderIsAnError) {
-  EXPECT_EQ(AtomicFile::Read(folder_, 10).status, FileReadResult::Status::Error);
+// A folder, a FIFO with no writer (whose plain open would wait forever) and a character device are
+// refused as not regular files, without blocking.
+TEST_F(AtomicFileTest, ReadRefusesWhatIsNotARegularFile) {
+  const std::filesystem::path fifo = folder_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::filesystem::path& path : {folder_, fifo, std::filesystem::path("/dev/zero")}) {
+    const FileReadResult result = AtomicFile::Read(path, 10);
+    EXPECT_EQ(result.status, FileReadResult::Status::Error) << path;
+    EXPECT_NE(result.error.find("not a regular file"), std::string::npos) << result.error;
+  }
 }
 
 }  // namespace
