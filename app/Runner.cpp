@@ -9,6 +9,7 @@
 
 #include "AppHooks.h"
 #include "platform/engine/Api.h"
+#include "platform/engine/RunReport.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/input/InputSystem.h"
 #include "vehicle/TruckPlacement.h"

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "platform/engine/Api.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/RunReport.h"
 #include "platform/input/InputSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"

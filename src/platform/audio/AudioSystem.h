@@ -9,7 +9,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/SystemOrder.h"
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonFwd.h"
 #include "platform/engine/Ref.h"
 
 namespace taiga {

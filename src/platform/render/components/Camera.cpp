@@ -7,13 +7,8 @@ namespace taiga {
 TAIGA_REGISTER(Camera)
 
 void Camera::Reflect(TypeBuilder<Camera>& t) {
-  t.Field("fieldOfView", &Camera::fieldOfView)
-      .Field("nearClipPlane", &Camera::nearClipPlane)
-      .Field("farClipPlane", &Camera::farClipPlane)
-      .Field("clearFlags", &Camera::clearFlags)
-      .Field("backgroundColor", &Camera::backgroundColor)
-      .Field("cullingMask", &Camera::cullingMask)
-      .Field("layerCullDistances", &Camera::layerCullDistances);
+  TAIGA_FIELDS(t, Camera, fieldOfView, nearClipPlane, farClipPlane, clearFlags, backgroundColor, cullingMask,
+               layerCullDistances);
 }
 
 Camera* Camera::main() {
