@@ -100,6 +100,8 @@ function(taiga_link_whole target)
   target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${archives} -Wl,--no-whole-archive ${ARGN})
 endfunction()
 
+include(GoogleTest)
+
 # taiga_test(NAME DIR <dir> DEPS ...): one GoogleTest binary per test folder.
 function(taiga_test name)
   cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
@@ -116,6 +118,8 @@ function(taiga_test name)
     TAIGA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
     TAIGA_BINARY_DIR="${PROJECT_BINARY_DIR}")
   taiga_warnings(${name})
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")
+  # Each test case is a CTest entry of its own, so a failure names its test; the list is read when CTest
+  # runs (nothing runs at build time, which matters under the sanitizers and on a loaded machine).
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy" LABELS ${name})
 endfunction()
