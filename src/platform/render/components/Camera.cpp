@@ -8,7 +8,7 @@ TAIGA_REGISTER(Camera)
 
 void Camera::Reflect(TypeBuilder<Camera>& t) {
   TAIGA_FIELDS(t, Camera, fieldOfView, nearClipPlane, farClipPlane, clearFlags, backgroundColor, cullingMask,
-               layerCullDistances);
+               layerCullDistances, renderingPath);
 }
 
 Camera* Camera::main() {
