@@ -422,7 +422,7 @@ void PhysicsSystem::SendCollision(const CollisionEvent& e, bool forA) {
   Collision col;
   col.collider = other;
   col.rigidbody = OwnerOf(*other);
-  col.gameObject = &other->object();
+  col.object = &other->object();
   col.transform = &other->transform();
   col.relativeVelocity = forA ? e.relativeVelocity : -e.relativeVelocity;
   for (const ContactInfo& p : e.contacts)
