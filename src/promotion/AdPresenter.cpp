@@ -1,6 +1,7 @@
 #include "promotion/AdPresenter.h"
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/services/AdNetwork.h"
 
 namespace taiga {
 
@@ -11,7 +12,9 @@ void AdPresenter::Reflect(TypeBuilder<AdPresenter>& t) {
       .Method("ShowNow", &AdPresenter::ShowNow)
       .Method("CloseFakeAd", &AdPresenter::CloseFakeAd)
       .Method("PauseOn", &AdPresenter::PauseOn)
-      .Method("PauseOff", &AdPresenter::PauseOff);
+      .Method("PauseOff", &AdPresenter::PauseOff)
+      .Method("OnBtnRate", &AdPresenter::OnBtnRate)
+      .Method("OnBtnMore", &AdPresenter::OnBtnMore);
 }
 
 void AdPresenter::OnCreated() {
@@ -65,5 +68,8 @@ void AdPresenter::PauseOff() {
   isPause_ = false;
   Engine::Current().System<AudioSystem>().SetGlobalVolume(1);
 }
+
+void AdPresenter::OnBtnRate() { Engine::Current().System<AdNetwork>().RateGame(); }
+void AdPresenter::OnBtnMore() { Engine::Current().System<AdNetwork>().MoreGames(); }
 
 }  // namespace taiga

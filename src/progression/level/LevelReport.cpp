@@ -2,11 +2,9 @@
 
 #include "platform/engine/RunReport.h"
 #include "progression/level/GameManager.h"
-#include "progression/level/TaskController.h"
-#include "progression/profile/PlayerData.h"
-#include "progression/level/GameManager.h"
 #include "core/LoseReason.h"
 #include "progression/level/MissionTimer.h"
+#include "progression/profile/PlayerData.h"
 #include "progression/level/TaskController.h"
 
 namespace taiga {

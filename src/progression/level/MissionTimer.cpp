@@ -1,9 +1,9 @@
 #include "progression/level/MissionTimer.h"
 
+#include "core/LoseReason.h"
 #include "progression/level/GameManager.h"
 #include "progression/profile/PlayerData.h"
 #include "progression/level/TaskController.h"
-#include "core/LoseReason.h"
 
 namespace taiga {
 

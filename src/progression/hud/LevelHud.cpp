@@ -1,4 +1,4 @@
-#include "progression/LevelHud.h"
+#include "progression/hud/LevelHud.h"
 
 #include "progression/level/GameManager.h"
 

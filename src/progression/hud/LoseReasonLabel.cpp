@@ -1,4 +1,4 @@
-#include "progression/LoseReasonLabel.h"
+#include "progression/hud/LoseReasonLabel.h"
 
 #include "progression/level/GameManager.h"
 #include "core/LoseReason.h"

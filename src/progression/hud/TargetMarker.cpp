@@ -1,4 +1,4 @@
-#include "progression/TargetMarker.h"
+#include "progression/hud/TargetMarker.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "progression/PauseMenu.h"
+#include "progression/hud/PauseMenu.h"
 
 #include "platform/input/Input.h"
 #include "progression/level/GameManager.h"

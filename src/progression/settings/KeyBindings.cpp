@@ -1,4 +1,4 @@
-#include "progression/KeyBindings.h"
+#include "progression/settings/KeyBindings.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"

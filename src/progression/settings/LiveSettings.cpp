@@ -1,11 +1,11 @@
-#include "progression/LiveSettings.h"
+#include "progression/settings/LiveSettings.h"
 
 #include <cmath>
 
 #include "cameras/VdxCameraOrbit.h"
 #include "progression/hud/PlayerVehicle.h"
-#include "progression/GameSettings.h"
-#include "progression/KeyBindings.h"
+#include "progression/settings/GameSettings.h"
+#include "progression/settings/KeyBindings.h"
 #include "vehicle/VdxCarControllerV2.h"
 
 namespace taiga {

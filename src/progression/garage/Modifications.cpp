@@ -1,4 +1,4 @@
-#include "progression/Modifications.h"
+#include "progression/garage/Modifications.h"
 
 #include "progression/level/CarView.h"
 #include "progression/level/GameManager.h"

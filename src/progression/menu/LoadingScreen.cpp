@@ -1,4 +1,4 @@
-#include "progression/LoadingScreen.h"
+#include "progression/menu/LoadingScreen.h"
 
 namespace taiga {
 

@@ -1,4 +1,4 @@
-#include "progression/GameSettings.h"
+#include "progression/settings/GameSettings.h"
 
 #include <algorithm>
 

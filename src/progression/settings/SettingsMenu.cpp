@@ -1,11 +1,11 @@
-#include "progression/SettingsMenu.h"
+#include "progression/settings/SettingsMenu.h"
 
 #include <algorithm>
 
 #include "platform/input/InputSystem.h"
 #include "progression/level/GameManager.h"
-#include "progression/GameSettings.h"
-#include "progression/KeyBindings.h"
+#include "progression/settings/GameSettings.h"
+#include "progression/settings/KeyBindings.h"
 #include "progression/profile/PlayerData.h"
 
 namespace taiga {
@@ -53,10 +53,9 @@ void Set(const Ref<UiText>& label, const std::string& text) {
 
 std::string SettingsMenu::SteeringCaption(int scheme) {
   switch (scheme) {
-    case 1: return "STEERING WHEEL";
+    case 1: return "WHEEL";
     case 2: return "TILT";
-    case 3: return "ARROW BUTTONS";
-    default: return "ARROW BUTTONS";
+    default: return "ARROWS";
   }
 }
 
