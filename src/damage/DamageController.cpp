@@ -2,10 +2,10 @@
 
 #include "equipment/CarEvacuation.h"
 #include "platform/ui/UiText.h"
-#include "progression/CarView.h"
-#include "progression/GameManager.h"
-#include "progression/PlayerData.h"
-#include "progression/TaskController.h"
+#include "progression/level/CarView.h"
+#include "progression/level/GameManager.h"
+#include "progression/profile/PlayerData.h"
+#include "progression/level/TaskController.h"
 
 namespace taiga {
 

@@ -2,7 +2,7 @@
 
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/components/MeshFilter.h"
 
 namespace taiga {
 

@@ -3,8 +3,8 @@
 #include "equipment/CargoRules.h"
 #include "equipment/Rope.h"
 #include "platform/physics/Collision.h"
-#include "platform/render/LineRenderer.h"
-#include "progression/GameManager.h"
+#include "platform/render/components/LineRenderer.h"
+#include "progression/level/GameManager.h"
 
 namespace taiga {
 

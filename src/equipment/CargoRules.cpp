@@ -3,8 +3,8 @@
 #include "core/Tags.h"
 #include "platform/physics/Collider.h"
 #include "platform/engine/SceneObject.h"
-#include "progression/GameManager.h"
-#include "progression/TaskController.h"
+#include "progression/level/GameManager.h"
+#include "progression/level/TaskController.h"
 
 namespace taiga::CargoRules {
 

@@ -4,9 +4,9 @@
 #include "equipment/EquipmentLayers.h"
 #include "equipment/HarvesterHand.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/components/MeshRenderer.h"
 #include "platform/ui/Button.h"
-#include "progression/AudioManager.h"
+#include "progression/level/AudioManager.h"
 
 namespace taiga {
 

@@ -2,7 +2,7 @@
 
 #include "equipment/CargoRules.h"
 #include "platform/physics/Collider.h"
-#include "progression/GameManager.h"
+#include "progression/level/GameManager.h"
 
 namespace taiga {
 

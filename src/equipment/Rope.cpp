@@ -1,6 +1,6 @@
 #include "equipment/Rope.h"
 
-#include "platform/render/LineRenderer.h"
+#include "platform/render/components/LineRenderer.h"
 
 namespace taiga {
 

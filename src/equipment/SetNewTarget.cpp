@@ -1,8 +1,8 @@
 #include "equipment/SetNewTarget.h"
 
 #include "equipment/TowController.h"
-#include "progression/GameManager.h"
-#include "progression/TaskController.h"
+#include "progression/level/GameManager.h"
+#include "progression/level/TaskController.h"
 
 namespace taiga {
 

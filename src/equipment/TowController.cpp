@@ -1,6 +1,6 @@
 #include "equipment/TowController.h"
 
-#include "controls/VdxUIDashboardButton.h"
+#include "vehicle/VdxUIDashboardButton.h"
 #include "equipment/CarEvacuation.h"
 #include "equipment/Tow.h"
 #include "platform/physics/Collision.h"
@@ -8,8 +8,8 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiText.h"
-#include "progression/GameManager.h"
-#include "progression/MissionTimer.h"
+#include "progression/level/GameManager.h"
+#include "progression/level/MissionTimer.h"
 #include "vehicle/VdxCarControllerV2.h"
 
 namespace taiga {

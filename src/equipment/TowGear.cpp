@@ -2,7 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Scrollbar.h"
-#include "progression/GameManager.h"
+#include "progression/level/GameManager.h"
 #include "vehicle/VdxCarControllerV2.h"
 
 namespace taiga {
