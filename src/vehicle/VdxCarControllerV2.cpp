@@ -455,19 +455,30 @@ std::vector<WheelCollider*> VdxCarControllerV2::AllWheels() const {
   return out;
 }
 
+namespace {
+std::vector<VdxCarControllerV2::PlayerReportExtra>& PlayerReportExtras() {
+  static std::vector<VdxCarControllerV2::PlayerReportExtra> extras;
+  return extras;
+}
+}  // namespace
+
+void VdxCarControllerV2::AddPlayerReportExtra(PlayerReportExtra extra) { PlayerReportExtras().push_back(std::move(extra)); }
+
 void VdxCarControllerV2::ReportPlayerSection() {
   if (!canControl || AIController) return;
   Ref<VdxCarControllerV2> self = this;
   RunReport::SetSection("player", [self]() -> Json {
     if (!self) return nullptr;
     Vector3 p = self->transform().position();
-    return Json{{"position", {p.x, p.y, p.z}}, {"speed", self->speed}, {"currentGear", self->currentGear},
+    Json section{{"position", {p.x, p.y, p.z}}, {"speed", self->speed}, {"currentGear", self->currentGear},
                 {"reverseGear", self->reverseGear}, {"engineRunning", self->engineRunning},
                 {"engineRPM", self->engineRPM}, {"ABSAct", self->ABSAct}, {"TCSAct", self->TCSAct},
                 {"ESPAct", self->ESPAct}, {"steerAngle", self->steerAngle},
                 {"groundMaterial", EnumToString(self->_groundMaterial)},
                 {"inDirt", LevelState::Current() && LevelState::Current()->InDirt()},
                 {"resetTime", self->resetTime}};
+    for (const PlayerReportExtra& extra : PlayerReportExtras()) extra(self->object(), section);
+    return section;
   });
 }
 

@@ -144,13 +144,13 @@ variant("BarrelTruck","Ural","The barrel truck: the chassis with a low-sided ope
 TOW=(0.85,0.3,0.08)
 variant("TowTruck","Ural","The tow truck: the chassis with a tow boom over the rear, the tow hand (the coupling joint goes there) and two tow tips (Tow triggers) that must both touch the broken-down car; TowController sits next to the truck controller (the scene gives its attach button, dashboard Tow button and mission timer).",
   [box("BedBody",[0,1.2,-1.6],[2.45,0.8,4.3],(0.2,0.2,0.2),collider=True),
-   box("TowBoom",[0,2.1,-3.2],[0.3,0.3,2.4],TOW,rot=[-20,0,0]),
+   box("TowBoom",[0,2.65,-3.3],[0.3,0.3,2.45],TOW,rot=[17.3,0,0]),
    box("Winch",[0,1.85,-1.2],[0.8,0.5,0.6],DARK),
    box("Crossbar",[0,0.75,-4.45],[1.8,0.16,0.2],TOW),
-   obj("TowHand",[0,0.95,-4.45],None,None,[box("Hook",[0,-0.12,0],[0.2,0.25,0.2],DARK)],id="hand"),
+   obj("TowHand",[0,2.99,-4.45],None,None,[box("Sheave",[0,0,0],[0.25,0.35,0.35],DARK)],id="hand"),
    obj("TipLeft",[-0.75,0.75,-4.75],None,[{"type":"BoxCollider","size":[0.4,0.6,0.8],"isTrigger":True},{"type":"Tow"}],id="tipL"),
    obj("TipRight",[0.75,0.75,-4.75],None,[{"type":"BoxCollider","size":[0.4,0.6,0.8],"isTrigger":True},{"type":"Tow"}],id="tipR"),
-   obj("RopeStart",[0,2.5,-4.3],None,None,id="ropeStart")],
+   obj("RopeStart",[0,2.9,-4.45],None,None,id="ropeStart")],
   [{"type":"CarEvacuation"},{"type":"TowController","carHand":"hand","towTipLeft":"tipL","towTipRight":"tipR"}])
 
 # ---------------- cars to evacuate: the tow eye sits where the coupling joint's row expects it
