@@ -65,6 +65,7 @@ void Describe(const SceneObject& truck, Json& section) {
                       {"attachCaption", tow->caption()}};
   }
   section["cargo"] = Cargo();
+  if (const auto* body = truck.GetComponent<RigidBody>()) section["asleep"] = body->IsSleeping();
 }
 
 }  // namespace taiga::EquipmentReport

@@ -14,7 +14,7 @@ write("CargoLog", {
  "comment":"A 6 m pine log, 0.36 m thick, about 490 kg: a capsule body on the Cargo layer, tagged Cargo. Sleeps once at rest (LoggingTruckLog lowers its threshold); the damper undoes jumps that crane parts give it.",
  "name":"CargoLog","tag":"Cargo","layer":"Cargo",
  "components":[
-  {"type":"RigidBody","mass":490,"angularDrag":0.3,"drag":0.05,"interpolation":"Interpolate"},
+  {"type":"RigidBody","mass":490,"angularDrag":1.5,"drag":0.05,"interpolation":"Interpolate"},
   {"type":"CapsuleCollider","radius":LOG_R,"height":LOG_L,"direction":2,"sharedMaterial":"Log"},
   {"type":"LoggingTruckLog"},
   {"type":"kostilBody","SelfRigidbody":"self"}],
@@ -30,7 +30,7 @@ write("CargoBarrel", {
  "comment":"A 200 l fuel barrel, 0.9 m tall, about 190 kg: the convex hull of its 10-sided cylinder (CargoHull), on the Cargo layer, tagged Cargo.",
  "name":"CargoBarrel","tag":"Cargo","layer":"Cargo",
  "components":[
-  {"type":"RigidBody","mass":190,"angularDrag":0.2,"interpolation":"Interpolate"},
+  {"type":"RigidBody","mass":190,"angularDrag":1.0,"sleepThreshold":0.05,"interpolation":"Interpolate"},
   mesh("cylinder",radius=0.3,height=0.9,segments=10), paint((0.62,0.16,0.1)),
   {"type":"MeshCollider","convex":True,"sharedMaterial":"Barrel"},
   {"type":"CargoHull"}],
