@@ -460,6 +460,15 @@ std::vector<VdxCarControllerV2::PlayerReportExtra>& PlayerReportExtras() {
   static std::vector<VdxCarControllerV2::PlayerReportExtra> extras;
   return extras;
 }
+
+// The truck model driven: the level's CarView on the truck, else the object's name (a spawned test truck
+// is named after its prefab, which is named after its model).
+std::string ReportedCarType(const VdxCarControllerV2& car) {
+  // The level knows which truck the player took; a test scene's truck goes by its object's name.
+  if (const LevelState* level = LevelState::Current())
+    if (std::optional<CarType> type = level->PlayerCarType()) return EnumToString(*type);
+  return car.object().name;
+}
 }  // namespace
 
 void VdxCarControllerV2::AddPlayerReportExtra(PlayerReportExtra extra) { PlayerReportExtras().push_back(std::move(extra)); }
@@ -476,7 +485,8 @@ void VdxCarControllerV2::ReportPlayerSection() {
                 {"ESPAct", self->ESPAct}, {"steerAngle", self->steerAngle},
                 {"groundMaterial", EnumToString(self->_groundMaterial)},
                 {"inDirt", LevelState::Current() && LevelState::Current()->InDirt()},
-                {"resetTime", self->resetTime}};
+                {"resetTime", self->resetTime}, {"carType", ReportedCarType(*self)},
+                {"engineTorque", self->engineTorque}, {"brake", self->brake}, {"steerHelper", self->steerHelper}};
     for (const PlayerReportExtra& extra : PlayerReportExtras()) extra(self->object(), section);
     return section;
   });
