@@ -292,6 +292,11 @@ std::vector<WheelCollider*> VdxCarControllerV2::AllWheels() const {
 }
 
 namespace {
+std::vector<VdxCarControllerV2::PlayerReportExtra>& PlayerReportExtras() {
+  static std::vector<VdxCarControllerV2::PlayerReportExtra> extras;
+  return extras;
+}
+
 // The truck model driven: the level's CarView on the truck, else the object's name (a spawned test truck
 // is named after its prefab, which is named after its model).
 std::string ReportedCarType(const VdxCarControllerV2& car) {
@@ -302,13 +307,15 @@ std::string ReportedCarType(const VdxCarControllerV2& car) {
 }
 }  // namespace
 
+void VdxCarControllerV2::AddPlayerReportExtra(PlayerReportExtra extra) { PlayerReportExtras().push_back(std::move(extra)); }
+
 void VdxCarControllerV2::ReportPlayerSection() {
   if (!canControl || AIController) return;
   Ref<VdxCarControllerV2> self = this;
   RunReport::SetSection("player", [self]() -> Json {
     if (!self) return nullptr;
     Vector3 p = self->transform().position();
-    return Json{{"position", {p.x, p.y, p.z}}, {"speed", self->speed}, {"currentGear", self->currentGear},
+    Json section{{"position", {p.x, p.y, p.z}}, {"speed", self->speed}, {"currentGear", self->currentGear},
                 {"reverseGear", self->reverseGear}, {"engineRunning", self->engineRunning},
                 {"engineRPM", self->engineRPM}, {"ABSAct", self->ABSAct}, {"TCSAct", self->TCSAct},
                 {"ESPAct", self->ESPAct}, {"steerAngle", self->steerAngle},
@@ -316,6 +323,8 @@ void VdxCarControllerV2::ReportPlayerSection() {
                 {"inDirt", LevelState::Current() && LevelState::Current()->InDirt()},
                 {"resetTime", self->resetTime}, {"carType", ReportedCarType(*self)},
                 {"engineTorque", self->engineTorque}, {"brake", self->brake}, {"steerHelper", self->steerHelper}};
+    for (const PlayerReportExtra& extra : PlayerReportExtras()) extra(self->object(), section);
+    return section;
   });
 }
 

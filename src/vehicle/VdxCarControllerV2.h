@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,11 @@ class VdxCarControllerV2 : public Component {
 
   /// The controller of the player's truck in the running level, or nullptr.
   static VdxCarControllerV2* Player();
+
+  /// Adds to the run report's "player" section: what the truck carries (its work equipment and cargo)
+  /// reports its own keys here. Called when the report is written; `truck` is the player's truck.
+  using PlayerReportExtra = std::function<void(const SceneObject& truck, Json& section)>;
+  static void AddPlayerReportExtra(PlayerReportExtra extra);
 
  private:
   void FirstFrameFindParts();
