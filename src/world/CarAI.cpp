@@ -230,12 +230,20 @@ void CarAI::OnDisabled() {
   if (TrafficManager* manager = TrafficManager::instance.get()) manager->CarDeactivated(object());
 }
 
+namespace {
+// The proximity flag is about vehicles: a standing volume in the road (a crossing's stop line, which the
+// rays already obey) is not one, even when the car's own body passes through it.
+bool VehicleNear(const Collider& other) {
+  return CarAI::IsWatched(other) && !(other.isTrigger && !other.attachedRigidbody());
+}
+}  // namespace
+
 void CarAI::OnTriggerEnter(Collider& other) {
-  if (IsWatched(other)) playerCloseToCar = true;
+  if (VehicleNear(other)) playerCloseToCar = true;
 }
 
 void CarAI::OnTriggerLeave(Collider& other) {
-  if (IsWatched(other)) playerCloseToCar = false;
+  if (VehicleNear(other)) playerCloseToCar = false;
 }
 
 }  // namespace taiga
