@@ -77,7 +77,7 @@ struct TrafficWorld {
     auto* container = loop->AddComponent<VdxAIWaypointsContainer>();
     for (int k = 0; k < 8; ++k) {
       const float a = 2 * kPi * k / 8;
-      SceneObject* w = e.CreateObject("W" + std::to_string(k), &loop->transform());
+      SceneObject* w = e.CreateObject(std::to_string(k), &loop->transform());
       w->transform().SetPosition({90 * std::cos(a), Hill(90 * std::cos(a), 90 * std::sin(a)), 90 * std::sin(a)});
       container->waypoints.push_back(&w->transform());
     }

@@ -67,6 +67,8 @@ std::string CarAI::StopReason() const {
 
 // ---- Placing ---------------------------------------------------------------------------------------
 
+void CarAI::OnCreated() { order_ = nextOrder_++; }
+
 void CarAI::Init() {
   curNode = FindStartNode();
   anim = nullptr;
@@ -177,7 +179,7 @@ bool CarAI::FindObstacle(const std::vector<RaycastHit>& hits, bool obstacle) {
     if (!self && c->CompareTag(Tags::kTrafficCar)) {
       CarAI* other = c->GetComponentInParent<CarAI>();
       trafficCar = other;
-      if (other && !c->isTrigger) {
+      if (other && !c->isTrigger && !GoesFirst(*other)) {
         speed = 0;
         stop_ = Stop::CarAhead;
         return true;
@@ -191,6 +193,13 @@ bool CarAI::FindObstacle(const std::vector<RaycastHit>& hits, bool obstacle) {
     }
   }
   return obstacle;
+}
+
+bool CarAI::GoesFirst(const CarAI& other) const {
+  // Two cars that each stand for the other (nose to flank at a merge or a crossing) would wait for
+  // ever: the one made first drives on, the other keeps waiting until it has passed.
+  const bool waitsForMe = other.speed == 0 && other.stop_ == Stop::CarAhead && other.trafficCar.get() == this;
+  return waitsForMe && order_ < other.order_;
 }
 
 SceneObject* CarAI::FindNewNode() {

@@ -63,7 +63,7 @@ class AIDriverTest : public TrafficFixture {
       ai_ = truck->AddComponent<VdxAICarController>();
       container_ = engine().CreateObject("Loop")->AddComponent<VdxAIWaypointsContainer>();
       for (size_t i = 0; i < waypoints.size(); ++i) {
-        SceneObject* w = engine().CreateObject("W" + std::to_string(i));
+        SceneObject* w = engine().CreateObject(std::to_string(i));
         w->transform().SetPosition(waypoints[i]);
         container_->waypoints.push_back(&w->transform());
       }

@@ -45,6 +45,22 @@ TEST_F(CarAITest, CarAheadStopsItAndItResumesTwoSecondsAfterTheWayIsClear) {
   EXPECT_EQ(car->speed, 8) << "then its full default speed at once";
 }
 
+TEST_F(CarAITest, TwoCarsWaitingForEachOtherLetTheFirstMadeGoOn) {
+  CarAI *first = nullptr, *second = nullptr;
+  Build([&] {
+    Ground();
+    Waypoint* north = Node("North", {0, 0.5f, 300});
+    Waypoint* south = Node("South", {0, 0.5f, -300});
+    first = Car("First", {0, 0, 0}, 0);
+    first->curNode = &north->object();
+    second = Car("Second", {0, 0, 8}, 180);  // nose to nose: each one's ray meets the other
+    second->curNode = &south->object();
+  });
+  Seconds(3);
+  EXPECT_GT(first->transform().position().z, 5) << "the first made drove on";
+  EXPECT_EQ(second->StopReason(), "car ahead");
+}
+
 struct AheadCase {
   const char* name;
   const char* tag;
