@@ -26,6 +26,7 @@ struct CommandLine {
   std::string inspectSave;
   std::string mode;  ///< "story" or "career"
   int level = 0;
+  bool levelGiven = false;  ///< --level was on the command line (0 is a valid level)
   std::string truck;
   bool autopilot = false;  ///< an AI driver plays the level's mission
   /// --spawn X Z [YAW]: where the player's truck is put on the ground after the first frame.
@@ -34,6 +35,8 @@ struct CommandLine {
     std::optional<float> yaw;  ///< degrees; absent: the heading the scene gave it
   };
   std::optional<Spawn> spawn;
+  int windowWidth = 1280;  ///< --window WxH, pixels
+  int windowHeight = 720;
 };
 
 /// Parses argv; on a bad flag or value returns false with a message for stderr (exit code 2).

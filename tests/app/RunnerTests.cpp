@@ -106,6 +106,8 @@ TEST(Runner, BadCommandLinesAndScriptsExitWithTwo) {
       {"--frames", "needs a value"},
       {"--frames ten", "bad value 'ten' for --frames"},
       {"--mode sideways", "bad value 'sideways' for --mode"},
+      {"--mode story --level -1", "bad value '-1' for --level"},
+      {"--level 0", "--level needs --mode"},
       {"--headless --scene sandbox --input-script " + script.string(), "line 2"},
   };
   for (auto& [args, expected] : cases) {
