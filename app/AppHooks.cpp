@@ -10,8 +10,8 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/SettingsStore.h"
-#include "progression/LevelLauncher.h"
-#include "progression/SaveFileDump.h"
+#include "progression/level/LevelLauncher.h"
+#include "progression/profile/SaveFileDump.h"
 
 namespace taiga::AppHooks {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/render/Renderer.h"
+#include "platform/render/gl/Renderer.h"
 #include "platform/render/Shapes.h"
-#include "platform/render/Window.h"
+#include "platform/render/gl/Window.h"
 
 namespace taiga {
 namespace {

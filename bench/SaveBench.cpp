@@ -6,10 +6,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
-#include "progression/GameDataFormat.h"
-#include "progression/PlayerData.h"
-#include "progression/ProfileValues.h"
-#include "progression/SaveFile.h"
+#include "progression/profile/GameDataFormat.h"
+#include "progression/profile/PlayerData.h"
+#include "progression/profile/ProfileValues.h"
+#include "progression/profile/SaveFile.h"
 
 namespace taiga {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Api.h"
-#include "platform/render/Camera.h"
+#include "platform/render/components/Camera.h"
 #include "platform/physics/RigidBody.h"
 
 namespace taiga {

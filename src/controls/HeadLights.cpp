@@ -1,6 +1,6 @@
 #include "controls/HeadLights.h"
 
-#include "platform/render/LensFlare.h"
+#include "platform/render/components/LensFlare.h"
 
 namespace taiga {
 

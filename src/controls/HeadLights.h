@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Api.h"
-#include "platform/render/Light.h"
+#include "platform/render/components/Light.h"
 
 namespace taiga {
 

@@ -7,7 +7,7 @@
 #include "core/LevelState.h"
 #include "damage/Deformer.h"
 #include "platform/physics/MeshCollider.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/components/MeshFilter.h"
 
 namespace taiga {
 

@@ -4,7 +4,7 @@
 #include "cameras/VdxCameraOrbit.h"
 #include "cameras/VdxCarCamera.h"
 #include "vehicle/VdxUIDashboardButton.h"
-#include "platform/render/Camera.h"
+#include "platform/render/components/Camera.h"
 #include "platform/ui/Overlay.h"
 #include "vehicle/VdxCarControllerV2.h"
 

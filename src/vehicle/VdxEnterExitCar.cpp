@@ -6,7 +6,7 @@
 #include "controls/VdxDashboardInputs.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/input/Input.h"
-#include "platform/render/Camera.h"
+#include "platform/render/components/Camera.h"
 #include "vehicle/VdxCarControllerV2.h"
 
 namespace taiga {

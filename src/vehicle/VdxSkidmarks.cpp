@@ -1,6 +1,6 @@
 #include "vehicle/VdxSkidmarks.h"
 
-#include "platform/render/MeshFilter.h"
+#include "platform/render/components/MeshFilter.h"
 
 namespace taiga {
 

@@ -1,7 +1,7 @@
 #include "vehicle/VehicleLights.h"
 
 #include "platform/input/Input.h"
-#include "platform/render/Light.h"
+#include "platform/render/components/Light.h"
 #include "vehicle/VdxCarControllerV2.h"
 
 namespace taiga {

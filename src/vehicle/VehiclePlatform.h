@@ -2,9 +2,9 @@
 
 // The platform types a truck is made of: body, wheels, lights, audio, UI.
 #include "platform/audio/AudioSource.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/components/Light.h"
+#include "platform/render/components/MeshFilter.h"
+#include "platform/render/components/ParticleSystem.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/RectTransform.h"

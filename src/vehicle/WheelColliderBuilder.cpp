@@ -1,6 +1,6 @@
 #include "vehicle/WheelColliderBuilder.h"
 
-#include "platform/render/MeshFilter.h"
+#include "platform/render/components/MeshFilter.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "vehicle/VdxWheelCollider.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicMaterial.h"
-#include "platform/render/Light.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/render/components/Light.h"
+#include "platform/render/components/RenderSettings.h"
 
 namespace taiga {
 

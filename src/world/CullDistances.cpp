@@ -1,6 +1,6 @@
 #include "world/CullDistances.h"
 
-#include "platform/render/Camera.h"
+#include "platform/render/components/Camera.h"
 
 namespace taiga {
 

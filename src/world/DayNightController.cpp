@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/render/Light.h"
+#include "platform/render/components/Light.h"
 #include "core/LevelState.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/render/components/RenderSettings.h"
 
 namespace taiga {
 

@@ -1,7 +1,7 @@
 #include "world/setupVertexLitShaderV2.h"
 
 #include "platform/input/Input.h"
-#include "platform/render/Camera.h"
+#include "platform/render/components/Camera.h"
 #include "platform/render/RenderSystem.h"
 
 namespace taiga {

@@ -7,7 +7,7 @@
 #include "vehicle/VdxUIDashboardButton.h"
 #include "controls/VdxUIDashboardDisplay.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/LensFlare.h"
+#include "platform/render/components/LensFlare.h"
 #include "vehicle/VdxCarControllerV2.h"
 
 namespace taiga {

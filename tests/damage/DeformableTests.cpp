@@ -4,8 +4,8 @@
 #include "damage/Deformer.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/MeshFilter.h"
-#include "progression/GameManager.h"
+#include "platform/render/components/MeshFilter.h"
+#include "progression/level/GameManager.h"
 #include "support/EngineFixture.h"
 
 namespace taiga {

@@ -1,5 +1,5 @@
 #include "platform/audio/ClipSynth.h"
-#include "progression/AudioManager.h"
+#include "progression/level/AudioManager.h"
 #include "support/EngineFixture.h"
 
 namespace taiga::test {

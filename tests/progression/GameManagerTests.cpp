@@ -1,5 +1,5 @@
 #include "progression/LevelFixture.h"
-#include "progression/SaveFile.h"
+#include "progression/profile/SaveFile.h"
 
 namespace taiga::test {
 namespace {

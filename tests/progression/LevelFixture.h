@@ -1,12 +1,12 @@
 #pragma once
 
-#include "progression/CarView.h"
-#include "progression/GameManager.h"
-#include "progression/LevelReport.h"
+#include "progression/level/CarView.h"
+#include "progression/level/GameManager.h"
+#include "progression/level/LevelReport.h"
 #include "progression/ProfileFixture.h"
-#include "progression/TaskController.h"
-#include "progression/TextManager.h"
-#include "progression/WinScreen.h"
+#include "progression/level/TaskController.h"
+#include "progression/level/TextManager.h"
+#include "progression/level/WinScreen.h"
 #include "platform/services/AdNetwork.h"
 #include "vehicle/VdxCarControllerV2.h"
 

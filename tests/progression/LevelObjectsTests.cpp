@@ -1,7 +1,7 @@
 #include "progression/ProfileFixture.h"
-#include "progression/SetObjActiveOnLevel.h"
-#include "progression/TaskGiver.h"
-#include "progression/TestUI.h"
+#include "progression/level/SetObjActiveOnLevel.h"
+#include "progression/level/TaskGiver.h"
+#include "progression/level/TestUI.h"
 
 namespace taiga::test {
 namespace {

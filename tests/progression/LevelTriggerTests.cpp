@@ -1,9 +1,9 @@
 #include "platform/physics/SphereCollider.h"
-#include "progression/Checkpoint.h"
-#include "progression/FinishMission.h"
-#include "progression/GameOver.h"
+#include "progression/level/Checkpoint.h"
+#include "progression/level/FinishMission.h"
+#include "progression/level/GameOver.h"
 #include "progression/LevelFixture.h"
-#include "progression/LoseTrigger.h"
+#include "progression/level/LoseTrigger.h"
 
 namespace taiga::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "progression/LevelFixture.h"
-#include "progression/StoryTimer.h"
-#include "progression/Timer.h"
+#include "progression/level/StoryTimer.h"
+#include "progression/level/Timer.h"
 
 namespace taiga::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "progression/ProfileFixture.h"
-#include "progression/SaveFile.h"
+#include "progression/profile/SaveFile.h"
 
 namespace taiga::test {
 namespace {

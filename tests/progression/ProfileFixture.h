@@ -4,7 +4,7 @@
 
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
-#include "progression/PlayerData.h"
+#include "progression/profile/PlayerData.h"
 #include "support/EngineFixture.h"
 
 namespace taiga::test {

@@ -1,4 +1,4 @@
-#include "progression/ProfileValues.h"
+#include "progression/profile/ProfileValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "progression/InGamePopup.h"
+#include "progression/level/InGamePopup.h"
 #include "progression/LevelFixture.h"
 #include "world/MonoPull.h"
 

@@ -1,4 +1,4 @@
-#include "progression/SaveFileDump.h"
+#include "progression/profile/SaveFileDump.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "progression/SaveFile.h"
+#include "progression/profile/SaveFile.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -11,8 +11,8 @@
 #include <iterator>
 #include <random>
 
-#include "progression/GameDataFormat.h"
-#include "progression/ProfileValues.h"
+#include "progression/profile/GameDataFormat.h"
+#include "progression/profile/ProfileValues.h"
 
 namespace taiga {
 namespace {

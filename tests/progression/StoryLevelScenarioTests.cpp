@@ -7,11 +7,11 @@
 #include "platform/input/InputSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
-#include "progression/GameManager.h"
-#include "progression/LevelLauncher.h"
-#include "progression/LevelReport.h"
-#include "progression/PlayerData.h"
-#include "progression/SaveFile.h"
+#include "progression/level/GameManager.h"
+#include "progression/level/LevelLauncher.h"
+#include "progression/level/LevelReport.h"
+#include "progression/profile/PlayerData.h"
+#include "progression/profile/SaveFile.h"
 
 namespace taiga::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/Camera.h"
+#include "platform/render/components/Camera.h"
 #include "platform/services/CharacterController.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "vehicle/VdxCharacterController.h"

@@ -2,7 +2,7 @@
 
 #include "platform/audio/ClipSynth.h"
 #include "platform/physics/BoxCollider.h"
-#include "progression/GameManager.h"
+#include "progression/level/GameManager.h"
 #include "vehicle/TruckFixture.h"
 #include "vehicle/VehicleGroundContact.h"
 #include "vehicle/VehicleWheelModels.h"

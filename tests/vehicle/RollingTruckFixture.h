@@ -4,8 +4,8 @@
 
 #include "platform/engine/Api.h"
 #include "platform/physics/BoxCollider.h"
-#include "progression/GameManager.h"
-#include "progression/LevelReport.h"
+#include "progression/level/GameManager.h"
+#include "progression/level/LevelReport.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "vehicle/VdxWheelCollider.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/MeshFilter.h"
+#include "platform/render/components/MeshFilter.h"
 #include "support/EngineFixture.h"
 #include "vehicle/VdxSkidmarks.h"
 

@@ -3,7 +3,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConfigurableJoint.h"
-#include "progression/GameManager.h"
+#include "progression/level/GameManager.h"
 #include "support/EngineFixture.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "vehicle/VdxTruckTrailer.h"

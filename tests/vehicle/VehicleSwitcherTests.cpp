@@ -3,7 +3,7 @@
 #include "cameras/VdxCamManager.h"
 #include "cameras/VdxCameraOrbit.h"
 #include "cameras/VdxCarCamera.h"
-#include "platform/render/Camera.h"
+#include "platform/render/components/Camera.h"
 #include "platform/ui/Overlay.h"
 #include "vehicle/VdxCarChange.h"
 #include "vehicle/VdxCarControllerV2.h"

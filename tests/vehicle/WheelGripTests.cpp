@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "progression/TaskController.h"
+#include "progression/level/TaskController.h"
 #include "vehicle/RollingTruckFixture.h"
 #include "vehicle/CarWheelRotator.h"
 #include "vehicle/VdxSkidmarks.h"

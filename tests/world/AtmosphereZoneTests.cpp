@@ -3,8 +3,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/render/Light.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/render/components/Light.h"
+#include "platform/render/components/RenderSettings.h"
 #include "support/EngineFixture.h"
 #include "world/AtmoXfade.h"
 

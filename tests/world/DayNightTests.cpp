@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/Light.h"
-#include "platform/render/RenderSettings.h"
-#include "progression/GameManager.h"
-#include "progression/TaskController.h"
+#include "platform/render/components/Light.h"
+#include "platform/render/components/RenderSettings.h"
+#include "progression/level/GameManager.h"
+#include "progression/level/TaskController.h"
 #include "support/EngineFixture.h"
 #include "world/DayNightController.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/Camera.h"
+#include "platform/render/components/Camera.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/ViewState.h"
+#include "platform/render/gl/ViewState.h"
 #include "support/EngineFixture.h"
 #include "world/CullDistances.h"
 #include "world/setupVertexLitShaderV2.h"

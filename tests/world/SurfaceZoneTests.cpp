@@ -2,7 +2,7 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
-#include "progression/GameManager.h"
+#include "progression/level/GameManager.h"
 #include "support/EngineFixture.h"
 #include "world/DirtTrigger.h"
 #include "world/SnowTrigger.h"

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "platform/engine/Log.h"
-#include "platform/render/Texture.h"
+#include "platform/render/gl/Texture.h"
 
 namespace taiga {
 

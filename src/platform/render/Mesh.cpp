@@ -1,6 +1,6 @@
 #include "platform/render/Mesh.h"
 
-#include "platform/render/GpuMesh.h"
+#include "platform/render/gl/GpuMesh.h"
 
 namespace taiga {
 

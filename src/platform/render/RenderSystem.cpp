@@ -1,19 +1,20 @@
 #include "platform/render/RenderSystem.h"
 
+#include <algorithm>
 #include <sstream>
 #include <tuple>
 
 #include "platform/engine/Engine.h"
-#include "platform/render/Camera.h"
-#include "platform/render/LensFlare.h"
-#include "platform/render/Light.h"
-#include "platform/render/LineRenderer.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/render/components/Camera.h"
+#include "platform/render/components/LensFlare.h"
+#include "platform/render/components/Light.h"
+#include "platform/render/components/LineRenderer.h"
+#include "platform/render/components/MeshFilter.h"
+#include "platform/render/components/MeshRenderer.h"
+#include "platform/render/components/ParticleSystem.h"
+#include "platform/render/components/RenderSettings.h"
 #include "platform/render/Shapes.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/components/TextMesh.h"
 
 namespace taiga {
 
@@ -97,6 +98,8 @@ RenderFrame RenderSystem::BuildFrame() {
   frame.time = Time::time();
   if (Camera* camera = Camera::main()) frame.camera = camera->ToView();
   else frame.camera.clear = ClearMode::SolidColor;
+  frame.camera.farClip = std::max(frame.camera.nearClip * 2, frame.camera.farClip * quality.drawDistance);
+  for (float& distance : frame.camera.layerCullDistances) distance *= quality.drawDistance;
   if (RenderSettings* settings = engine_.FindObjectOfType<RenderSettings>())
     frame.environment = settings->ToEnvironment();
   for (Light* light : engine_.FindObjectsOfType<Light>()) frame.lights.push_back(light->ToSource());
@@ -132,6 +135,7 @@ void RenderSystem::AddMeshes(RenderFrame& frame) {
 void RenderSystem::AddSprites(RenderFrame& frame) {
   const CameraView& camera = frame.camera;
   for (ParticleSystem* p : engine_.FindObjectsOfType<ParticleSystem>()) {
+    if (!quality.particles) break;
     SpriteBatch batch = p->emitter().BuildSprites(camera.rotation);
     batch.layer = p->object().layer;
     if (!batch.vertices.empty()) frame.sprites.push_back(std::move(batch));

@@ -1,6 +1,6 @@
 #include "platform/render/ShaderProperties.h"
 
-#include "platform/render/Texture.h"
+#include "platform/render/gl/Texture.h"
 
 namespace taiga {
 

@@ -9,7 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Font.h"
-#include "platform/render/Texture.h"
+#include "platform/render/gl/Texture.h"
 #include "platform/ui/UiRenderer.h"
 #include "platform/ui/UiSystem.h"
 

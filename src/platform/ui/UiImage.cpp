@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/Texture.h"
+#include "platform/render/gl/Texture.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace taiga {

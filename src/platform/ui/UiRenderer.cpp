@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "platform/render/Texture.h"
+#include "platform/render/gl/Texture.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace taiga {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/ShaderProgram.h"
+#include "platform/render/gl/ShaderProgram.h"
 
 namespace taiga {
 

@@ -10,7 +10,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/Font.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Texture.h"
+#include "platform/render/gl/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
+#include "platform/render/gl/Renderer.h"
+#include "platform/render/gl/Window.h"
 
 namespace taiga {
 

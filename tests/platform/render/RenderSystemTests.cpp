@@ -1,10 +1,10 @@
 #include <filesystem>
 
-#include "platform/render/Camera.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/render/components/Camera.h"
+#include "platform/render/components/MeshFilter.h"
+#include "platform/render/components/MeshRenderer.h"
+#include "platform/render/components/ParticleSystem.h"
+#include "platform/render/components/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "support/EngineFixture.h"
 

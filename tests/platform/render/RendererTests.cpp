@@ -1,8 +1,8 @@
 #include <cstdio>
 
-#include "platform/render/GpuMesh.h"
+#include "platform/render/gl/GpuMesh.h"
 #include "platform/render/Shapes.h"
-#include "platform/render/Texture.h"
+#include "platform/render/gl/Texture.h"
 #include "platform/render/OffscreenFixture.h"
 
 namespace taiga {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
+#include "platform/render/gl/Renderer.h"
+#include "platform/render/gl/Window.h"
 #include "platform/ui/OverlaySystem.h"
 #include "platform/ui/UiText.h"
 

@@ -1,0 +1,201 @@
+#include "platform/render/gl/ShaderSource.h"
+
+namespace taiga {
+
+const char* const ShaderSource::kMeshVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_uv;
+layout(location = 5) in vec4 a_model0;
+layout(location = 6) in vec4 a_model1;
+layout(location = 7) in vec4 a_model2;
+layout(location = 8) in vec4 a_model3;
+layout(location = 9) in vec4 a_tint;
+uniform mat4 u_viewProjection;
+uniform float _Time;
+uniform float _VertexLitWaveScale;
+uniform float _Wave;
+out vec3 v_worldPosition;
+out vec3 v_normal;
+out vec4 v_color;
+out vec2 v_uv;
+void main() {
+  mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
+  vec4 world = model * vec4(a_position, 1.0);
+  // Leaves sway with height above the mesh origin.
+  float sway = _Wave * _VertexLitWaveScale * max(a_position.y, 0.0);
+  world.x += sin(_Time * 1.7 + world.x * 0.31 + world.z * 0.23) * sway;
+  world.z += cos(_Time * 1.3 + world.x * 0.27) * sway * 0.5;
+  // Inverse-transpose of a rotation-and-scale matrix without an inverse: divide by squared column lengths.
+  mat3 m = mat3(model);
+  vec3 scale2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-8));
+  v_normal = m * (a_normal / scale2);
+  v_worldPosition = world.xyz;
+  v_color = a_color * a_tint;
+  v_uv = a_uv;
+  gl_Position = u_viewProjection * world;
+}
+)";
+
+const char* const ShaderSource::kMeshFragment = R"(
+#define MAX_LIGHTS 8
+in vec3 v_worldPosition;
+in vec3 v_normal;
+in vec4 v_color;
+in vec2 v_uv;
+uniform vec4 _Color;
+uniform vec4 _EmissionColor;
+uniform float _Translucency;
+uniform vec4 _VertexLitTranslucencyColor;
+uniform sampler2D _MainTex;
+uniform int u_has_MainTex;
+uniform int u_lit;
+uniform vec3 u_cameraPosition;
+uniform vec3 u_sunDirection;
+uniform vec3 u_sunColor;
+uniform vec3 u_ambient;
+uniform int u_fog;
+uniform vec3 u_fogColor;
+uniform float u_fogDensity;
+uniform int u_lightCount;
+uniform vec4 u_lightPositionRange[MAX_LIGHTS];
+uniform vec4 u_lightColor[MAX_LIGHTS];
+uniform vec4 u_lightDirectionCone[MAX_LIGHTS];
+out vec4 fragColor;
+
+vec3 LocalLight(int i, vec3 n) {
+  vec3 toLight = u_lightPositionRange[i].xyz - v_worldPosition;
+  float d = length(toLight);
+  vec3 l = toLight / max(d, 1e-4);
+  float r = clamp(d / u_lightPositionRange[i].w, 0.0, 1.0);
+  float falloff = (1.0 - r * r) * (1.0 - r * r);
+  // Spot lights: w holds cos(half angle); point lights carry -2 there.
+  float cosOuter = u_lightDirectionCone[i].w;
+  if (cosOuter > -1.5) {
+    float cosAngle = dot(-l, u_lightDirectionCone[i].xyz);
+    falloff *= smoothstep(cosOuter, mix(cosOuter, 1.0, 0.2), cosAngle);
+  }
+  return u_lightColor[i].rgb * max(dot(n, l), 0.0) * falloff;
+}
+
+void main() {
+  vec4 albedo = _Color * v_color;
+  if (u_has_MainTex != 0) albedo *= texture(_MainTex, v_uv);
+  vec3 rgb = albedo.rgb;
+  if (u_lit != 0) {
+    vec3 n = normalize(v_normal);
+    if (!gl_FrontFacing) n = -n;
+    float ndl = dot(n, -u_sunDirection);
+    vec3 light = u_ambient + u_sunColor * max(ndl, 0.0);
+    light += _VertexLitTranslucencyColor.rgb * u_sunColor * max(-ndl, 0.0) * _Translucency;
+    for (int i = 0; i < MAX_LIGHTS; ++i) {
+      if (i >= u_lightCount) break;
+      light += LocalLight(i, n);
+    }
+    rgb *= light;
+  }
+  rgb += _EmissionColor.rgb;
+  if (u_fog != 0) {
+    float fd = u_fogDensity * distance(v_worldPosition, u_cameraPosition);
+    rgb = mix(u_fogColor, rgb, exp(-fd * fd));
+  }
+  fragColor = vec4(rgb, albedo.a);
+}
+)";
+
+const char* const ShaderSource::kSkyVertex = R"(
+out vec2 v_ndc;
+void main() {
+  // One triangle covering the screen, at the far plane.
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  v_ndc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const ShaderSource::kSkyFragment = R"(
+in vec2 v_ndc;
+uniform mat4 u_inverseViewProjection;
+uniform vec3 u_cameraPosition;
+uniform vec3 u_sunDirection;
+uniform int u_skyKind;
+uniform vec4 _Tint;
+out vec4 fragColor;
+
+float Hash(vec3 p) {
+  p = fract(p * 0.3183099 + 0.1);
+  p *= 17.0;
+  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+
+vec3 Gradient(vec3 zenith, vec3 horizon, vec3 ground, float y) {
+  return y >= 0.0 ? mix(horizon, zenith, pow(y, 0.5)) : mix(horizon, ground, min(-y * 4.0, 1.0));
+}
+
+void main() {
+  vec4 farPoint = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);
+  vec3 dir = normalize(farPoint.xyz / farPoint.w - u_cameraPosition);
+  vec3 sun = -u_sunDirection;
+  float sunDot = max(dot(dir, sun), 0.0);
+  vec3 rgb;
+  if (u_skyKind == 1) {
+    // Starry night: deep blue, and stars from a hash of the direction on a fine grid.
+    rgb = Gradient(vec3(0.01, 0.015, 0.05), vec3(0.04, 0.06, 0.14), vec3(0.02, 0.02, 0.03), dir.y);
+    vec3 cell = floor(dir * 300.0);
+    float star = step(0.997, Hash(cell)) * step(0.0, dir.y);
+    rgb += vec3(star * (0.6 + 0.4 * Hash(cell + 7.0)));
+  } else if (u_skyKind == 2) {
+    // Dawn and dusk: orange horizon glowing around the low sun.
+    rgb = Gradient(vec3(0.18, 0.24, 0.48), vec3(0.95, 0.55, 0.32), vec3(0.2, 0.15, 0.14), dir.y);
+    rgb += vec3(1.0, 0.6, 0.3) * pow(sunDot, 8.0) * 0.6 + vec3(1.0, 0.85, 0.6) * pow(sunDot, 400.0);
+  } else {
+    // Sunny day.
+    rgb = Gradient(vec3(0.22, 0.45, 0.85), vec3(0.68, 0.80, 0.93), vec3(0.36, 0.34, 0.31), dir.y);
+    rgb += vec3(1.0, 0.95, 0.8) * (pow(sunDot, 600.0) * 2.0 + pow(sunDot, 12.0) * 0.15);
+  }
+  fragColor = vec4(rgb * _Tint.rgb * 2.0, 1.0);
+}
+)";
+
+const char* const ShaderSource::kSpriteVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_uv;
+uniform mat4 u_viewProjection;
+out vec3 v_worldPosition;
+out vec4 v_color;
+out vec2 v_uv;
+void main() {
+  v_worldPosition = a_position;
+  v_color = a_color;
+  v_uv = a_uv;
+  gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+const char* const ShaderSource::kSpriteFragment = R"(
+in vec3 v_worldPosition;
+in vec4 v_color;
+in vec2 v_uv;
+uniform int u_shape;
+uniform sampler2D u_texture;
+uniform int u_fog;
+uniform vec3 u_fogColor;
+uniform float u_fogDensity;
+uniform vec3 u_cameraPosition;
+out vec4 fragColor;
+void main() {
+  vec4 c = v_color;
+  if (u_shape == 1) c.a *= clamp(1.0 - length(v_uv * 2.0 - 1.0), 0.0, 1.0);
+  else if (u_shape == 2) c.a *= texture(u_texture, v_uv).r;
+  else if (u_shape == 3) c *= texture(u_texture, v_uv);
+  if (u_fog != 0) {
+    float fd = u_fogDensity * distance(v_worldPosition, u_cameraPosition);
+    c.rgb = mix(u_fogColor, c.rgb, exp(-fd * fd));
+  }
+  fragColor = c;
+}
+)";
+
+}  // namespace taiga

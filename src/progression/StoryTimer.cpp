@@ -1,7 +1,0 @@
-#include "progression/StoryTimer.h"
-
-namespace taiga {
-
-TAIGA_REGISTER_DERIVED(StoryTimer, MissionTimer)
-
-}  // namespace taiga

@@ -1,7 +1,0 @@
-#include "progression/Timer.h"
-
-namespace taiga {
-
-TAIGA_REGISTER_DERIVED(Timer, MissionTimer)
-
-}  // namespace taiga

@@ -1,0 +1,26 @@
+#include "progression/level/SetObjActiveOnLevel.h"
+
+#include "progression/profile/PlayerData.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(SetObjActiveOnLevel)
+
+void SetObjActiveOnLevel::Reflect(TypeBuilder<SetObjActiveOnLevel>& t) {
+  t.Field("setActiveObj", &SetObjActiveOnLevel::setActiveObj)
+      .Field("setInactiveObj", &SetObjActiveOnLevel::setInactiveObj)
+      .Field("story", &SetObjActiveOnLevel::story);
+}
+
+void SetObjActiveOnLevel::OnFirstFrame() {
+  const bool storyMode = PlayerData::GetGameRegime() == GameRegime::Story;
+  if (storyMode != story) return;
+  const int n = PlayerData::missionLevel;
+  if (n < 0) return;
+  if (size_t(n) < setActiveObj.size() && setActiveObj[size_t(n)]) setActiveObj[size_t(n)]->SetActive(true);
+  if (size_t(n) < setInactiveObj.size())
+    for (const Ref<SceneObject>& o : setInactiveObj[size_t(n)].objects)
+      if (o) o->SetActive(false);
+}
+
+}  // namespace taiga

@@ -1,0 +1,7 @@
+#include "progression/level/Timer.h"
+
+namespace taiga {
+
+TAIGA_REGISTER_DERIVED(Timer, MissionTimer)
+
+}  // namespace taiga
