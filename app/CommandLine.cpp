@@ -45,10 +45,12 @@ std::string CommandLineHelp() {
   --report FILE          write a JSON report of the run to FILE at the end
   --screenshot FILE      write the frame at --at seconds to FILE (PNG) and stop
   --at S                 time of the screenshot (default 0)
+  --autopilot            an AI driver drives the player's truck to the mission's target
   --development          development build: all levels unlocked, cheat labels, no ads
   --validate             check every file under the content folder and exit
   --inspect-save FILE    print a save file as JSON and exit (exit 2 when it is rejected)
   --help                 this text
+  --window WxH           window (or offscreen picture) size in pixels (default 1280x720)
 )";
 }
 
@@ -59,6 +61,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
   flags["--development"] = [&] { return out.development = true; };
   flags["--validate"] = [&] { return out.validate = true; };
   flags["--help"] = [&] { return out.help = true; };
+  flags["--autopilot"] = [&] { return out.autopilot = true; };
   valued["--scene"] = [&](const std::string& v) { out.scene = v; return !v.empty(); };
   valued["--data-dir"] = [&](const std::string& v) { out.dataDir = v; return !v.empty(); };
   valued["--content"] = [&](const std::string& v) { out.contentDir = v; return !v.empty(); };
@@ -85,8 +88,18 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
   valued["--seed"] = [&](const std::string& v) { return ToInteger(v, out.seed); };
   valued["--level"] = [&](const std::string& v) {
     long long n;
-    if (!ToInteger(v, n) || n < 1 || n > 1000) return false;
+    if (!ToInteger(v, n) || n < 0 || n > 1000) return false;
     out.level = int(n);
+    out.levelGiven = true;
+    return true;
+  };
+  valued["--window"] = [&](const std::string& v) {
+    const size_t x = v.find('x');
+    long long w, h;
+    if (x == std::string::npos || !ToInteger(v.substr(0, x), w) || !ToInteger(v.substr(x + 1), h)) return false;
+    if (w < 320 || h < 240 || w > 8192 || h > 8192) return false;
+    out.windowWidth = int(w);
+    out.windowHeight = int(h);
     return true;
   };
   for (int i = 1; i < argc; ++i) {
@@ -124,8 +137,9 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       return false;
     }
   }
-  if (!out.mode.empty() && out.level == 0) out.level = 1;
-  if (out.level != 0 && out.mode.empty()) {
+  // Level 0 is a real level (the training run); only a missing --level means the first one.
+  if (!out.mode.empty() && !out.levelGiven) out.level = 1;
+  if (out.levelGiven && out.mode.empty()) {
     error = "--level needs --mode story|career";
     return false;
   }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/CarType.h"
+
+#include <optional>
+
 namespace taiga {
 
 class AudioSource;
@@ -23,11 +27,15 @@ class LevelState {
   virtual Transform* PlayerTruck() const = 0;
   /// A truck built by a spawn point becomes the player's when the level has none yet.
   virtual void OfferPlayerTruck(Transform& truck) = 0;
+  /// The model of the player's truck, when the level chose one.
+  virtual std::optional<CarType> PlayerCarType() const = 0;
   /// The player's truck is in mud (set by the surface zones).
   virtual bool InDirt() const = 0;
   virtual void SetInDirt(bool inDirt) = 0;
   /// The running mission is played in rain.
   virtual bool MissionRain() const = 0;
+  /// The running mission is played at night.
+  virtual bool MissionNight() const = 0;
   /// Ends the level as lost.
   virtual void RequestGameOver() = 0;
   /// The level's mud effects; any may be absent.

@@ -107,6 +107,8 @@ TEST(Runner, BadCommandLinesAndScriptsExitWithTwo) {
       {"--frames", "needs a value"},
       {"--frames ten", "bad value 'ten' for --frames"},
       {"--mode sideways", "bad value 'sideways' for --mode"},
+      {"--mode story --level -1", "bad value '-1' for --level"},
+      {"--level 0", "--level needs --mode"},
       {"--headless --scene sandbox --input-script " + script.string(), "line 2"},
       {"--headless --seconds nan", "bad value 'nan' for --seconds"},
       {"--headless --seconds inf", "bad value 'inf' for --seconds"},

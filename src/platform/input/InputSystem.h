@@ -25,6 +25,8 @@ class InputSystem : public EngineSystem {
   /// Reads the axis table (content/input.json); false with `error` naming file and entry when it is bad.
   bool LoadDefinitions(const std::string& path, std::string& error);
   const InputAxisDefinition* FindDefinition(const std::string& name) const;
+  /// Every axis and button definition (to change a binding: copy, edit, SetDefinitions).
+  const std::vector<InputAxisDefinition>& definitions() const { return definitions_; }
   /// Why the content's axis table could not be read when the system started; empty when it was fine.
   const std::string& definitionsError() const { return definitionsError_; }
 
@@ -38,6 +40,8 @@ class InputSystem : public EngineSystem {
   void SetAxisOverride(const std::string& axis, float value);
   void ReleaseAxisOverride(const std::string& axis);
   /// Device acceleration in g from a real sensor; from then on the desktop stand-in is off.
+  void SetCursorLocked(bool locked) { cursorLocked_ = locked; }
+  bool cursorLocked() const { return cursorLocked_; }
   void SetAcceleration(Vector3 acceleration) { acceleration_ = acceleration; hasAccelerometer_ = true; }
   /// A value an on-screen control publishes for a named axis (-1..1), read at once and not recorded:
   /// the pointer events that move the control are what a recording keeps. 0 clears it.
@@ -66,6 +70,8 @@ class InputSystem : public EngineSystem {
   const std::vector<Pointer>& pointers() const { return pointers_; }
   Vector2 mousePosition() const { return mousePosition_; }
   bool anyKey() const;
+  /// The name of a key that went down this frame, as the device spelled it ("Left Shift"); empty if none.
+  const std::string& keyDownThisFrame() const { return keyDownThisFrame_; }
 
  private:
   struct Queued {
@@ -95,7 +101,9 @@ class InputSystem : public EngineSystem {
   size_t nextScriptEvent_ = 0;
   std::vector<std::pair<double, InputEvent>> delayed_;  ///< releases of taps and holds
   ObjectLocator locator_;
+  std::string keyDownThisFrame_;
   bool recording_ = false;
+  bool cursorLocked_ = false;
   InputScript recorded_;
 };
 

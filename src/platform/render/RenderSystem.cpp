@@ -1,5 +1,6 @@
 #include "platform/render/RenderSystem.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <tuple>
@@ -10,6 +11,7 @@
 #include "platform/render/components/Light.h"
 #include "platform/render/components/LineRenderer.h"
 #include "platform/render/components/MeshFilter.h"
+#include "platform/render/components/MeshInstances.h"
 #include "platform/render/components/MeshRenderer.h"
 #include "platform/render/components/ParticleSystem.h"
 #include "platform/render/components/RenderSettings.h"
@@ -110,6 +112,8 @@ RenderFrame RenderSystem::BuildFrame() {
   frame.time = Time::time();
   if (Camera* camera = Camera::main()) frame.camera = camera->ToView();
   else frame.camera.clear = ClearMode::SolidColor;
+  frame.camera.farClip = std::max(frame.camera.nearClip * 2, frame.camera.farClip * quality.drawDistance);
+  for (float& distance : frame.camera.layerCullDistances) distance *= quality.drawDistance;
   if (RenderSettings* settings = engine_.FindObjectOfType<RenderSettings>())
     frame.environment = settings->ToEnvironment();
   for (Light* light : engine_.FindObjectsOfType<Light>()) frame.lights.push_back(light->ToSource());
@@ -140,11 +144,14 @@ void RenderSystem::AddMeshes(RenderFrame& frame) {
     }
     for (const Matrix4x4& m : models) frame.draws.push_back({mesh, material, m, layer});
   }
+  const float aspect = Height() > 0 ? float(Width()) / float(Height()) : 16.0f / 9.0f;
+  for (MeshInstances* instances : engine_.FindObjectsOfType<MeshInstances>()) instances->AddBatches(frame, aspect);
 }
 
 void RenderSystem::AddSprites(RenderFrame& frame) {
   const CameraView& camera = frame.camera;
   for (ParticleSystem* p : engine_.FindObjectsOfType<ParticleSystem>()) {
+    if (!quality.particles) break;
     SpriteBatch batch = p->emitter().BuildSprites(camera.rotation);
     batch.layer = p->object().layer;
     if (!batch.vertices.empty()) frame.sprites.push_back(std::move(batch));
