@@ -45,6 +45,7 @@ std::string CommandLineHelp() {
   --validate             check every file under the content folder and exit
   --inspect-save FILE    print a save file as JSON and exit (exit 2 when it is rejected)
   --help                 this text
+  --window WxH           window (or offscreen picture) size in pixels (default 1280x720)
 )";
 }
 
@@ -89,6 +90,15 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
     if (!ToInteger(v, n) || n < 0 || n > 1000) return false;
     out.level = int(n);
     out.levelGiven = true;
+    return true;
+  };
+  valued["--window"] = [&](const std::string& v) {
+    const size_t x = v.find('x');
+    long long w, h;
+    if (x == std::string::npos || !ToInteger(v.substr(0, x), w) || !ToInteger(v.substr(x + 1), h)) return false;
+    if (w < 320 || h < 240 || w > 8192 || h > 8192) return false;
+    out.windowWidth = int(w);
+    out.windowHeight = int(h);
     return true;
   };
   for (int i = 1; i < argc; ++i) {

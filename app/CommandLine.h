@@ -34,6 +34,8 @@ struct CommandLine {
     std::optional<float> yaw;  ///< degrees; absent: the heading the scene gave it
   };
   std::optional<Spawn> spawn;
+  int windowWidth = 1280;  ///< --window WxH, pixels
+  int windowHeight = 720;
 };
 
 /// Parses argv; on a bad flag or value returns false with a message for stderr (exit code 2).

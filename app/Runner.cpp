@@ -48,6 +48,8 @@ int Runner::Run() {
   config.contentDir = options_.contentDir;
   config.seed = options_.seed;
   config.truck = options_.truck;
+  config.windowWidth = options_.windowWidth;
+  config.windowHeight = options_.windowHeight;
   if (config.headless) Log::SetQuiet(false);
   engine_ = std::make_unique<Engine>(config);
   if (options_.validate) return Validate();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/CarType.h"
+
+#include <optional>
+
 namespace taiga {
 
 class AudioSource;
@@ -23,6 +27,8 @@ class LevelState {
   virtual Transform* PlayerTruck() const = 0;
   /// A truck built by a spawn point becomes the player's when the level has none yet.
   virtual void OfferPlayerTruck(Transform& truck) = 0;
+  /// The model of the player's truck, when the level chose one.
+  virtual std::optional<CarType> PlayerCarType() const = 0;
   /// The player's truck is in mud (set by the surface zones).
   virtual bool InDirt() const = 0;
   virtual void SetInDirt(bool inDirt) = 0;

@@ -48,7 +48,7 @@ void AdPresenter::OnFrame() {
 }
 
 void AdPresenter::ShowNow() {
-  if (Engine::Current().config().development) return;
+  if (Engine::Current().isDevelopmentBuild()) return;
   if (show_on_timer) timer_val_ = timer;
 }
 

@@ -455,6 +455,17 @@ std::vector<WheelCollider*> VdxCarControllerV2::AllWheels() const {
   return out;
 }
 
+namespace {
+// The truck model driven: the level's CarView on the truck, else the object's name (a spawned test truck
+// is named after its prefab, which is named after its model).
+std::string ReportedCarType(const VdxCarControllerV2& car) {
+  // The level knows which truck the player took; a test scene's truck goes by its object's name.
+  if (const LevelState* level = LevelState::Current())
+    if (std::optional<CarType> type = level->PlayerCarType()) return EnumToString(*type);
+  return car.object().name;
+}
+}  // namespace
+
 void VdxCarControllerV2::ReportPlayerSection() {
   if (!canControl || AIController) return;
   Ref<VdxCarControllerV2> self = this;
@@ -467,7 +478,8 @@ void VdxCarControllerV2::ReportPlayerSection() {
                 {"ESPAct", self->ESPAct}, {"steerAngle", self->steerAngle},
                 {"groundMaterial", EnumToString(self->_groundMaterial)},
                 {"inDirt", LevelState::Current() && LevelState::Current()->InDirt()},
-                {"resetTime", self->resetTime}};
+                {"resetTime", self->resetTime}, {"carType", ReportedCarType(*self)},
+                {"engineTorque", self->engineTorque}, {"brake", self->brake}, {"steerHelper", self->steerHelper}};
   });
 }
 

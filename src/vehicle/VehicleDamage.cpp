@@ -3,6 +3,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "core/LevelState.h"
+#include "core/LoseReason.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "vehicle/VehicleSounds.h"
 
@@ -167,6 +168,7 @@ void VehicleDamage::AddRollOverTime(VdxCarControllerV2& car, float dt) {
     if (!IsTipped(angle)) continue;
     car.resetTime += dt;
     if (car.resetTime > kRollOverSeconds) {
+      LoseReason::Set(LoseCause::RolledOver);
       if (LevelState* level = LevelState::Current()) level->RequestGameOver();
       car.resetTime = 0;
     }

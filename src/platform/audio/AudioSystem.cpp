@@ -43,7 +43,12 @@ AudioClipRef AudioSystem::Clip(const std::string& name) {
 
 void AudioSystem::SetGlobalVolume(float volume) {
   globalVolume_ = std::clamp(volume, 0.0f, 1.0f);
-  device_.SetMasterGain(globalVolume_);
+  device_.SetMasterGain(globalVolume_ * masterVolume_);
+}
+
+void AudioSystem::SetMasterVolume(float volume) {
+  masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  device_.SetMasterGain(globalVolume_ * masterVolume_);
 }
 
 void AudioSystem::BeginFrame() {

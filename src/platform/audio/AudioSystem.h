@@ -34,6 +34,9 @@ class AudioSystem : public EngineSystem {
   /// Volume of everything, 0..1.
   void SetGlobalVolume(float volume);
   float globalVolume() const { return globalVolume_; }
+  /// The player's volume setting, 0..1; multiplies the global volume (which the game's pause mutes).
+  void SetMasterVolume(float volume);
+  float masterVolume() const { return masterVolume_; }
   bool hasDevice() const { return device_.isOpen(); }
   /// The run report's "audio" section: device, global volume, the sources playing now.
   Json Report() const;
@@ -51,6 +54,7 @@ class AudioSystem : public EngineSystem {
   Engine& engine_;
   AudioDevice device_;
   float globalVolume_ = 1;
+  float masterVolume_ = 1;  ///< the player's setting, 0..1
   std::map<std::string, AudioClipRef> clips_;
   std::map<unsigned, Voice> voices_;
 };

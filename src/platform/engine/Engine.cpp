@@ -10,7 +10,12 @@ namespace {
 Engine* gCurrent = nullptr;
 }  // namespace
 
+// The one source of the development flag: the build option sets it for every engine, the command line
+// (--development) for one run; everything reads config().development or isDevelopmentBuild().
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+#ifdef TAIGA_DEVELOPMENT
+  config_.development = true;
+#endif
   gCurrent = this;
   Time::Internal::Reset();
   Random::InitState(config_.seed);
@@ -28,13 +33,7 @@ Engine::~Engine() {
 
 Engine& Engine::Current() { return *gCurrent; }
 
-bool Engine::isDevelopmentBuild() const {
-#ifdef TAIGA_DEVELOPMENT
-  return true;
-#else
-  return config_.development;
-#endif
-}
+bool Engine::isDevelopmentBuild() const { return config_.development; }
 bool Engine::HasCurrent() { return gCurrent != nullptr; }
 
 // ---- Frame loop -------------------------------------------------------------------------------

@@ -36,7 +36,8 @@ class Engine {
   static Engine& Current();
   static bool HasCurrent();
   const EngineConfig& config() const { return config_; }
-  /// Development build: the --development flag or a build configured with TAIGA_DEVELOPMENT.
+  /// Development build: the --development flag or a build configured with TAIGA_DEVELOPMENT (which sets
+  /// config().development for every engine, so both read the same).
   bool isDevelopmentBuild() const;
 
   // ---- The frame loop --------------------------------------------------------------------------

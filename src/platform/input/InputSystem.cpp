@@ -158,6 +158,7 @@ void InputSystem::FeedScriptEvents() {
 
 void InputSystem::BeginFrame() {
   for (auto& [name, k] : keys_) k.pressed = k.released = false;
+  keyDownThisFrame_.clear();
   pointers_.erase(std::remove_if(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return !p.down; }),
                   pointers_.end());
   for (Pointer& p : pointers_) p.pressedNow = p.releasedNow = false;
@@ -189,7 +190,10 @@ void InputSystem::Apply(const InputEvent& e) {
     case InputEvent::Kind::Key: {
       KeyState& k = keys_[Lower(e.name)];
       bool down = e.phase == InputEvent::Phase::Down;
-      if (down && !k.down) k.pressed = true;
+      if (down && !k.down) {
+        k.pressed = true;
+        keyDownThisFrame_ = e.name;
+      }
       if (!down && k.down) k.released = true;
       k.down = down;
       break;

@@ -25,6 +25,8 @@ class InputSystem : public EngineSystem {
   /// Reads the axis table (content/input.json); false with `error` naming file and entry when it is bad.
   bool LoadDefinitions(const std::string& path, std::string& error);
   const InputAxisDefinition* FindDefinition(const std::string& name) const;
+  /// Every axis and button definition (to change a binding: copy, edit, SetDefinitions).
+  const std::vector<InputAxisDefinition>& definitions() const { return definitions_; }
   /// Why the content's axis table could not be read when the system started; empty when it was fine.
   const std::string& definitionsError() const { return definitionsError_; }
 
@@ -63,6 +65,8 @@ class InputSystem : public EngineSystem {
   const std::vector<Pointer>& pointers() const { return pointers_; }
   Vector2 mousePosition() const { return mousePosition_; }
   bool anyKey() const;
+  /// The name of a key that went down this frame, as the device spelled it ("Left Shift"); empty if none.
+  const std::string& keyDownThisFrame() const { return keyDownThisFrame_; }
 
  private:
   struct Queued {
@@ -92,6 +96,7 @@ class InputSystem : public EngineSystem {
   size_t nextScriptEvent_ = 0;
   std::vector<std::pair<double, InputEvent>> delayed_;  ///< releases of taps and holds
   ObjectLocator locator_;
+  std::string keyDownThisFrame_;
   bool recording_ = false;
   InputScript recorded_;
 };

@@ -1,5 +1,6 @@
 #include "platform/render/RenderSystem.h"
 
+#include <algorithm>
 #include <sstream>
 #include <tuple>
 
@@ -98,6 +99,8 @@ RenderFrame RenderSystem::BuildFrame() {
   frame.time = Time::time();
   if (Camera* camera = Camera::main()) frame.camera = camera->ToView();
   else frame.camera.clear = ClearMode::SolidColor;
+  frame.camera.farClip = std::max(frame.camera.nearClip * 2, frame.camera.farClip * quality.drawDistance);
+  for (float& distance : frame.camera.layerCullDistances) distance *= quality.drawDistance;
   if (RenderSettings* settings = engine_.FindObjectOfType<RenderSettings>())
     frame.environment = settings->ToEnvironment();
   for (Light* light : engine_.FindObjectsOfType<Light>()) frame.lights.push_back(light->ToSource());
@@ -135,6 +138,7 @@ void RenderSystem::AddMeshes(RenderFrame& frame) {
 void RenderSystem::AddSprites(RenderFrame& frame) {
   const CameraView& camera = frame.camera;
   for (ParticleSystem* p : engine_.FindObjectsOfType<ParticleSystem>()) {
+    if (!quality.particles) break;
     SpriteBatch batch = p->emitter().BuildSprites(camera.rotation);
     batch.layer = p->object().layer;
     if (!batch.vertices.empty()) frame.sprites.push_back(std::move(batch));

@@ -27,6 +27,13 @@ class Mesh;
 ///   render.RequestScreenshot("shot.png");                 // written at the end of the next frame
 class RenderSystem : public EngineSystem {
  public:
+  /// The player's graphics settings, applied to every frame drawn.
+  struct Quality {
+    float drawDistance = 1;  ///< scales the camera's far plane and per-layer culling distances (0.25..2)
+    bool particles = true;   ///< particle systems are drawn (they simulate either way)
+  };
+  Quality quality;
+
   explicit RenderSystem(Engine& engine);
   ~RenderSystem() override;
 

@@ -5,7 +5,7 @@
 
 namespace taiga {
 
-AdNetwork::AdNetwork(Engine& engine) : development_(engine.config().development) {}
+AdNetwork::AdNetwork(Engine& engine) : development_(engine.isDevelopmentBuild()) {}
 
 void AdNetwork::Request(const std::string& what) {
   requests_.push_back(what);
@@ -16,6 +16,7 @@ void AdNetwork::ShowInterstitial(float delaySeconds) {
   char text[48];
   std::snprintf(text, sizeof text, "interstitial %g", delaySeconds);
   Request(text);
+  if (Busy()) return;  // a win asks four times, a pause once more: one placeholder serves them all
   pending_.push_back({Kind::Interstitial, std::max(0.0f, delaySeconds), nullptr});
 }
 
@@ -26,8 +27,17 @@ void AdNetwork::ShowRewardedVideo(std::function<void(bool)> done) {
 
 void AdNetwork::ShowRatePrompt() {
   Request("rate prompt");
+  if (showing_ == Kind::RatePrompt || Queued(Kind::RatePrompt)) return;
   pending_.push_back({Kind::RatePrompt, 0.0f, nullptr});
 }
+
+bool AdNetwork::Queued(Kind kind) const {
+  for (const Pending& p : pending_)
+    if (p.kind == kind) return true;
+  return false;
+}
+
+bool AdNetwork::Busy() const { return showing_ == Kind::Interstitial || Queued(Kind::Interstitial); }
 
 void AdNetwork::RateGame() { Request("rate"); }
 void AdNetwork::MoreGames() { Request("more games"); }

@@ -14,7 +14,9 @@ class Engine;
 /// advertisement: every request is logged and listed; an interstitial "shows" after its delay for
 /// kShowSeconds of real time, a rewarded video finishes after the same time and calls back with
 /// `rewardEarned`. Development builds draw a placeholder panel while one is showing; a tap on the panel
-/// closes it early (a closed rewarded video earns nothing).
+/// closes it early (a closed rewarded video earns nothing). An interstitial asked for while another one
+/// is waiting or showing joins it instead of queueing a second placeholder (so does a second rating
+/// prompt); rewarded videos always queue, since each has a caller waiting for its result.
 class AdNetwork : public EngineSystem {
  public:
   static constexpr float kShowSeconds = 2.0f;
@@ -49,6 +51,9 @@ class AdNetwork : public EngineSystem {
     std::function<void(bool)> done;
   };
   void Request(const std::string& what);
+  bool Queued(Kind kind) const;
+  /// An interstitial is waiting or showing.
+  bool Busy() const;
   void Begin(Pending& p);
   void Finish(bool closedEarly);
   const char* Caption() const;

@@ -12,6 +12,8 @@
 #include "progression/level/TaskController.h"
 #include "progression/level/TextManager.h"
 #include "progression/level/WinScreen.h"
+#include "progression/LoadingScreen.h"
+#include "core/LoseReason.h"
 #include "promotion/AdPresenter.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "world/MonoPull.h"
@@ -87,6 +89,7 @@ void GameManager::Reflect(TypeBuilder<GameManager>& t) {
 
 void GameManager::OnCreated() {
   instance = this;
+  LoseReason::Reset();
   LevelReport::Register();
   if (pull) pull->Init();
   if (taskController) taskController->Init();
@@ -142,6 +145,10 @@ void GameManager::ChooseCar() {
     return;
   }
   ActivatePlayerCar();
+}
+
+std::optional<CarType> GameManager::PlayerCarType() const {
+  return playerCar ? std::optional<CarType>(playerCar->carType) : std::nullopt;
 }
 
 void GameManager::ShowCareerTruckOnly() {
@@ -217,12 +224,12 @@ void GameManager::Play() { Time::SetTimeScale(1); }
 
 void GameManager::Restart() {
   Play();
-  Engine::Current().LoadScene(SceneNames::kGame);
+  LoadingScreen::Load(SceneNames::kGame);
 }
 
 void GameManager::Menu() {
   Play();
-  Engine::Current().LoadScene(SceneNames::kMenu);
+  LoadingScreen::Load(SceneNames::kMenu);
 }
 
 void GameManager::NextLevel() {
@@ -233,7 +240,7 @@ void GameManager::NextLevel() {
   Play();
   PlayerData::missionLevel += 1;
   if (PlayerData::instance) PlayerData::instance->SaveData();
-  Engine::Current().LoadScene(SceneNames::kGame);
+  LoadingScreen::Load(SceneNames::kGame);
 }
 
 // As NextLevel does: the time scale back to 1 (the win screen left the game paused, and the new level
@@ -243,7 +250,7 @@ void GameManager::LoadLast() {
   Play();
   PlayerData::missionLevel = PlayerData::HighestLevel();
   if (PlayerData::instance) PlayerData::instance->SaveData();
-  Engine::Current().LoadScene(SceneNames::kGame);
+  LoadingScreen::Load(SceneNames::kGame);
 }
 
 void GameManager::TutorialCompleted() {

@@ -101,6 +101,7 @@ class GameManager : public Component, public LevelState {
   // The level state the truck and the world read.
   Transform* PlayerTruck() const override { return playerTransform; }
   void OfferPlayerTruck(Transform& truck) override;
+  std::optional<CarType> PlayerCarType() const override;
   bool InDirt() const override { return inDirt; }
   void SetInDirt(bool value) override { inDirt = value; }
   bool MissionRain() const override;

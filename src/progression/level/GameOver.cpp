@@ -2,13 +2,16 @@
 
 #include "progression/level/GameManager.h"
 #include "progression/level/TriggerContact.h"
+#include "core/LoseReason.h"
 
 namespace taiga {
 
 TAIGA_REGISTER(GameOver)
 
 void GameOver::OnTriggerEnter(Collider& other) {
-  if (TriggerContact::IsPlayer(other, true) && GameManager::instance) GameManager::instance->GameOver();
+  if (!TriggerContact::IsPlayer(other, true) || !GameManager::instance) return;
+  LoseReason::Set(LoseCause::TruckLost);
+  GameManager::instance->GameOver();
 }
 
 }  // namespace taiga

@@ -1,9 +1,11 @@
 #include "progression/level/LevelReport.h"
 
 #include "platform/engine/RunReport.h"
-#include "progression/level/GameManager.h"
-#include "progression/level/TaskController.h"
 #include "progression/profile/PlayerData.h"
+#include "progression/level/GameManager.h"
+#include "core/LoseReason.h"
+#include "progression/level/MissionTimer.h"
+#include "progression/level/TaskController.h"
 
 namespace taiga {
 namespace {
@@ -33,22 +35,30 @@ Json ProfileJson() {
           {"playerCars", cars}};
 }
 
-// The running mission: its level, mode and the kind of work it asks for.
+// The running mission: what the level asks and how it is played.
 Json MissionJson() {
   const GameManager* level = GameManager::instance;
-  if (!level || !level->taskController) return Json::object();
+  if (!level || !level->taskController) return nullptr;
   const Task& task = level->taskController->currentTask;
+  bool timed = false;
+  for (const MissionTimer* timer : Engine::Current().FindObjectsOfType<MissionTimer>(true))
+    timed = timed || timer->timerActive;
   return {{"level", PlayerData::missionLevel},
           {"mode", EnumToString(PlayerData::GetGameRegime())},
+          {"actionRequired", EnumToString(task.actionRequired)},
           {"kind", task.Kind()},
           {"carType", EnumToString(task.carType)},
+          {"reward", task.reward},
+          {"night", task.night},
           {"rain", task.rain},
-          {"night", task.night}};
+          {"timed", timed},
+          {"loseReason", LoseReason::Name(LoseReason::cause())}};
 }
 
 }  // namespace
 
 void LevelReport::Register() {
+  RunReport::SetSection("mission", [] { return MissionJson(); });
   RunReport::SetSection("outcome", [] { return Json(outcome_); });
   RunReport::SetSection("gameOverCalls", [] { return Json(gameOverCalls_); });
   RunReport::SetSection("profile", [] { return ProfileJson(); });

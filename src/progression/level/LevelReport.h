@@ -6,10 +6,11 @@ namespace taiga {
 
 /// The level's sections of the run report: "outcome" ("win", "lose" or "none": how the last level
 /// ending of the run went), "gameOverCalls" (every GameOver call of the run) and "profile" (the player
-/// profile by its field names).
+/// profile by its field names) and "mission" (the running mission: level, mode, actionRequired, carType,
+/// reward, night, rain, timed, loseReason).
 class LevelReport {
  public:
-  /// Registers the three sections (idempotent).
+  /// Registers the sections (idempotent).
   static void Register();
   /// A mission completed.
   static void RecordWin() { outcome_ = "win"; }

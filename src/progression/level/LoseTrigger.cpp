@@ -2,13 +2,16 @@
 
 #include "progression/level/GameManager.h"
 #include "progression/level/TriggerContact.h"
+#include "core/LoseReason.h"
 
 namespace taiga {
 
 TAIGA_REGISTER(LoseTrigger)
 
 void LoseTrigger::OnTriggerEnter(Collider& other) {
-  if (TriggerContact::IsPlayer(other) && GameManager::instance) GameManager::instance->GameOver();
+  if (!TriggerContact::IsPlayer(other) || !GameManager::instance) return;
+  LoseReason::Set(LoseCause::TruckLost);
+  GameManager::instance->GameOver();
 }
 
 }  // namespace taiga

@@ -3,6 +3,7 @@
 #include "progression/level/GameManager.h"
 #include "progression/profile/PlayerData.h"
 #include "progression/level/TaskController.h"
+#include "core/LoseReason.h"
 
 namespace taiga {
 
@@ -70,6 +71,7 @@ Routine MissionTimer::CountDown() {
 
 void MissionTimer::OnTimeRunOut() {
   if (!missionComplete_) {
+    LoseReason::Set(LoseCause::TimeOut);
     if (GameManager::instance) GameManager::instance->GameOver();
   } else {
     object().SetActive(false);

@@ -9,7 +9,7 @@ TAIGA_REGISTER(TestUI)
 void TestUI::Reflect(TypeBuilder<TestUI>& t) { t.Field("lvl", &TestUI::lvl).Field("regime", &TestUI::regime); }
 
 void TestUI::OnFirstFrame() {
-  if (!Engine::Current().config().development) return;
+  if (!Engine::Current().isDevelopmentBuild()) return;
   if (lvl) {
     lvl->object().SetActive(true);
     lvl->text = "LEVEL:" + TextFormat::Int(PlayerData::missionLevel);

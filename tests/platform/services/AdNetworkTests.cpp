@@ -29,6 +29,23 @@ TEST_F(AdStandIn, RequestsAreLoggedAndRewardedVideosCallBack) {
   EXPECT_EQ(rewards, (std::vector<bool>{true, false}));
 }
 
+// A win asks for four interstitials and its pause for one more: one placeholder plays, all five are listed.
+TEST_F(AdStandIn, InterstitialsAskedForWhileOneIsWaitingOrShowingJoinIt) {
+  AdNetwork& ads = engine().System<AdNetwork>();
+  for (int i = 0; i < 4; ++i) ads.ShowInterstitial(0.5f);
+  Frames(60);  // 1 s: the first shows
+  ASSERT_TRUE(ads.isShowing());
+  ads.ShowInterstitial(0.5f);  // while it shows
+  Frames(120);  // it ended 2 s after it began, at 2.5 s; nothing follows
+  EXPECT_FALSE(ads.isShowing());
+  Frames(120);
+  EXPECT_FALSE(ads.isShowing());
+  EXPECT_EQ(ads.requests().size(), 5u);
+  ads.ShowInterstitial(0.0f);  // a later request shows again
+  Frames(2);
+  EXPECT_TRUE(ads.isShowing());
+}
+
 TEST_F(AdStandIn, DevelopmentPanelShowsAndATapClosesItWithoutReward) {
   EngineConfig config;
   config.headless = true;

@@ -1,0 +1,38 @@
+#include "equipment/CraneJoints.h"
+
+#include <cmath>
+
+#include "platform/engine/Transform.h"
+#include "platform/math/Mathf.h"
+
+namespace taiga::CraneJoints {
+
+float SlewYaw(float yaw, float stick, float frameTime) {
+  if (stick > 0) return Mathf::Lerp(yaw, yaw + kSlewRate, frameTime);
+  if (stick < 0) return Mathf::Lerp(yaw, yaw - kSlewRate, frameTime);
+  return yaw;
+}
+
+void SetLocal(Transform& joint, float pitch, float yaw, float roll) {
+  joint.SetLocalRotation(Quaternion::Euler(pitch, yaw, roll));
+}
+
+void SetLocalPitch(Transform& joint, float pitch) {
+  const Vector3 e = joint.localEulerAngles();
+  SetLocal(joint, pitch, e.y, e.z);
+}
+
+void HoldLevel(Transform& rotator, float pitchX, float rollZ) {
+  Vector3 e = rotator.eulerAngles();
+  if (e.x != pitchX) rotator.SetEulerAngles({pitchX, e.y, e.z});
+  e = rotator.eulerAngles();
+  if (e.z != rollZ) rotator.SetEulerAngles({e.x, e.y, rollZ});
+}
+
+bool Returned(const Transform& unit) { return std::fabs(0 - unit.localEulerAngles().y) <= 1; }
+
+void ReturnStep(Transform& unit, const Transform& base, float frameTime) {
+  SetLocal(unit, 0, Mathf::Lerp(base.localEulerAngles().y, 0, frameTime), 0);
+}
+
+}  // namespace taiga::CraneJoints

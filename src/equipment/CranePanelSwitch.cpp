@@ -1,0 +1,19 @@
+#include "equipment/CranePanelSwitch.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(CranePanelSwitch)
+
+void CranePanelSwitch::Reflect(TypeBuilder<CranePanelSwitch>& t) {
+  t.Field("cranePanel", &CranePanelSwitch::cranePanel)
+      .Field("drivePanel", &CranePanelSwitch::drivePanel)
+      .Method("ShowCrane", &CranePanelSwitch::ShowCrane)
+      .Method("ShowDrive", &CranePanelSwitch::ShowDrive);
+}
+
+void CranePanelSwitch::Show(bool crane) {
+  if (cranePanel) cranePanel->SetActive(crane);
+  if (drivePanel) drivePanel->SetActive(!crane);
+}
+
+}  // namespace taiga

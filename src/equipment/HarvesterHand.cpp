@@ -1,0 +1,28 @@
+#include "equipment/HarvesterHand.h"
+
+#include "core/Tags.h"
+#include "platform/physics/Collider.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(HarvesterHand)
+
+void HarvesterHand::Reflect(TypeBuilder<HarvesterHand>& t) {
+  t.Field("treeCaptured", &HarvesterHand::treeCaptured).Field("tree", &HarvesterHand::tree);
+}
+
+void HarvesterHand::OnTriggerEnter(Collider& other) {
+  if (!other.CompareTag(Tags::kTree)) return;
+  treeCaptured = true;
+  tree = &other.object();
+  HandStateChanged.Invoke();
+}
+
+void HarvesterHand::OnTriggerLeave(Collider& other) {
+  if (!other.CompareTag(Tags::kTree)) return;
+  treeCaptured = false;
+  tree = nullptr;
+  HandStateChanged.Invoke();
+}
+
+}  // namespace taiga

@@ -1,0 +1,146 @@
+#include "equipment/LoggingTruckManipulator.h"
+
+#include <cmath>
+
+#include "equipment/CraneJoints.h"
+#include "equipment/EquipmentLayers.h"
+#include "equipment/LoggingTruckManipulatorScrollbar.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/ui/OnScreenJoystick.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(LoggingTruckManipulator)
+
+void LoggingTruckManipulator::Reflect(TypeBuilder<LoggingTruckManipulator>& t) {
+  using C = LoggingTruckManipulator;
+  t.Field("sensitivity", &C::sensitivity)
+      .Field("hydSound", &C::hydSound)
+      .Field("rotateJoystick", &C::rotateJoystick)
+      .Field("unit1Scroll", &C::unit1Scroll)
+      .Field("unit2Scroll", &C::unit2Scroll)
+      .Field("unit3Scroll", &C::unit3Scroll)
+      .Field("unit4Scroll", &C::unit4Scroll)
+      .Field("rotTransform", &C::rotTransform)
+      .Field("unit1", &C::unit1)
+      .Field("unit2", &C::unit2)
+      .Field("unit3", &C::unit3)
+      .Field("unit4_top", &C::unit4_top)
+      .Field("unit4_bottom", &C::unit4_bottom)
+      .Field("unit3rotX", &C::unit3rotX)
+      .Field("unit3rotZ", &C::unit3rotZ)
+      .Field("unit1def", &C::unit1def)
+      .Field("unit2def", &C::unit2def)
+      .Field("unit4tdef", &C::unit4tdef)
+      .Field("unit4bdef", &C::unit4bdef)
+      .Field("playSound", &C::playSound)
+      .Method("CheckDefaults", &C::CheckDefaults)
+      .Method("ReleaseAll", &C::ReleaseAll)
+      .Method("ReleaseUp", &C::ReleaseUp)
+      .Method("ReleaseSmoothAll", &C::ReleaseSmoothAll);
+}
+
+bool LoggingTruckManipulator::Ready() const {
+  return rotTransform && unit1 && unit2 && unit3 && unit4_top && unit4_bottom;
+}
+
+void LoggingTruckManipulator::CheckDefaults() {
+  if (!Ready()) return;
+  EquipmentLayers::Apply();
+  const Vector3 rotator = unit3->eulerAngles();
+  unit3rotZ = rotator.z;
+  unit3rotX = rotator.x;
+  unit1def = unit1->localEulerAngles().x + kUnit1Headroom;
+  unit2def = unit2->localEulerAngles().x;
+  unit4tdef = unit4_top->localEulerAngles().x;
+  unit4bdef = unit4_bottom->localEulerAngles().x;
+}
+
+void LoggingTruckManipulator::OnFrame() {
+  if (Time::timeScale() < kPausedScale || !Ready()) return;
+  playSound = false;
+  Slew();
+  CraneJoints::HoldLevel(*unit3, unit3rotX, unit3rotZ);
+  MoveLevers();
+  UpdateSound();
+}
+
+// Base and rotator follow their joysticks; only the side of the deflection counts.
+void LoggingTruckManipulator::Slew() {
+  const float dt = Time::deltaTime();
+  if (float stick = Input::GetAxis("RotationStickHor3"); stick != 0) {
+    CraneJoints::SetLocal(*rotTransform, 0, CraneJoints::SlewYaw(rotTransform->localEulerAngles().y, stick, dt), 0);
+    playSound = true;
+  }
+  if (float stick = Input::GetAxis("RotationHandHor3"); stick != 0) {
+    const Vector3 e = unit3->localEulerAngles();
+    CraneJoints::SetLocal(*unit3, e.x, CraneJoints::SlewYaw(e.y, stick, dt), 0);
+    playSound = true;
+  }
+}
+
+void LoggingTruckManipulator::MoveLevers() {
+  if (unit1Scroll && unit1Scroll->pressed)
+    RotateTransform(unit1def - kUnit1Range, unit1def, *unit1, *unit1Scroll, false);
+  if (unit2Scroll && unit2Scroll->pressed) {
+    // Past the vertical the engine reports the pitch with yaw and roll turned by 180: the lever then
+    // works inverted between the rest pitch and 183.5 degrees beyond it.
+    if (std::fabs(unit2->localEulerAngles().y) < 90)
+      RotateTransform(kUnit2Min, kUnit2Max, *unit2, *unit2Scroll, false);
+    else
+      RotateTransform(unit2def, unit2def + kUnit2InvertedRange, *unit2, *unit2Scroll, true);
+  }
+  if (unit4Scroll && unit4Scroll->pressed) {
+    RotateTransform(unit4tdef - kJawTravel, unit4tdef, *unit4_top, *unit4Scroll, false);
+    RotateTransform(unit4bdef, unit4bdef + kJawTravel, *unit4_bottom, *unit4Scroll, true);
+  }
+}
+
+void LoggingTruckManipulator::UpdateSound() {
+  if (!hydSound) return;
+  if (!playSound) hydSound->Stop();
+  else if (!hydSound->isPlaying()) hydSound->Play();
+}
+
+void LoggingTruckManipulator::RotateTransform(float minRot, float maxRot, Transform& unit,
+                                              const LoggingTruckManipulatorScrollbar& scrollbar, bool invert) {
+  float v = scrollbar.value;
+  if (invert) v = 1 - v;
+  const float x = unit.localEulerAngles().x;
+  const float wrap = minRot + 360;
+  float target;
+  if (v < 0.5f) target = x > wrap ? wrap : minRot;
+  else if (v > 0.5f) target = x > wrap ? maxRot + 360 : maxRot;
+  else return;
+  CraneJoints::SetLocalPitch(unit, Mathf::Lerp(x, target, Time::deltaTime() * sensitivity));
+  playSound = true;
+}
+
+void LoggingTruckManipulator::SetPose(float u1, float u2, float u3, float top, float bottom) {
+  if (!Ready()) return;
+  rotTransform->SetLocalRotation(Quaternion::identity());
+  CraneJoints::SetLocal(*unit1, u1, 0, 0);
+  CraneJoints::SetLocal(*unit2, u2, 0, 0);
+  CraneJoints::SetLocal(*unit3, u3, 0, 0);
+  CraneJoints::SetLocal(*unit4_top, top, 0, 0);
+  CraneJoints::SetLocal(*unit4_bottom, bottom, 0, 0);
+  CheckDefaults();
+}
+
+void LoggingTruckManipulator::ReleaseAll() { SetPose(0, 0, 0, 30, -34); }
+void LoggingTruckManipulator::ReleaseUp() { SetPose(0, 0, 20.9f, 30, -4); }
+
+void LoggingTruckManipulator::ReleaseSmoothAll() {
+  for (Transform* unit : {unit4_top.get(), unit4_bottom.get(), unit2.get(), unit1.get(), rotTransform.get()})
+    if (unit) StartRoutine(ReleaseSmooth(unit));
+}
+
+Routine LoggingTruckManipulator::ReleaseSmooth(Ref<Transform> unit) {
+  while (unit && rotTransform && !CraneJoints::Returned(*unit)) {
+    co_await Wait::Seconds(CraneJoints::kReturnStepSeconds);
+    if (unit && rotTransform) CraneJoints::ReturnStep(*unit, *rotTransform, Time::deltaTime());
+  }
+}
+
+}  // namespace taiga

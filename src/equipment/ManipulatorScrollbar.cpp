@@ -1,0 +1,20 @@
+#include "equipment/ManipulatorScrollbar.h"
+
+#include "platform/ui/Scrollbar.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(ManipulatorScrollbar)
+
+void ManipulatorScrollbar::Reflect(TypeBuilder<ManipulatorScrollbar>& t) {
+  t.Field("pressed", &ManipulatorScrollbar::pressed).Field("value", &ManipulatorScrollbar::value).Field("keyAxis", &ManipulatorScrollbar::keyAxis);
+}
+
+Scrollbar* ManipulatorScrollbar::Bar() const { return GetComponent<Scrollbar>(); }
+void ManipulatorScrollbar::OnCreated() { SpringBackLever::Reset(Bar(), pressed, value); }
+void ManipulatorScrollbar::OnEnabled() { SpringBackLever::Reset(Bar(), pressed, value); }
+void ManipulatorScrollbar::OnDisabled() { SpringBackLever::Reset(Bar(), pressed, value); }
+void ManipulatorScrollbar::OnPointerUp(PointerEventData&) { SpringBackLever::Release(Bar(), pressed); }
+void ManipulatorScrollbar::OnFrame() { lever_.Frame(Bar(), pressed, value, keyAxis); }
+
+}  // namespace taiga

@@ -1,0 +1,20 @@
+#include "equipment/Tow.h"
+
+#include "core/Tags.h"
+#include "platform/physics/Collider.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(Tow)
+
+void Tow::Reflect(TypeBuilder<Tow>& t) { t.Field("carToEvacuate", &Tow::carToEvacuate); }
+
+void Tow::OnTriggerEnter(Collider& other) {
+  if (other.CompareTag(Tags::kCarToEvacuate)) carToEvacuate = &other.object();
+}
+
+void Tow::OnTriggerLeave(Collider& other) {
+  if (other.CompareTag(Tags::kCarToEvacuate)) carToEvacuate = nullptr;
+}
+
+}  // namespace taiga

@@ -1,0 +1,216 @@
+import json, math, sys, os
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from q import *
+from parts import *
+OUT=sys.argv[1]
+def write(name, d):
+    with open(os.path.join(OUT,name+'.json'),'w') as f: json.dump(d,f,indent=1); f.write('\n')
+
+CRANE=8; CARGO=9
+
+# ---------------- cargo
+LOG_R=0.18; LOG_L=6.0
+write("CargoLog", {
+ "comment":"A 6 m pine log, 0.36 m thick, about 490 kg: a capsule body on the Cargo layer, tagged Cargo. Sleeps once at rest (LoggingTruckLog lowers its threshold); the damper undoes jumps that crane parts give it.",
+ "name":"CargoLog","tag":"Cargo","layer":"Cargo",
+ "components":[
+  {"type":"RigidBody","mass":490,"angularDrag":0.3,"drag":0.05,"interpolation":"Interpolate"},
+  {"type":"CapsuleCollider","radius":LOG_R,"height":LOG_L,"direction":2,"sharedMaterial":"Log"},
+  {"type":"LoggingTruckLog"},
+  {"type":"kostilBody","SelfRigidbody":"self"}],
+ "id":"self",
+ "children":[
+  cyl("Bark",[0,0,0],LOG_R,LOG_L-0.04,BARK,rot=[90,0,0],segments=8),
+  cyl("CutFront",[0,0,LOG_L/2-0.01],LOG_R*0.92,0.03,WOOD,rot=[90,0,0],segments=8),
+  cyl("CutBack",[0,0,-LOG_L/2+0.01],LOG_R*0.92,0.03,WOOD,rot=[90,0,0],segments=8)]})
+write("DeliveryLog", {
+ "comment":"A cargo log that must never touch the ground: the Log component ends the level when it touches the object named Terrain.",
+ "prefab":"CargoLog","name":"DeliveryLog","components":[{"type":"Log"}]})
+write("CargoBarrel", {
+ "comment":"A 200 l fuel barrel, 0.9 m tall, about 190 kg: the convex hull of its 10-sided cylinder (CargoHull), on the Cargo layer, tagged Cargo.",
+ "name":"CargoBarrel","tag":"Cargo","layer":"Cargo",
+ "components":[
+  {"type":"RigidBody","mass":190,"angularDrag":0.2,"interpolation":"Interpolate"},
+  mesh("cylinder",radius=0.3,height=0.9,segments=10), paint((0.62,0.16,0.1)),
+  {"type":"MeshCollider","convex":True,"sharedMaterial":"Barrel"},
+  {"type":"CargoHull"}],
+ "children":[
+  cyl("HoopTop",[0,0.28,0],0.305,0.04,DARK,segments=10),
+  cyl("HoopBottom",[0,-0.28,0],0.305,0.04,DARK,segments=10),
+  cyl("Lid",[0,0.451,0],0.26,0.01,(0.7,0.7,0.68),segments=10)]})
+
+# ---------------- loader crane (shared by the logging and timber variants and the harvester)
+L1=3.8; L2=3.6
+REST1=-50; REST2=115
+def crane(kind, name, comment, color):
+    head=[]
+    rotator_q = r4(qmul(qx(-(REST1+REST2)), qy(90)))
+    if kind=="harvester":
+        # felling head: two arms that close round a trunk, a grip zone at each arm's tip, a saw bar
+        def arm(idn, nm, z, sign, pitch, zone):
+            return obj(nm,[0,-0.25,z],[pitch,0,0],[{"type":"RigidBody","isKinematic":True,"useGravity":False}],[
+                box("Arm",[0,-0.45,0],[0.5,0.9,0.1],STEEL,collider=True,layer=CRANE),
+                box("Claw",[0,-0.88,0.12*sign],[0.5,0.08,0.28],DARK,collider=True,layer=CRANE),
+                obj("GripZone",[0,-0.7,0.35*sign],None,[{"type":"SphereCollider","radius":0.3,"isTrigger":True},{"type":"HarvesterHand"}],id=zone,layer=CRANE)],id=idn)
+        head=[box("HeadFrame",[0,-0.12,0],[0.7,0.25,0.7],STEEL),
+              box("SawBar",[0,-1.05,0],[0.9,0.05,0.12],DARK),
+              arm("jawTop","JawTop",-0.32,1,30,"zoneTop"),
+              arm("jawBottom","JawBottom",0.32,-1,-34,"zoneBottom")]
+    else:
+        def jaw(idn, nm, z, sign, pitch):
+            return obj(nm,[0,-0.3,z],[pitch,0,0],[{"type":"RigidBody","isKinematic":True,"useGravity":False}],[
+                box("Finger",[0,-0.55,0],[0.55,1.1,0.1],STEEL,collider=True,layer=CRANE),
+                box("Tip",[0,-1.06,0.14*sign],[0.55,0.1,0.3],DARK,collider=True,layer=CRANE)],id=idn)
+        head=[box("Hub",[0,-0.15,0],[0.35,0.3,0.5],DARK),
+              jaw("jawTop","JawTop",-0.22,1,30),
+              jaw("jawBottom","JawBottom",0.22,-1,-34)]
+    rotator=obj("Rotator",[0,0,L2],rotator_q,None,[cyl("Link",[0,0.1,0],0.08,0.35,DARK,segments=8)]+head,id="rotator")
+    boom2=obj("Boom2",[0,0,L1],[REST2,0,0],[{"type":"RigidBody","isKinematic":True,"useGravity":False}],[
+        box("Jib",[0,0,L2/2],[0.26,0.26,L2],color,collider=True,layer=CRANE),
+        cyl("Ram",[0,0.22,0.9],0.06,1.6,(0.75,0.75,0.78),rot=[90,0,0],segments=8),
+        rotator],id="boom2")
+    boom1=obj("Boom1",[0,0.5,0],[REST1,0,0],[{"type":"RigidBody","isKinematic":True,"useGravity":False}],[
+        box("Boom",[0,0,L1/2],[0.32,0.32,L1],color,collider=True,layer=CRANE),
+        cyl("Ram",[0,-0.28,1.1],0.08,1.8,(0.75,0.75,0.78),rot=[90,0,0],segments=8),
+        boom2],id="boom1")
+    slew=obj("Slew",[0,1.3,0],None,None,[
+        box("Turret",[0,0.2,0],[0.75,0.45,0.75],color),
+        box("Seat",[0.55,0.25,-0.2],[0.35,0.5,0.4],DARK),
+        boom1],id="slew")
+    comps=[{"type":"AudioSource","id":"hyd","clip":"hydraulic","loop":True,"volume":0.6,"spatialBlend":1,"minDistance":4}]
+    common={"hydSound":"hyd","rotTransform":"slew","unit1":"boom1","unit2":"boom2","unit3":"rotator","unit4_top":"jawTop","unit4_bottom":"jawBottom"}
+    if kind=="timber":
+        comps.append(dict({"type":"TimberTruckManipulator","sensitivity":2.0},**common))
+    else:
+        comps.append(dict({"type":"LoggingTruckManipulator","sensitivity":1.2},**common))
+    if kind=="harvester":
+        comps.append({"type":"HarvesterHandHandler","hands":["zoneTop","zoneBottom"]})
+    def layered(o):
+        o["layer"]=CRANE
+        for ch in o.get("children",[]): layered(ch)
+        return o
+    slew=layered(slew)
+    write(name, {"comment":comment,"name":name,"components":comps,"children":[
+        cyl("Pillar",[0,0.65,0],0.22,1.3,DARK,segments=10),
+        box("Foot",[0,0.05,0],[1.6,0.15,0.5],DARK),
+        slew]})
+
+crane("logging","LoggingCrane","The logging truck's knuckle-boom loader: slewing base, main boom (3.8 m), second boom (3.6 m), grapple rotator held level, two jaws that cradle a log between their tips. Booms and jaws are kinematic bodies on the Crane layer (they push only cargo). Its levers and joysticks are scene content (overrides of LoggingTruckManipulator).", STEEL)
+crane("timber","TimberCrane","The timber truck's loader: the same six joints as the logging crane, moved by TimberTruckManipulator's rate-limited steps.", (0.2,0.45,0.3))
+crane("harvester","HarvesterCrane","The harvester's crane with a felling head: two arms with a grip zone each (HarvesterHand), which close round a standing trunk; the scene gives the saw button and the trees container.", (0.9,0.5,0.1))
+
+# ---------------- truck variants over the existing truck prefabs
+BED_TOP=1.6
+def bed(stakes, headboard=True, logs_bed=True):
+    parts=[box("BedBody",[0,1.2,-1.6],[2.45,0.8,4.3],(0.2,0.2,0.2),collider=True)]
+    if headboard: parts.append(box("Headboard",[0,BED_TOP+0.65,0.62],[2.45,1.3,0.1],(0.25,0.27,0.28),collider=True))
+    for z in stakes:
+        for x in (-1.16,1.16):
+            parts.append(box("Stake",[x,BED_TOP+0.7,z],[0.1,1.4,0.1],(0.25,0.27,0.28),collider=True))
+    parts.append(obj("LoadBed",[0,BED_TOP+0.75,-2.3],None,[
+        {"type":"BoxCollider","size":[2.3,1.5,6.6],"isTrigger":True},{"type":"LogTrigger"},
+        {"type":"LogsLoadTrigger","fallSound":"logfall"}]))
+    parts.append(obj("LoadSpace",[0,BED_TOP+1.0,-2.3],None,[
+        {"type":"BoxCollider","size":[3.2,2.4,7.8],"isTrigger":True},{"type":"CargoCollider"}]))
+    return parts
+
+CAB_COLLIDER={"BoxCollider":{"center":[0,2.0,2.2],"size":[2.45,2.2,3.2]}}
+def variant(name, base, comment, children, components, extra_overrides=None):
+    ov={"":dict(CAB_COLLIDER), "Chassis/Canvas":{"MeshRenderer":{"color":[0,0,0,0],"blend":"Alpha"}}}
+    if extra_overrides: ov.update(extra_overrides)
+    write(name,{"comment":comment,"prefab":base,"name":name,"components":components,"children":children,"overrides":ov})
+
+LOG_STAKES=[0.35,-1.6,-3.55]
+variant("LoggingTruck","Ural","The logging truck: the Ural chassis and figures with a loader crane behind the cab and a log bed with stakes, a headboard, the load-bed trigger (LogTrigger, LogsLoadTrigger) and the load space (CargoCollider).",
+  [dict(obj("Crane",[0,BED_TOP-0.1,0.45],[0,180,0]),prefab="LoggingCrane")]+bed(LOG_STAKES),
+  [{"type":"CarEvacuation"}])
+variant("TimberTruck","Ural","The timber truck: the same chassis with the timber crane (rate-limited joints) and a log bed.",
+  [dict(obj("Crane",[0,BED_TOP-0.1,0.45],[0,180,0]),prefab="TimberCrane")]+bed(LOG_STAKES),
+  [{"type":"CarEvacuation"}])
+variant("HarvesterTruck","Ural","The harvester: the chassis with a felling head on a crane and a log bed to drop felled trunks on.",
+  [dict(obj("Crane",[0,BED_TOP-0.1,0.45],[0,180,0]),prefab="HarvesterCrane")]+bed(LOG_STAKES),
+  [{"type":"CarEvacuation"}])
+variant("BarrelTruck","Ural","The barrel truck: the chassis with a low-sided open bed for barrels (load-bed trigger, load space) and the collision notifier the damage budget counts.",
+  [box("BedBody",[0,1.2,-1.6],[2.45,0.8,4.3],(0.2,0.2,0.2),collider=True),
+   box("SideL",[-1.19,BED_TOP+0.25,-1.6],[0.08,0.5,4.3],(0.3,0.33,0.3),collider=True),
+   box("SideR",[1.19,BED_TOP+0.25,-1.6],[0.08,0.5,4.3],(0.3,0.33,0.3),collider=True),
+   box("Tailgate",[0,BED_TOP+0.25,-3.72],[2.45,0.5,0.08],(0.3,0.33,0.3),collider=True),
+   box("Headboard",[0,BED_TOP+0.5,0.52],[2.45,1.0,0.08],(0.3,0.33,0.3),collider=True),
+   obj("LoadBed",[0,BED_TOP+0.6,-1.6],None,[{"type":"BoxCollider","size":[2.3,1.2,4.2],"isTrigger":True},{"type":"LogTrigger"},{"type":"LogsLoadTrigger","fallSound":"logfall"}]),
+   obj("LoadSpace",[0,BED_TOP+0.9,-1.6],None,[{"type":"BoxCollider","size":[3.0,2.2,5.2],"isTrigger":True},{"type":"CargoCollider"}])],
+  [{"type":"CarEvacuation"}])
+
+# tow truck: a boom with a hand behind the rear axle and two tips that must both touch the car
+TOW=(0.85,0.3,0.08)
+variant("TowTruck","Ural","The tow truck: the chassis with a tow boom over the rear, the tow hand (the coupling joint goes there) and two tow tips (Tow triggers) that must both touch the broken-down car; TowController sits next to the truck controller (the scene gives its attach button, dashboard Tow button and mission timer).",
+  [box("BedBody",[0,1.2,-1.6],[2.45,0.8,4.3],(0.2,0.2,0.2),collider=True),
+   box("TowBoom",[0,2.1,-3.2],[0.3,0.3,2.4],TOW,rot=[-20,0,0]),
+   box("Winch",[0,1.85,-1.2],[0.8,0.5,0.6],DARK),
+   box("Crossbar",[0,0.75,-4.45],[1.8,0.16,0.2],TOW),
+   obj("TowHand",[0,0.95,-4.45],None,None,[box("Hook",[0,-0.12,0],[0.2,0.25,0.2],DARK)],id="hand"),
+   obj("TipLeft",[-0.75,0.75,-4.75],None,[{"type":"BoxCollider","size":[0.4,0.6,0.8],"isTrigger":True},{"type":"Tow"}],id="tipL"),
+   obj("TipRight",[0.75,0.75,-4.75],None,[{"type":"BoxCollider","size":[0.4,0.6,0.8],"isTrigger":True},{"type":"Tow"}],id="tipR"),
+   obj("RopeStart",[0,2.5,-4.3],None,None,id="ropeStart")],
+  [{"type":"CarEvacuation"},{"type":"TowController","carHand":"hand","towTipLeft":"tipL","towTipRight":"tipR"}])
+
+# ---------------- cars to evacuate: the tow eye sits where the coupling joint's row expects it
+def towed(name, eye, ground, paint_c, comment):
+    # eye: the connected anchor (car space); ground: car-space height of the ground under the wheels
+    zf=eye[2]; zr=zf-6.4; wheelbase=(zf-1.3, zr+1.5)
+    wy=ground+0.55
+    body=[box("Frame",[0,wy+0.1,(zf+zr)/2],[1.0,0.25,6.2],DARK),
+          box("Hood",[0,wy+0.75,zf-0.8],[1.4,0.8,1.4],paint_c),
+          box("Cab",[0,wy+1.25,zf-2.2],[2.3,1.35,1.5],paint_c),
+          box("Glass",[0,wy+1.55,zf-1.44],[2.1,0.5,0.05],(0.35,0.45,0.55),),
+          box("Bed",[0,wy+0.6,zr+2.0],[2.4,0.3,3.8],(0.3,0.3,0.28)),
+          box("Bumper",[0,eye[1],zf-0.1],[2.4,0.22,0.2],DARK),
+          box("Hazard",[0,wy+1.95,zf-2.2],[0.5,0.08,0.3],(0.9,0.5,0.05),emission_=1)]
+    for b in body:
+        b.pop("emission_",None)
+    wheels=[]; models=[]; wcs=[]; wms=[]
+    for i,(x,z) in enumerate([(-1.0,wheelbase[0]),(1.0,wheelbase[0]),(-1.0,wheelbase[1]),(1.0,wheelbase[1])]):
+        wms.append("wm%d"%i); wcs.append("wc%d"%i)
+        models.append(obj("W%d"%i,[x,wy,z],None,None,[cyl("Tyre",[0,0,0],0.55,0.4,(0.1,0.1,0.1),rot=[0,0,90],segments=12),
+            box("Rim",[0,0,0],[0.42,0.6,0.19],(0.5,0.5,0.5))],id="wm%d"%i))
+        wheels.append(obj("C%d"%i,[x,wy+0.15,z],None,[{"type":"WheelCollider","mass":40,"radius":0.55,"wheelDampingRate":0.3,
+            "suspensionDistance":0.3,"forceAppPointDistance":0.2,"suspensionSpring":{"spring":90000,"damper":8000,"targetPosition":0.3},
+            "forwardFriction":{"extremumSlip":0.4,"extremumValue":1,"asymptoteSlip":0.8,"asymptoteValue":0.75,"stiffness":1},
+            "sidewaysFriction":{"extremumSlip":0.25,"extremumValue":1,"asymptoteSlip":0.5,"asymptoteValue":0.75,"stiffness":1}}],id="wc%d"%i))
+    write(name,{"comment":comment,"name":name,"tag":"CarToEvacuate",
+      "components":[{"type":"RigidBody","mass":4500,"angularDrag":0.2,"interpolation":"Interpolate"},
+        {"type":"BoxCollider","center":[0,wy+0.9,(zf+zr)/2],"size":[2.4,1.6,6.4]},
+        {"type":"CarEvacuation"},
+        {"type":"VdxTruckTrailer","centerOfMass":"com","wheelTransforms":wms,"wheelColliders":wcs}],
+      "children":[obj("COM",[0,wy+0.4,(zf+zr)/2],id="com"),obj("Body",None,None,None,body),
+        obj("Wheel Models",None,None,None,models),obj("Wheel Colliders",None,None,None,wheels)]})
+
+towed("FullUral",[0,0,8.96],-1.0,(0.3,0.38,0.25),"A broken-down Ural, 4.5 t, to be towed: its tow eye (front bumper) is at (0, 0, 8.96) in its own space, where the coupling joint's FullUral row hooks it; with the tow hand 2.99 m up the truck that puts its wheels on the ground. Rolls on four free wheel colliders.")
+towed("HarvesterToEvacuate",[0,2.34,8.2],-0.65,(0.75,0.45,0.1),"A broken-down harvester carrier to be towed: its tow eye is at (0, 2.34, 8.2) in its own space, where the coupling joint's HarvesterTo row hooks it.")
+
+# ---------------- breakables
+def breakable(name, comment, parts, solid, trigger, force):
+    write(name,{"comment":comment,"name":name,
+      "components":[{"type":"BoxCollider","center":solid[0],"size":solid[1]},
+                    {"type":"BoxCollider","center":trigger[0],"size":trigger[1],"isTrigger":True},
+                    {"type":"BreakableObject","destrucitonForce":force}],
+      "children":parts})
+breakable("Fence","A 3 m section of split-rail fence: knocked loose and thrown when the player's truck drives into it.",
+  [box("PostL",[-1.45,0.6,0],[0.12,1.2,0.12],(0.45,0.33,0.2)),box("PostR",[1.45,0.6,0],[0.12,1.2,0.12],(0.45,0.33,0.2)),
+   box("RailTop",[0,0.95,0],[3.0,0.1,0.08],(0.55,0.42,0.27),rot=[0,0,2]),box("RailLow",[0,0.5,0],[3.0,0.1,0.08],(0.55,0.42,0.27),rot=[0,0,-3])],
+  [[0,0.6,0],[3.0,1.2,0.15]],[[0,0.7,0],[3.3,1.4,0.9]],900)
+breakable("RoadSign","A road sign on a post: knocked flying by the player's truck.",
+  [box("Post",[0,1.1,0],[0.08,2.2,0.08],(0.6,0.6,0.6)),box("Plate",[0,2.0,-0.05],[0.7,0.7,0.03],(0.95,0.95,0.95)),
+   box("Border",[0,2.0,-0.04],[0.76,0.76,0.02],(0.8,0.1,0.1))],
+  [[0,1.1,0],[0.2,2.2,0.2]],[[0,1.1,0],[0.9,2.4,0.9]],500)
+breakable("Crate","A wooden crate: knocked loose by the player's truck.",
+  [box("Box",[0,0.5,0],[1.0,1.0,1.0],WOOD),box("Slat",[0,0.5,-0.51],[1.02,0.12,0.02],(0.55,0.42,0.27)),
+   box("Slat2",[0,0.5,0.51],[1.02,0.12,0.02],(0.55,0.42,0.27))],
+  [[0,0.5,0],[1.0,1.0,1.0]],[[0,0.5,0],[1.5,1.2,1.5]],700)
+
+# ---------------- felling area trees: one object per tree (the felling head's preparation moves every object)
+write("FellingSpruce",{"comment":"A spruce of a felling area, one object (TreesKostil turns every object under the area into a tree): 9 m crown cone.",
+  "name":"Spruce","components":[mesh("cone",radius=1.7,height=9,segments=7),paint((0.2,0.33,0.2))]})
+write("HarvesterLog",{"comment":"The grabbable trunk TreesKostil stands beside each tree of a felling area: tagged Tree, named with Log, on the Cargo layer, drawn only once cut.",
+  "name":"TreeLog","tag":"Tree","layer":"Cargo",
+  "components":[mesh("box",size=[0.34,0.34,6.0]),paint(BARK,enabled=False),
+    {"type":"CapsuleCollider","radius":0.18,"height":6.0,"direction":2}]})
