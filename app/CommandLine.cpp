@@ -41,6 +41,7 @@ std::string CommandLineHelp() {
   --report FILE          write a JSON report of the run to FILE at the end
   --screenshot FILE      write the frame at --at seconds to FILE (PNG) and stop
   --at S                 time of the screenshot (default 0)
+  --autopilot            an AI driver drives the player's truck to the mission's target
   --development          development build: all levels unlocked, cheat labels, no ads
   --validate             check every file under the content folder and exit
   --inspect-save FILE    print a save file as JSON and exit (exit 2 when it is rejected)
@@ -56,6 +57,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
   flags["--development"] = [&] { return out.development = true; };
   flags["--validate"] = [&] { return out.validate = true; };
   flags["--help"] = [&] { return out.help = true; };
+  flags["--autopilot"] = [&] { return out.autopilot = true; };
   valued["--scene"] = [&](const std::string& v) { out.scene = v; return !v.empty(); };
   valued["--data-dir"] = [&](const std::string& v) { out.dataDir = v; return !v.empty(); };
   valued["--content"] = [&](const std::string& v) { out.contentDir = v; return !v.empty(); };

@@ -11,6 +11,7 @@
 #include "platform/engine/Api.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/input/InputSystem.h"
+#include "progression/autopilot/Autopilot.h"
 #include "vehicle/TruckPlacement.h"
 
 namespace taiga {
@@ -50,9 +51,11 @@ int Runner::Run() {
   config.truck = options_.truck;
   config.windowWidth = options_.windowWidth;
   config.windowHeight = options_.windowHeight;
+  config.autopilot = options_.autopilot;
   if (config.headless) Log::SetQuiet(false);
   engine_ = std::make_unique<Engine>(config);
   if (options_.validate) return Validate();
+  Autopilot::Install(*engine_);
   if (!AppHooks::Open(*engine_, options_)) return 1;
   if (!LoadInput()) return 2;
   if (!options_.screenshotFile.empty()) std::filesystem::remove(options_.screenshotFile);

@@ -20,6 +20,7 @@ struct EngineConfig {
   std::string contentDir;    ///< folder with scenes/, prefabs/, input.json
   uint64_t seed = 1;
   std::string truck;         ///< --truck: the truck a test scene places as the player's (empty: its default)
+  bool autopilot = false;    ///< --autopilot: an AI driver drives the player's truck to the mission target
   int windowWidth = 1280;
   int windowHeight = 720;
 };

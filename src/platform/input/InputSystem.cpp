@@ -322,6 +322,8 @@ Vector3 acceleration() { return Sys().acceleration(); }
 const std::vector<Pointer>& pointers() { return Sys().pointers(); }
 Vector2 mousePosition() { return Sys().mousePosition(); }
 bool anyKey() { return Sys().anyKey(); }
+void SetCursorLocked(bool locked) { Sys().SetCursorLocked(locked); }
+bool cursorLocked() { return Sys().cursorLocked(); }
 
 }  // namespace Input
 }  // namespace taiga

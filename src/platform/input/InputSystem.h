@@ -40,6 +40,8 @@ class InputSystem : public EngineSystem {
   void SetAxisOverride(const std::string& axis, float value);
   void ReleaseAxisOverride(const std::string& axis);
   /// Device acceleration in g from a real sensor; from then on the desktop stand-in is off.
+  void SetCursorLocked(bool locked) { cursorLocked_ = locked; }
+  bool cursorLocked() const { return cursorLocked_; }
   void SetAcceleration(Vector3 acceleration) { acceleration_ = acceleration; hasAccelerometer_ = true; }
   /// A value an on-screen control publishes for a named axis (-1..1), read at once and not recorded:
   /// the pointer events that move the control are what a recording keeps. 0 clears it.
@@ -98,6 +100,7 @@ class InputSystem : public EngineSystem {
   ObjectLocator locator_;
   std::string keyDownThisFrame_;
   bool recording_ = false;
+  bool cursorLocked_ = false;
   InputScript recorded_;
 };
 

@@ -25,6 +25,9 @@ enum class JointMotion { Locked, Limited, Free };
 struct MeshShape {
   std::vector<Vector3> vertices;
   std::vector<int> triangles;
+  /// m of room the triangle tree leaves around the vertices, so moving them by up to this much (deformed
+  /// ground) refits the tree in place instead of rebuilding it (PhysicsWorld::RefitMesh).
+  float refitMargin = 0;
 };
 
 /// A terrain height grid: resolution x resolution samples over `size.x` by `size.z` metres, heights in
@@ -253,6 +256,9 @@ class PhysicsWorld {
   void RemoveCollider(ColliderId collider);
   /// Replaces shape, pose, flags and material of a collider.
   void UpdateCollider(ColliderId collider, const ColliderDesc& desc);
+  /// The vertices of a static mesh collider's MeshShape moved (same triangles): refits its triangle tree
+  /// where they moved, between `changedMin` and `changedMax` (collider space, both old and new positions).
+  void RefitMesh(ColliderId collider, Vector3 changedMin, Vector3 changedMax);
   /// The collider's description and the body it is on.
   const ColliderDesc& GetCollider(ColliderId collider) const;
   BodyId GetColliderBody(ColliderId collider) const;

@@ -265,6 +265,8 @@ void GameManager::OfferPlayerTruck(Transform& truck) {
 
 bool GameManager::MissionRain() const { return taskController && taskController->currentTask.rain; }
 
+bool GameManager::MissionNight() const { return taskController && taskController->currentTask.night; }
+
 VdxCarControllerV2* GameManager::PlayerController() const {
   return playerTransform ? ControllerOn(&playerTransform->object()) : nullptr;
 }
