@@ -1,6 +1,7 @@
 #include "vehicle/VdxWheelCollider.h"
 
 #include "core/LevelState.h"
+#include "vehicle/GroundSurfaces.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "vehicle/VdxSkidmarks.h"
 
@@ -53,7 +54,25 @@ void VdxWheelCollider::OnPhysicsStep() {
   const bool grounded = wheelCollider->GetGroundHit(hit);
   if (skidmarks) LaySkidmark(hit);
   if (!grounded || !carController) return;
+  ApplyGround();
   ApplyGrip();
+}
+
+const char* VdxWheelCollider::SurfaceName() const {
+  const LevelState* level = LevelState::Current();
+  if (level && level->InDirt()) return "Mud";
+  switch (carController->_groundMaterial) {
+    case GroundMaterial::Grass: return "Grass";
+    case GroundMaterial::Sand: return "Sand";
+    default: return "Asphalt";
+  }
+}
+
+void VdxWheelCollider::ApplyGround() {
+  const GroundSurface& ground = GroundSurfaces::Get(SurfaceName());
+  wheelCollider->rollingResistance = ground.rollingResistance;
+  wheelCollider->sinkage = ground.sinkage;
+  wheelCollider->bulldozing = ground.bulldozing;
 }
 
 void VdxWheelCollider::LaySkidmark(const WheelHit& hit) {

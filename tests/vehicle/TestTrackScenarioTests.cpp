@@ -15,6 +15,7 @@
 #include "progression/level/LevelReport.h"
 #include "vehicle/VehicleDriverInput.h"
 #include "vehicle/VehicleGroundContact.h"
+#include "vehicle/TruckPlacement.h"
 
 namespace taiga {
 namespace {
@@ -49,13 +50,16 @@ class TestTrack : public ::testing::Test {
   void Decouple() {
     if (SceneObject* trailer = engine->Find("Trailer")) trailer->SetActive(false);
   }
-  /// Puts the truck at rest at `position` turned by `euler` degrees (after the first frames).
+  /// Puts the truck at rest at `position` turned by `euler` degrees (after the first frames): no
+  /// velocity and no spin once the move has reached the physics.
   void Place(Vector3 position, Vector3 euler = Vector3::zero()) {
     RunUntil(0.1f);
     Decouple();
-    car->transform().SetPositionAndRotation(position, Quaternion::Euler(euler));
-    car->rigid->SetVelocity(Vector3::zero());
-    car->rigid->SetAngularVelocity(Vector3::zero());
+    TruckPlacement::Teleport(*car, position, Quaternion::Euler(euler));
+    EXPECT_EQ(car->rigid->velocity(), Vector3::zero());
+    EXPECT_EQ(car->rigid->angularVelocity(), Vector3::zero());
+    engine->RunFrame(1 / 60.f);
+    EXPECT_LT(car->rigid->angularVelocity().magnitude(), 0.05f) << "the move left the truck spinning";
   }
   void TearDown() override { Time::SetTimeScale(1); }
 
@@ -188,23 +192,37 @@ TEST_F(TestTrack, KeyLSwitchesTheHeadlightsAndKeyCStepsTheCamera) {
   EXPECT_TRUE(cameras->orbitScript->enabled());
 }
 
-TEST_F(TestTrack, ParkedOnTheThirtyPercentSlopeWithTheHandbrakeItDoesNotCreep) {
+TEST_F(TestTrack, ParkedOnTheThirtyPercentSlopeWithTheHandbrakeNoTruckCreeps) {
+  for (const char* truck : {"UAZ", "Ural"}) {
+    Load(truck);
+    // Mid-slope on the 30 % ramp (x 90, rising 0.3 m per metre from z -100), nose uphill.
+    const float grade = 0.3f, z = -85;
+    const float pitch = -std::atan(grade) * Mathf::kRad2Deg;
+    Place({90, grade * (z + 100) + 0.2f, z}, {pitch, 0, 0});
+    Key("Space", true);
+    RunUntil(4);
+    Vector3 before = car->transform().position();
+    RunUntil(5);
+    float creep = Vector3::Distance(before, car->transform().position()) / 5;
+    RecordProperty(std::string(truck) + "_ramp_creep_mm_s", std::to_string(creep * 1000));
+    EXPECT_LT(creep, 0.001f) << truck << ", m/s";
+    EXPECT_GT(car->transform().position().y, 3) << truck << " is still on the ramp";
+  }
+}
+
+TEST_F(TestTrack, ReverseIsCappedAtTheTrucksReverseSpeed) {
   Load("UAZ");
-  RunUntil(0.1f);  // first frames: the controller finds its body
-  ASSERT_TRUE(car->rigid);
-  Decouple();
-  // Mid-slope on the 30 % ramp (x 90, rising 0.3 m per metre from z -100), nose uphill.
-  const float grade = 0.3f, z = -85;
-  const float pitch = -std::atan(grade) * Mathf::kRad2Deg;
-  car->transform().SetPositionAndRotation({90, grade * (z + 100) + 0.2f, z}, Quaternion::Euler(pitch, 0, 0));
-  car->rigid->SetVelocity(Vector3::zero());
-  Key("Space", true);
-  RunUntil(4);
-  Vector3 before = car->transform().position();
-  RunUntil(5);
-  float creep = Vector3::Distance(before, car->transform().position()) / 5;
-  EXPECT_LT(creep, 0.01f) << "m/s";
-  EXPECT_GT(car->transform().position().y, 3) << "the truck is still on the ramp";
+  RunUntil(2.5f);  // the engine starts
+  Key("S", true);
+  float top = 0;
+  RunUntil(20, [&] {
+    if (car->reverseGear) top = std::max(top, car->speed);
+    return false;
+  });
+  RecordProperty("reverse_top_kmh", std::to_string(top));
+  EXPECT_TRUE(car->reverseGear);
+  EXPECT_GT(top, car->maxReverseSpeed - 4);
+  EXPECT_LT(top, car->maxReverseSpeed + 2);
 }
 
 TEST_F(TestTrack, FullLockTurnAtThirtyDoesNotRollTheTruck) {
@@ -306,3 +324,4 @@ TEST_F(TestTrack, TrailerRollsBehindTheTruckFromTheStart) {
 
 }  // namespace
 }  // namespace taiga
+

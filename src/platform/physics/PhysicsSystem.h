@@ -35,6 +35,9 @@ class PhysicsSystem : public EngineSystem {
   PhysicsWorld& world() { return world_; }
   /// Pushes transforms and component fields into the world (every step does this first).
   void Sync();
+  /// Pushes a body's moved transform into the world at once, so forces applied at world points before
+  /// the next step act about the body where its object now stands.
+  void SyncPose(const RigidBody& body);
 
   /// Called by the components' enabled and disabled (or destroyed) hooks. Unregistering a collider
   /// delivers the leaves of the triggers it was in before it returns.
@@ -75,6 +78,7 @@ class PhysicsSystem : public EngineSystem {
     RigidBody* owner = nullptr;
   };
 
+  void SyncPose(BodyEntry& e);
   RigidBody* FindOwner(const Transform& start) const;
   ColliderDesc DescFor(const Collider& c, const RigidBody* owner) const;
   WheelDesc DescFor(const WheelCollider& w, const RigidBody& owner) const;

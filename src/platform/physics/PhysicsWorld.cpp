@@ -61,6 +61,8 @@ struct PhysicsWorld::Impl {
   ContactTracker tracker;
   std::vector<TriggerEvent> triggerEvents;
   std::vector<CollisionEvent> collisionEvents;
+  std::vector<Wheel*> scratchWheels;
+  std::vector<WheelGround> scratchGround;
 
   explicit Impl(WorldSettings s) : settings(s) {
     filter.impl = this;
@@ -300,7 +302,9 @@ struct PhysicsWorld::Impl {
     const RayQuery& query;
     float length;
     bool closest;
-    std::vector<RayHit> hits;
+    std::vector<RayHit> hits;  ///< every hit (closest: unused)
+    RayHit best;               ///< closest: the nearest hit so far
+    bool any = false;
 
     RayCallback(const Impl& i, const RayQuery& q, float len, bool c) : impl(i), query(q), length(len), closest(c) {}
 
@@ -321,9 +325,14 @@ struct PhysicsWorld::Impl {
       Vector3 normal = FromBt(n).normalized();
       if (!Refine(*c, dir, distance, normal)) return m_closestHitFraction;
       if (Vector3::Dot(normal, dir) > 0) normal = -normal;
-      hits.push_back({query.origin + dir * distance, normal, distance, c->id, c->body->id});
       m_collisionObject = r.m_collisionObject;
-      if (closest) m_closestHitFraction = std::min(m_closestHitFraction, distance / length);
+      if (!closest) {
+        hits.push_back({query.origin + dir * distance, normal, distance, c->id, c->body->id});
+        return m_closestHitFraction;
+      }
+      if (!any || distance < best.distance) best = {query.origin + dir * distance, normal, distance, c->id, c->body->id};
+      any = true;
+      m_closestHitFraction = std::min(m_closestHitFraction, distance / length);
       return m_closestHitFraction;
     }
 
@@ -345,11 +354,23 @@ struct PhysicsWorld::Impl {
     }
   };
 
-  std::vector<RayHit> Cast(const RayQuery& q, bool closest) const {
+  // The nearest hit without building a list (wheel rays, Raycast).
+  bool CastClosest(const RayQuery& q, RayHit& out) const {
+    const Vector3 dir = q.direction.normalized();
+    const float length = std::min(q.maxDistance, kMaxRayLength);
+    if (dir.sqrMagnitude() == 0 || length <= 0) return false;
+    RayCallback cb(*this, q, length, true);
+    world.rayTest(ToBt(q.origin), ToBt(q.origin + dir * length), cb);
+    if (cb.any) out = cb.best;
+    return cb.any;
+  }
+
+  // Every hit, once per collider (its nearest), nearest first.
+  std::vector<RayHit> CastAll(const RayQuery& q) const {
     const Vector3 dir = q.direction.normalized();
     const float length = std::min(q.maxDistance, kMaxRayLength);
     if (dir.sqrMagnitude() == 0 || length <= 0) return {};
-    RayCallback cb(*this, q, length, closest);
+    RayCallback cb(*this, q, length, false);
     world.rayTest(ToBt(q.origin), ToBt(q.origin + dir * length), cb);
     std::sort(cb.hits.begin(), cb.hits.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
     // Bullet may report a collider several times (triangle edges, several triangles); keep its nearest.
@@ -407,10 +428,10 @@ struct PhysicsWorld::Impl {
     q.layerMask = uint32_t(d.layerMask) & CollidesWithMask(b.settings.layer);
     q.queryTriggers = false;
     q.ignoreBody = b.id;
-    std::vector<RayHit> hit = Cast(q, true);
-    if (hit.empty()) return {};
-    WheelGround g{true, hit[0].point, hit[0].normal, {}, hit[0].collider};
-    if (const BodyRec* ground = bodies.Get(hit[0].body); ground && ground->rb)
+    RayHit hit;
+    if (!CastClosest(q, hit)) return {};
+    WheelGround g{true, hit.point, hit.normal, {}, hit.collider};
+    if (const BodyRec* ground = bodies.Get(hit.body); ground && ground->rb)
       g.groundVelocity = FromBt(ground->rb->getVelocityInLocalPoint(ToBt(g.point) - ground->rb->getCenterOfMassPosition()));
     return g;
   }
@@ -450,8 +471,10 @@ struct PhysicsWorld::Impl {
     if (WheelInputsChanged(b)) b.rb->activate(true);
     if (!b.rb->isActive()) return;
     const VehicleBody vb = VehicleOf(b);
-    std::vector<Wheel*> ws;
-    std::vector<WheelGround> ground;
+    std::vector<Wheel*>& ws = scratchWheels;  // kept between vehicles and steps: no allocation per step
+    std::vector<WheelGround>& ground = scratchGround;
+    ws.clear();
+    ground.clear();
     for (WheelId id : b.wheels) {
       WheelRec* w = wheels.Get(id);
       ws.push_back(&w->wheel);
@@ -633,6 +656,14 @@ void PhysicsWorld::SetPose(BodyId id, Vector3 position, Quaternion rotation) {
       }
     return;
   }
+  // The wheels' last ground contacts belong to the old place: they hang until the next step finds ground.
+  for (WheelId id : b->wheels)
+    if (WheelRec* w = impl_->wheels.Get(id)) {
+      const float spin = w->wheel.state.angularVelocity;
+      w->wheel.state = WheelState{};
+      w->wheel.state.suspensionPosition = w->wheel.desc.suspensionDistance;
+      w->wheel.state.angularVelocity = spin;
+    }
   const btTransform pose = ToBt(position, rotation) * Translation(b->com);
   b->hasTarget = false;
   b->rb->setWorldTransform(pose);
@@ -840,12 +871,12 @@ BodyId PhysicsWorld::GetColliderBody(ColliderId id) const {
 }
 
 std::optional<RayHit> PhysicsWorld::Raycast(const RayQuery& q) const {
-  std::vector<RayHit> hits = impl_->Cast(q, true);
-  if (hits.empty()) return std::nullopt;
-  return hits.front();
+  RayHit hit;
+  if (!impl_->CastClosest(q, hit)) return std::nullopt;
+  return hit;
 }
 
-std::vector<RayHit> PhysicsWorld::RaycastAll(const RayQuery& q) const { return impl_->Cast(q, false); }
+std::vector<RayHit> PhysicsWorld::RaycastAll(const RayQuery& q) const { return impl_->CastAll(q); }
 
 JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
   BodyRec* a = impl_->bodies.Get(desc.body);

@@ -41,6 +41,13 @@ PhysicsWorld* RigidBody::World() const {
   return system && handle_ ? &system->world() : nullptr;
 }
 
+PhysicsWorld* RigidBody::PosedWorld() const {
+  PhysicsSystem* system = object().engine().FindSystem<PhysicsSystem>();
+  if (!system || !handle_) return nullptr;
+  system->SyncPose(*this);
+  return &system->world();
+}
+
 void RigidBody::OnEnabled() { object().engine().System<PhysicsSystem>().Register(*this); }
 
 void RigidBody::OnDisabled() {
@@ -90,7 +97,7 @@ void RigidBody::ResetCenterOfMass() {
 }
 
 Vector3 RigidBody::worldCenterOfMass() const {
-  PhysicsWorld* w = World();
+  PhysicsWorld* w = PosedWorld();
   if (!w) return transform().position();
   return w->GetPosition(handle_) + w->GetRotation(handle_) * w->GetCenterOfMass(handle_);
 }
@@ -106,7 +113,7 @@ Quaternion RigidBody::rotation() const {
 }
 
 Vector3 RigidBody::GetPointVelocity(Vector3 p) const {
-  PhysicsWorld* w = World();
+  PhysicsWorld* w = PosedWorld();
   return w ? w->GetPointVelocity(handle_, p) : Vector3{};
 }
 
@@ -121,7 +128,7 @@ void RigidBody::AddForce(Vector3 f, ForceMode mode) {
 void RigidBody::AddRelativeForce(Vector3 f, ForceMode mode) { AddForce(transform().TransformDirection(f), mode); }
 
 void RigidBody::AddForceAtPosition(Vector3 f, Vector3 p, ForceMode mode) {
-  if (PhysicsWorld* w = World()) w->AddForceAtPosition(handle_, f, p, mode);
+  if (PhysicsWorld* w = PosedWorld()) w->AddForceAtPosition(handle_, f, p, mode);
 }
 
 void RigidBody::AddTorque(Vector3 t, ForceMode mode) {

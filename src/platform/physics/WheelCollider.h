@@ -51,6 +51,9 @@ class WheelCollider : public Component {
   float motorTorque = 0;              ///< N m
   float brakeTorque = 0;              ///< N m
   float steerAngle = 0;               ///< degrees, positive to the right
+  float rollingResistance = 0;        ///< the ground's rolling-resistance coefficient (set per step)
+  float sinkage = 0;                  ///< m the tyre sinks into the ground at full load (set per step)
+  float bulldozing = 0;               ///< the ground's drag on a sunk tyre (set per step)
 
   /// Spin in revolutions per minute, negative rolling backwards.
   float rpm() const;

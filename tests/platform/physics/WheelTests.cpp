@@ -286,3 +286,47 @@ TEST(WheelCollider, OverloadedTruckRestsOnItsBumpStopsWithoutCreeping) {
 
 }  // namespace
 }  // namespace taiga
+
+namespace taiga {
+namespace {
+
+// ---- Ground model -----------------------------------------------------------------------------------
+
+// A 4 t truck coasting from 5 m/s on each surface: rolling resistance slows it by about c g, soft ground
+// lets the wheels sink by its depth scaled by the load (4 t on four wheels: 9.8 kN of 15 kN) and its
+// bulldozing slows it further.
+TEST(WheelCollider, GroundModelSlowsAndSinksThePerSurfaceAmount) {
+  struct Surface {
+    const char* name;
+    float rollingResistance, sinkage, bulldozing;
+  } surfaces[] = {{"hard, free rolling", 0, 0, 0}, {"rolling resistance 0.1", 0.1f, 0, 0},
+                  {"sinks 0.15 m", 0, 0.15f, 0}, {"sinks and bulldozes", 0, 0.15f, 0.5f}};
+  float sunk[4], lost[4];
+  for (int i = 0; i < 4; ++i) {
+    WheelWorld t;
+    t.Floor();
+    WheelDesc w = CarWheel();
+    w.wheelDampingRate = 0;
+    w.rollingResistance = surfaces[i].rollingResistance;
+    w.sinkage = surfaces[i].sinkage;
+    w.bulldozing = surfaces[i].bulldozing;
+    TestVehicle v = MakeVehicle(t.world, {0, 0.6f, 0}, {}, 4000, 2, w, {2, 0.5f, 4});
+    t.Simulate(3);  // settle
+    t.world.SetVelocity(v.body, {0, 0, 5});
+    t.Simulate(1);
+    lost[i] = 5 - t.Speed(v);
+    sunk[i] = t.world.GetWheelState(v.wheels[0]).sinkage;
+  }
+  const float share = 4000 * 9.81f / 4 / WheelSolver::kSinkLoad;
+  EXPECT_NEAR(sunk[0], 0, 1e-6f) << surfaces[0].name;
+  // The load moves to the front under braking and the sinkage follows the load.
+  EXPECT_GT(sunk[2], 0.3f * 0.15f * share) << surfaces[2].name;
+  EXPECT_LT(sunk[2], 0.15f * share + 0.01f) << surfaces[2].name;
+  EXPECT_GT(lost[1] - lost[0], 0.4f) << surfaces[1].name << ": at most c g = 0.98 m/s over the second";
+  EXPECT_LT(lost[1] - lost[0], 1.1f) << surfaces[1].name;
+  EXPECT_LT(std::fabs(lost[2] - lost[0]), 0.1f) << "sinking alone does not slow the truck";
+  EXPECT_GT(lost[3] - lost[2], 0.15f) << "bulldozing the soft ground does";
+}
+
+}  // namespace
+}  // namespace taiga
