@@ -11,6 +11,7 @@
 #include "platform/engine/Api.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/input/InputSystem.h"
+#include "vehicle/GroundSurfaces.h"
 #include "vehicle/TruckPlacement.h"
 
 namespace taiga {
@@ -82,6 +83,13 @@ int Runner::Validate() {
       ++bad;
       for (auto& e : loader.errors()) std::cerr << e << '\n';
     }
+  }
+  // The ground model's table.
+  ++files;
+  std::vector<std::string> groundErrors;
+  if (!GroundSurfaces::ValidateFile(options_.contentDir + "/ground.json", groundErrors)) {
+    ++bad;
+    for (const std::string& e : groundErrors) std::cerr << e << '\n';
   }
   // The input system reads (and logs the faults of) the axis table as it starts.
   if (!engine_->System<InputSystem>().definitionsError().empty()) ++bad;

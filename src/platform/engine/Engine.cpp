@@ -27,11 +27,17 @@ Engine::~Engine() {
   for (auto& o : objects_)
     if (!o->transform().parent()) Destroy(o.get());
   RemoveDestroyed();
+  systemSlots_.clear();
   systems_.clear();
   if (gCurrent == this) gCurrent = nullptr;
 }
 
 Engine& Engine::Current() { return *gCurrent; }
+
+size_t Engine::NextSystemSlot() {
+  static size_t next = 0;
+  return next++;
+}
 
 bool Engine::isDevelopmentBuild() const { return config_.development; }
 bool Engine::HasCurrent() { return gCurrent != nullptr; }

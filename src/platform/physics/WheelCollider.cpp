@@ -25,7 +25,9 @@ void WheelCollider::Reflect(TypeBuilder<WheelCollider>& t) {
       .Field("sidewaysFriction", &WheelCollider::sidewaysFriction)
       .Field("motorTorque", &WheelCollider::motorTorque)
       .Field("brakeTorque", &WheelCollider::brakeTorque)
-      .Field("steerAngle", &WheelCollider::steerAngle);
+      .Field("steerAngle", &WheelCollider::steerAngle)
+      .Field("contactQuery", &WheelCollider::contactQuery)
+      .Field("width", &WheelCollider::width);
 }
 
 const WheelState* WheelCollider::State() const {
@@ -72,6 +74,11 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
   }
   position = s->center;
   rotation = s->rotation;
+}
+
+float WheelCollider::suspensionPosition() const {
+  const WheelState* s = State();
+  return s && s->simulated ? s->suspensionPosition : suspensionDistance * transform().lossyScale().y;
 }
 
 RigidBody* WheelCollider::attachedRigidbody() const {
