@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -7,16 +9,18 @@
 namespace taiga {
 namespace {
 
-bool ToInteger(const std::string& s, long long& out) {
-  char* end = nullptr;
-  out = std::strtoll(s.c_str(), &end, 10);
-  return !s.empty() && *end == '\0';
+// Whole numbers in full: out of range ("99999999999999999999") is an error, never a saturated value.
+template <typename T>
+bool ToInteger(const std::string& s, T& out) {
+  auto [end, code] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && code == std::errc() && end == s.data() + s.size();
 }
 
+// A finite number: "nan" and "inf" would make a run that never ends.
 bool ToReal(const std::string& s, double& out) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
-  return !s.empty() && *end == '\0';
+  return !s.empty() && *end == '\0' && std::isfinite(out);
 }
 
 }  // namespace
@@ -41,6 +45,7 @@ std::string CommandLineHelp() {
   --report FILE          write a JSON report of the run to FILE at the end
   --screenshot FILE      write the frame at --at seconds to FILE (PNG) and stop
   --at S                 time of the screenshot (default 0)
+  --autopilot            an AI driver drives the player's truck to the mission's target
   --development          development build: all levels unlocked, cheat labels, no ads
   --validate             check every file under the content folder and exit
   --inspect-save FILE    print a save file as JSON and exit (exit 2 when it is rejected)
@@ -56,6 +61,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
   flags["--development"] = [&] { return out.development = true; };
   flags["--validate"] = [&] { return out.validate = true; };
   flags["--help"] = [&] { return out.help = true; };
+  flags["--autopilot"] = [&] { return out.autopilot = true; };
   valued["--scene"] = [&](const std::string& v) { out.scene = v; return !v.empty(); };
   valued["--data-dir"] = [&](const std::string& v) { out.dataDir = v; return !v.empty(); };
   valued["--content"] = [&](const std::string& v) { out.contentDir = v; return !v.empty(); };
@@ -79,16 +85,12 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
     return true;
   };
   valued["--at"] = [&](const std::string& v) { return ToReal(v, out.screenshotAt) && out.screenshotAt >= 0; };
-  valued["--seed"] = [&](const std::string& v) {
-    long long n;
-    if (!ToInteger(v, n) || n < 0) return false;
-    out.seed = uint64_t(n);
-    return true;
-  };
+  valued["--seed"] = [&](const std::string& v) { return ToInteger(v, out.seed); };
   valued["--level"] = [&](const std::string& v) {
     long long n;
-    if (!ToInteger(v, n) || n < 1 || n > 1000) return false;
+    if (!ToInteger(v, n) || n < 0 || n > 1000) return false;
     out.level = int(n);
+    out.levelGiven = true;
     return true;
   };
   valued["--window"] = [&](const std::string& v) {
@@ -135,8 +137,9 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       return false;
     }
   }
-  if (!out.mode.empty() && out.level == 0) out.level = 1;
-  if (out.level != 0 && out.mode.empty()) {
+  // Level 0 is a real level (the training run); only a missing --level means the first one.
+  if (!out.mode.empty() && !out.levelGiven) out.level = 1;
+  if (out.levelGiven && out.mode.empty()) {
     error = "--level needs --mode story|career";
     return false;
   }

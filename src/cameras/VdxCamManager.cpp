@@ -141,6 +141,10 @@ bool VdxCamManager::ApplyMode() {
     case 4:
       if (!currentFourthCamTransform) return false;
       ResetPose(nullptr);
+      // The fourth view is the trackside one where the level has fixed cameras: they take the camera
+      // over as soon as the player is within a child's range.
+      if (useFixedCamera)
+        if (VdxMainFixedCam* fixed = FindObjectOfType<VdxMainFixedCam>()) fixed->canTrackNow = true;
       return true;
     case 7:
       ResetPose(FirstActive(CabinaCamTransform));

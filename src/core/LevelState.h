@@ -34,6 +34,8 @@ class LevelState {
   virtual void SetInDirt(bool inDirt) = 0;
   /// The running mission is played in rain.
   virtual bool MissionRain() const = 0;
+  /// The running mission is played at night.
+  virtual bool MissionNight() const = 0;
   /// Ends the level as lost.
   virtual void RequestGameOver() = 0;
   /// The level's mud effects; any may be absent.

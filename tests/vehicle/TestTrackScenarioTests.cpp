@@ -13,6 +13,7 @@
 #include "vehicle/VdxCarControllerV2.h"
 #include "progression/level/GameManager.h"
 #include "progression/level/LevelReport.h"
+#include "vehicle/TruckPlacement.h"
 #include "vehicle/VehicleDriverInput.h"
 #include "vehicle/VehicleGroundContact.h"
 #include "vehicle/TruckPlacement.h"
@@ -363,6 +364,35 @@ TEST_F(TestTrack, InTheMudZoneAUralCrawlsAtFullThrottleWhereOnAsphaltItRuns) {
   }
   EXPECT_LT(top[0], 15) << "km/h in the mud";
   EXPECT_GT(top[1], top[0] + 5) << "km/h on asphalt over the same distance";
+}
+
+// Every truck of the game, put down on the ground: parked with the handbrake it stands still (no jitter,
+// no creep), and it climbs the 25 % ramp (x 70, rising from z -100 to 7.5 m) from rest.
+TEST_F(TestTrack, EveryTruckStandsStillAndClimbsTheTwentyFivePercentRampFromRest) {
+  for (const char* truck : {"UAZ", "Zil", "Ural", "Kraz", "Maz"}) {
+    Load(truck);
+    RunUntil(0.1f);
+    Decouple();
+    ASSERT_TRUE(TruckPlacement::PlaceOnGround(*car, 70, -118, 0.0f)) << truck;
+    Key("Space", true);  // parked: the handbrake holds it
+    RunUntil(4);         // down onto its springs
+    const Vector3 settled = car->transform().position();
+    RunUntil(3);
+    const Vector3 moved = car->transform().position() - settled;
+    EXPECT_LT(std::hypot(moved.x, moved.z), 0.02f) << truck << " creeps or jitters";
+    Key("Space", false);
+    Key("W", true);
+    const float t = RunUntil(60, [&] {
+      // The driver keeps the truck on the ramp's centre line (x 70) with the arrow keys.
+      const float steer = (70 - car->transform().position().x) * 0.3f - car->transform().forward().x * 3;
+      Key("D", steer > 0.1f);
+      Key("A", steer < -0.1f);
+      return car->transform().position().y > 7.0f;
+    });
+    EXPECT_GT(t, 0) << truck << " stalled on the ramp at z " << car->transform().position().z << ", "
+                    << car->speed << " km/h";
+    RecordProperty(std::string("secondsUpTheRamp") + truck, std::to_string(t));
+  }
 }
 
 }  // namespace

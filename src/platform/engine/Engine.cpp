@@ -27,8 +27,15 @@ Engine::~Engine() {
   for (auto& o : objects_)
     if (!o->transform().parent()) Destroy(o.get());
   RemoveDestroyed();
+  // The reverse of creation: a system made later may use one made before it until its own end.
+  systemOrder_.clear();
+  while (!systemCreation_.empty()) {
+    const std::type_index last = systemCreation_.back();
+    systemCreation_.pop_back();
+    systemSlots_.clear();  // no slot may outlive its system; look-ups go through the table meanwhile
+    systems_.erase(last);  // a destructor that asks for a system gets it made and destroyed next
+  }
   systemSlots_.clear();
-  systems_.clear();
   if (gCurrent == this) gCurrent = nullptr;
 }
 

@@ -20,6 +20,7 @@ struct EngineConfig {
   std::string contentDir;    ///< folder with scenes/, prefabs/, input.json
   uint64_t seed = 1;
   std::string truck;         ///< --truck: the truck a test scene places as the player's (empty: its default)
+  bool autopilot = false;    ///< --autopilot: an AI driver drives the player's truck to the mission target
   int windowWidth = 1280;
   int windowHeight = 720;
 };
@@ -134,6 +135,7 @@ class Engine {
   std::vector<ScheduledCall> calls_;
   RoutineScheduler routines_;
   std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+  std::vector<std::type_index> systemCreation_;  ///< systems in creation order; destroyed in reverse
   std::vector<EngineSystem*> systemOrder_;
   /// Each system type gets a small number, the same in every engine, so finding a system that exists is
   /// an index into this table rather than a hash of its type.
@@ -179,6 +181,7 @@ T& Engine::System() {
     auto system = std::make_unique<T>(*this);
     found = system.get();
     systems_[typeid(T)] = std::move(system);
+    systemCreation_.push_back(typeid(T));
     systemOrder_.clear();
   }
   if (systemSlots_.size() <= slot) systemSlots_.resize(slot + 1, nullptr);

@@ -53,6 +53,19 @@ bool EnumTable::ValueOf(const std::string& name, int64_t& value) const {
   return false;
 }
 
+bool EnumTable::Has(int64_t value) const {
+  for (int64_t v : values_)
+    if (v == value) return true;
+  return false;
+}
+
+std::string EnumTable::Describe() const {
+  std::string out;
+  for (size_t i = 0; i < values_.size() && i < names_.size(); ++i)
+    out += (i ? ", " : "") + names_[i] + " = " + std::to_string(values_[i]);
+  return out;
+}
+
 void EnumTable::SplitNames(const char* names) {
   std::string current;
   for (const char* p = names;; ++p) {

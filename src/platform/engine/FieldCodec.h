@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -75,6 +78,10 @@ class EnumTable {
   /// The declared name of a value, or its number as text when it has none.
   std::string NameOf(int64_t value) const;
   bool ValueOf(const std::string& name, int64_t& value) const;
+  /// True when `value` is one of the declared values.
+  bool Has(int64_t value) const;
+  /// The declared names with their values, "UAZ = 0, Kraz = 1, ...", for error messages.
+  std::string Describe() const;
   const std::vector<std::string>& names() const { return names_; }
 
  private:
@@ -129,8 +136,17 @@ struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I
   static void Read(const Json& v, I& out, LoadContext& c) {
     double d;
     if (!codec::ReadNumber(v, d, c)) return;
-    if (d != double(int64_t(d))) c.Error("expected a whole number");
-    else out = I(d);
+    // The range is checked before converting: a value that does not fit would wrap (or be undefined).
+    constexpr double kLow = double(std::numeric_limits<I>::min());
+    constexpr double kHigh = double(std::numeric_limits<I>::max()) + 1.0;  // exact: a power of two
+    if (d < kLow || d >= kHigh) {
+      c.Error("expected a whole number in " + std::to_string(std::numeric_limits<I>::min()) + ".." +
+              std::to_string(std::numeric_limits<I>::max()));
+    } else if (d != std::floor(d)) {
+      c.Error("expected a whole number");
+    } else {
+      out = I(d);
+    }
   }
   static Json Write(I v, SaveContext&) { return v; }
 };
@@ -208,7 +224,15 @@ struct FieldCodec<E> {
         c.Error(message);
       }
     } else if (v.is_number_integer()) {
-      out = E(v.get<int64_t>());
+      // Only declared values: any other number would give an enum no code expects.
+      const EnumTable& table = TaigaEnumTable(static_cast<E*>(nullptr));
+      const bool fits = !v.is_number_unsigned() || v.get<uint64_t>() <= uint64_t(INT64_MAX);
+      const int64_t value = fits ? v.get<int64_t>() : 0;
+      if (fits && table.Has(value)) {
+        out = E(value);
+      } else {
+        c.Error(v.dump() + " is not a " + Name() + " (" + table.Describe() + ")");
+      }
     } else {
       c.Error(std::string("expected a ") + Name() + " name");
     }

@@ -41,6 +41,9 @@ const std::vector<Pointer>& pointers();
 /// Mouse position in UI reference coordinates.
 Vector2 mousePosition();
 bool anyKey();
+/// Locks the mouse cursor for first-person looking (hidden, motion still moves "Mouse X/Y"), or frees it.
+void SetCursorLocked(bool locked);
+bool cursorLocked();
 
 }  // namespace Input
 }  // namespace taiga

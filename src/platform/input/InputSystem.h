@@ -40,11 +40,16 @@ class InputSystem : public EngineSystem {
   void SetAxisOverride(const std::string& axis, float value);
   void ReleaseAxisOverride(const std::string& axis);
   /// Device acceleration in g from a real sensor; from then on the desktop stand-in is off.
+  void SetCursorLocked(bool locked) { cursorLocked_ = locked; }
+  bool cursorLocked() const { return cursorLocked_; }
   void SetAcceleration(Vector3 acceleration) { acceleration_ = acceleration; hasAccelerometer_ = true; }
   /// A value an on-screen control publishes for a named axis (-1..1), read at once and not recorded:
   /// the pointer events that move the control are what a recording keeps. 0 clears it.
   void PublishAxis(const std::string& axis, float value);
 
+  /// Checks a script against what this system knows: key names (the window's names, or one the axis
+  /// table uses) and axis names (in the axis table). False with `error` naming the line.
+  bool CheckScript(const InputScript& script, std::string& error) const;
   /// Plays a script: its events are fed when their time comes (seconds of real run time).
   void PlayScript(const InputScript& script);
   bool scriptFinished() const { return nextScriptEvent_ >= script_.events().size(); }
@@ -98,6 +103,7 @@ class InputSystem : public EngineSystem {
   ObjectLocator locator_;
   std::string keyDownThisFrame_;
   bool recording_ = false;
+  bool cursorLocked_ = false;
   InputScript recorded_;
 };
 

@@ -30,9 +30,10 @@ class NavSystem : public EngineSystem {
   /// Called by the agents' enabled and disabled hooks.
   void Register(NavMeshAgent& agent);
   void Unregister(NavMeshAgent& agent);
+  /// The static, solid colliders of the scene as it is now, as navigation geometry (what Rebuild uses).
+  NavGeometry CollectGeometry() const;
 
  private:
-  NavGeometry CollectGeometry() const;
   void Place(NavMeshAgent& agent);
 
   Engine& engine_;

@@ -55,7 +55,16 @@ std::unique_ptr<ColliderShape> ColliderShape::Build(const ColliderGeometry& d, b
       s->meshArray_ = std::make_unique<btTriangleIndexVertexArray>(
           int(s->indices_.size() / 3), s->indices_.data(), int(3 * sizeof(int)), int(s->vertices_.size()),
           s->vertices_[0].m_floats, int(sizeof(btVector3)));
-      s->shape_ = std::make_unique<btBvhTriangleMeshShape>(s->meshArray_.get(), true);
+      if (d.mesh->refitMargin > 0) {
+        btVector3 lo = s->vertices_[0], hi = lo;
+        for (const btVector3& v : s->vertices_) { lo.setMin(v); hi.setMax(v); }
+        const btVector3 room(d.mesh->refitMargin, d.mesh->refitMargin, d.mesh->refitMargin);
+        s->treeMin_ = lo - room;
+        s->treeMax_ = hi + room;
+        s->shape_ = std::make_unique<btBvhTriangleMeshShape>(s->meshArray_.get(), true, s->treeMin_, s->treeMax_);
+      } else {
+        s->shape_ = std::make_unique<btBvhTriangleMeshShape>(s->meshArray_.get(), true);
+      }
       break;
     }
     case ShapeType::Heightfield: {
@@ -74,6 +83,16 @@ std::unique_ptr<ColliderShape> ColliderShape::Build(const ColliderGeometry& d, b
     }
   }
   return s;
+}
+
+bool ColliderShape::RefitMesh(const MeshShape& mesh, Vector3 changedMin, Vector3 changedMax) {
+  if (!meshArray_ || mesh.vertices.size() != vertices_.size() || treeMin_ == treeMax_) return false;
+  const btVector3 lo = ToBt(changedMin), hi = ToBt(changedMax);
+  for (int i = 0; i < 3; ++i)
+    if (lo[i] < treeMin_[i] || hi[i] > treeMax_[i]) return false;
+  for (size_t i = 0; i < vertices_.size(); ++i) vertices_[i] = ToBt(mesh.vertices[i]);
+  static_cast<btBvhTriangleMeshShape*>(shape_.get())->partialRefitTree(lo, hi);
+  return true;
 }
 
 float ColliderShape::Volume(const ColliderGeometry& d) {

@@ -27,6 +27,10 @@ class ColliderShape {
   static bool IntersectRay(const ColliderGeometry& desc, Vector3 origin, Vector3 direction, float& distance,
                            Vector3& normal, bool& exact);
 
+  /// A static triangle mesh takes `mesh`'s moved vertices (same count and triangles) and refits its tree
+  /// between the bounds; false when this is no such shape or the bounds leave the tree's room.
+  bool RefitMesh(const MeshShape& mesh, Vector3 changedMin, Vector3 changedMax);
+
   btCollisionShape* shape() const { return shape_.get(); }
   const btTransform& offset() const { return offset_; }
 
@@ -37,6 +41,7 @@ class ColliderShape {
   std::vector<btVector3> vertices_;
   std::vector<int> indices_;
   std::unique_ptr<btTriangleIndexVertexArray> meshArray_;
+  btVector3 treeMin_{0, 0, 0}, treeMax_{0, 0, 0};  ///< quantisation room of a refittable tree
 };
 
 }  // namespace taiga

@@ -25,6 +25,9 @@ enum class JointMotion { Locked, Limited, Free };
 struct MeshShape {
   std::vector<Vector3> vertices;
   std::vector<int> triangles;
+  /// m of room the triangle tree leaves around the vertices, so moving them by up to this much (deformed
+  /// ground) refits the tree in place instead of rebuilding it (PhysicsWorld::RefitMesh).
+  float refitMargin = 0;
 };
 
 /// A terrain height grid: resolution x resolution samples over `size.x` by `size.z` metres, heights in

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ConfigurableJoint.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
 
@@ -312,7 +313,12 @@ void PhysicsSystem::SyncColliders() {
       world_.SetPose(e->body, t.position(), t.rotation());
     }
     ColliderDesc d = DescFor(*e->collider, e->owner);
-    if (SameCollider(d, e->desc)) continue;
+    if (SameCollider(d, e->desc)) {
+      Vector3 lo, hi;
+      if (auto* mesh = ComponentAs<MeshCollider>(e->collider); mesh && mesh->TakeMovedBounds(lo, hi))
+        world_.RefitMesh(e->id, lo, hi);
+      continue;
+    }
     e->desc = d;
     world_.UpdateCollider(e->id, d);
   }

@@ -931,6 +931,20 @@ void PhysicsWorld::UpdateCollider(ColliderId id, const ColliderDesc& desc) {
   impl_->Attach(*b);
 }
 
+void PhysicsWorld::RefitMesh(ColliderId id, Vector3 changedMin, Vector3 changedMax) {
+  ColliderRec* c = impl_->colliders.Get(id);
+  if (!c || !c->shape || !c->desc.shape.mesh) return;
+  if (c->body->kind == BodyKind::Static && c->shape->RefitMesh(*c->desc.shape.mesh, changedMin, changedMax)) {
+    if (c->object) impl_->world.updateSingleAabb(c->object.get());
+    return;
+  }
+  // Moved beyond the tree's room, or a hull on a moving body: build the shape again.
+  BodyRec* b = c->body;
+  impl_->Detach(*b);
+  c->shape = ColliderShape::Build(c->desc.shape, b->kind != BodyKind::Static);
+  impl_->Attach(*b);
+}
+
 const ColliderDesc& PhysicsWorld::GetCollider(ColliderId id) const {
   static const ColliderDesc none;
   const ColliderRec* c = impl_->colliders.Get(id);

@@ -88,6 +88,9 @@ class PhysicsWorld {
   void RemoveCollider(ColliderId collider);
   /// Replaces shape, pose, flags and material of a collider.
   void UpdateCollider(ColliderId collider, const ColliderDesc& desc);
+  /// The vertices of a static mesh collider's MeshShape moved (same triangles): refits its triangle tree
+  /// where they moved, between `changedMin` and `changedMax` (collider space, both old and new positions).
+  void RefitMesh(ColliderId collider, Vector3 changedMin, Vector3 changedMax);
   /// The collider's description and the body it is on.
   const ColliderDesc& GetCollider(ColliderId collider) const;
   BodyId GetColliderBody(ColliderId collider) const;

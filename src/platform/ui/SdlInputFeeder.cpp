@@ -42,6 +42,10 @@ void SdlInputFeeder::SetWindowSize(int width, int height) {
 }
 
 void SdlInputFeeder::Handle(const SDL_Event& e) {
+  if (input_.cursorLocked() != cursorLocked_) {
+    cursorLocked_ = input_.cursorLocked();
+    SDL_SetRelativeMouseMode(cursorLocked_ ? SDL_TRUE : SDL_FALSE);
+  }
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:

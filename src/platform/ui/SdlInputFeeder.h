@@ -43,6 +43,7 @@ class SdlInputFeeder {
   std::map<int64_t, int> fingers_;      ///< SDL finger id -> pointer id
   std::vector<void*> controllers_;      ///< SDL_GameController*
   void* accelerometer_ = nullptr;       ///< SDL_Sensor*
+  bool cursorLocked_ = false;           ///< the relative mouse mode applied last
 };
 
 }  // namespace taiga

@@ -243,8 +243,13 @@ void GameManager::NextLevel() {
   LoadingScreen::Load(SceneNames::kGame);
 }
 
+// As NextLevel does: the time scale back to 1 (the win screen left the game paused, and the new level
+// would start frozen) and the level saved (the level start reloads missionLevel from the saved profile,
+// which would otherwise send the player back to the level just won).
 void GameManager::LoadLast() {
+  Play();
   PlayerData::missionLevel = PlayerData::HighestLevel();
+  if (PlayerData::instance) PlayerData::instance->SaveData();
   LoadingScreen::Load(SceneNames::kGame);
 }
 
@@ -259,6 +264,8 @@ void GameManager::OfferPlayerTruck(Transform& truck) {
 }
 
 bool GameManager::MissionRain() const { return taskController && taskController->currentTask.rain; }
+
+bool GameManager::MissionNight() const { return taskController && taskController->currentTask.night; }
 
 VdxCarControllerV2* GameManager::PlayerController() const {
   return playerTransform ? ControllerOn(&playerTransform->object()) : nullptr;

@@ -105,6 +105,7 @@ class GameManager : public Component, public LevelState {
   bool InDirt() const override { return inDirt; }
   void SetInDirt(bool value) override { inDirt = value; }
   bool MissionRain() const override;
+  bool MissionNight() const override;
   void RequestGameOver() override { GameOver(); }
   AudioSource* MudSound() const override { return MudAudioSource; }
   AudioSource* SplashSound() const override { return SplashAudioSource; }

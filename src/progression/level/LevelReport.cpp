@@ -1,6 +1,8 @@
 #include "progression/level/LevelReport.h"
 
 #include "platform/engine/RunReport.h"
+#include "progression/level/GameManager.h"
+#include "progression/level/TaskController.h"
 #include "progression/profile/PlayerData.h"
 #include "progression/level/GameManager.h"
 #include "core/LoseReason.h"
@@ -45,6 +47,7 @@ Json MissionJson() {
     timed = timed || timer->timerActive;
   return {{"level", PlayerData::missionLevel},
           {"mode", EnumToString(PlayerData::GetGameRegime())},
+          {"kind", task.Kind()},
           {"actionRequired", EnumToString(task.actionRequired)},
           {"carType", EnumToString(task.carType)},
           {"reward", task.reward},
@@ -61,6 +64,7 @@ void LevelReport::Register() {
   RunReport::SetSection("outcome", [] { return Json(outcome_); });
   RunReport::SetSection("gameOverCalls", [] { return Json(gameOverCalls_); });
   RunReport::SetSection("profile", [] { return ProfileJson(); });
+  RunReport::SetSection("mission", [] { return MissionJson(); });
 }
 
 }  // namespace taiga

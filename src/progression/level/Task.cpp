@@ -20,6 +20,14 @@ void Task::Reflect(TypeBuilder<Task>& t) {
       .Field("setObjectsActiveAfterTask", &Task::setObjectsActiveAfterTask);
 }
 
+std::string Task::Kind() const {
+  for (const char* kind : {"reach", "logs", "barrels", "crane", "felling", "tow"})
+    if (special_name == kind) return kind;
+  if (actionRequired == ItemType::LogDelivery) return "logs";
+  if (actionRequired == ItemType::BarrelDelivery) return "barrels";
+  return "reach";
+}
+
 std::string Task::DisplayDescription() const {
   std::string out;
   out.reserve(description.size());

@@ -13,7 +13,8 @@ void Camera::Reflect(TypeBuilder<Camera>& t) {
       .Field("clearFlags", &Camera::clearFlags)
       .Field("backgroundColor", &Camera::backgroundColor)
       .Field("cullingMask", &Camera::cullingMask)
-      .Field("layerCullDistances", &Camera::layerCullDistances);
+      .Field("layerCullDistances", &Camera::layerCullDistances)
+      .Field("renderingPath", &Camera::renderingPath);
 }
 
 Camera* Camera::main() {

@@ -10,6 +10,11 @@ namespace taiga {
 
 TAIGA_ENUM(ClearMode, Skybox, SolidColor, DepthOnly)
 
+/// How a camera lights the scene. The renderer draws forward only: deferred lighting is accepted and
+/// drawn forward (same picture, every light per pixel).
+enum class RenderingPath { Forward, DeferredLighting };
+TAIGA_ENUM(RenderingPath, Forward, DeferredLighting)
+
 /// A camera looking along its object's +Z. The render system draws from the enabled camera whose object is
 /// tagged "MainCamera" (or, lacking one, the first enabled camera).
 class Camera : public Component {
@@ -24,6 +29,7 @@ class Camera : public Component {
   /// Per-layer culling distances in metres (index = layer, 0 = the far plane); shorter lists leave the
   /// other layers at 0.
   std::vector<float> layerCullDistances;
+  RenderingPath renderingPath = RenderingPath::Forward;
 
   static void Reflect(TypeBuilder<Camera>& t);
   /// The camera the scene is drawn from, or nullptr.

@@ -18,10 +18,13 @@ RenderSettings* RenderSettings::Find() {
   return Engine::HasCurrent() ? Engine::Current().FindObjectOfType<RenderSettings>() : nullptr;
 }
 
-std::shared_ptr<Material> RenderSettings::skyboxMaterial() {
-  if (skybox.empty()) return nullptr;
-  if (!sky_ || sky_->name != skybox) sky_ = std::make_shared<Material>(Material::Sky(skybox));
-  return sky_;
+std::shared_ptr<Material> RenderSettings::skyboxMaterial() { return SkyMaterial(skybox); }
+
+std::shared_ptr<Material> RenderSettings::SkyMaterial(const std::string& name) {
+  if (name.empty()) return nullptr;
+  std::shared_ptr<Material>& sky = skies_[name];
+  if (!sky) sky = std::make_shared<Material>(Material::Sky(name));
+  return sky;
 }
 
 SceneEnvironment RenderSettings::ToEnvironment() {

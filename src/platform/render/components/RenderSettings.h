@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/render/Material.h"
@@ -25,10 +27,13 @@ class RenderSettings : public Component {
 
   /// The sky material (its "_Tint" can be set); rebuilt when `skybox` names another sky.
   std::shared_ptr<Material> skyboxMaterial();
+  /// The sky material of this name, made once and kept, so a tint set on it (an atmosphere zone's) stays
+  /// while the day/night cycle switches between skies; nullptr for an empty name.
+  std::shared_ptr<Material> SkyMaterial(const std::string& name);
   SceneEnvironment ToEnvironment();
 
  private:
-  std::shared_ptr<Material> sky_;
+  std::map<std::string, std::shared_ptr<Material>> skies_;
 };
 
 }  // namespace taiga

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/Api.h"
+#include "progression/autopilot/AutopilotRoute.h"
+
+namespace taiga {
+
+class AutopilotPlanner;
+class VdxCarControllerV2;
+
+/// An AI driver for the player's truck: plans on a navigation mesh from the truck to the running
+/// mission's target (active checkpoints first, then the finish) and drives there through the truck
+/// controller's inputs alone (gas, brake, steer, and the gearbox's reverse when it must back out),
+/// within the truck's limits: slower with cargo on, in mud, on slopes, in the rain and at night, slow
+/// enough for every corner, and stopping for vehicles ahead. It presses nothing on the UI.
+///
+/// `--autopilot` engages it on every level's truck (Install); development builds get it disengaged
+/// with a toggle on the overlay. Reports the "autopilot" section: reached, seconds, stuckEvents,
+/// pathLength (and replans).
+class Autopilot : public Component {
+  TAIGA_COMPONENT(Autopilot)
+ public:
+  bool engaged = false;        ///< driving; off: the player drives
+  float cruiseSpeed = 40;      ///< km/h on open ground
+  float deliverySpeed = 18;    ///< km/h with logs or barrels on
+  float mudSpeed = 14;         ///< km/h in mud
+  float slopeSpeed = 18;       ///< km/h where the truck pitches more than slopeAngle
+  float slopeAngle = 8;        ///< degrees
+  float lateralGrip = 2.2f;    ///< m/s^2 allowed in corners (dry; rain takes 30 % off)
+  float brakeDecel = 2.5f;     ///< m/s^2 planned when slowing for a corner
+  float lookAhead = 7;         ///< m of the route ahead steered at, at rest (grows with speed)
+  float stuckAfter = 3;        ///< s without moving under throttle before backing out
+  float reverseFor = 2.5f;     ///< s of backing out
+  float replanOffRoute = 9;    ///< m off the route that make a new plan
+
+  // Run state, as the report shows it.
+  bool reached = false;        ///< the mission was won while engaged
+  float seconds = 0;           ///< game seconds engaged until reached
+  int stuckEvents = 0;         ///< times it had to back out
+  float pathLength = 0;        ///< m, the first plan's length
+  int replans = 0;             ///< plans made after the first
+
+  static void Reflect(TypeBuilder<Autopilot>& t);
+  ~Autopilot() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnPhysicsStep() override;
+  void OnOverlay() override;
+  void OnDisabled() override;
+
+  /// Engages or releases it (releasing hands the pedals back with nothing pressed).
+  void SetEngaged(bool on);
+  /// The target driven to now: the nearest active unreached checkpoint, else the nearest active finish.
+  bool FindTarget(Vector3& out) const;
+  const AutopilotRoute& route() const { return route_; }
+
+  /// With `--autopilot` (or in a development build, disengaged) puts an Autopilot on the player's truck
+  /// of every scene the engine loads, and registers the report section.
+  static void Install(Engine& engine);
+  /// The truck of the loaded level: the level controller's player, else the first "Player" truck.
+  static VdxCarControllerV2* PlayerTruck(Engine& engine);
+
+ private:
+  enum class Phase { Waiting, Driving, Reversing };
+  void Plan(Vector3 target);
+  void Drive(VdxCarControllerV2& car, float dt);
+  void BackOut(VdxCarControllerV2& car, float dt);
+  float TargetSpeed(const VdxCarControllerV2& car) const;  ///< km/h
+  float Steer(const VdxCarControllerV2& car, Vector3 point) const;
+  bool VehicleAhead(const VdxCarControllerV2& car, float range) const;
+  void Pedals(VdxCarControllerV2& car, float targetKmh);
+
+  std::unique_ptr<AutopilotPlanner> planner_;
+  AutopilotRoute route_;
+  Phase phase_ = Phase::Waiting;
+  Vector3 plannedTarget_;
+  bool hasPlan_ = false;
+  float stuckTime_ = 0;
+  float phaseTime_ = 0;
+  float targetCheck_ = 0;
+  float wheelbase_ = 3;
+};
+
+}  // namespace taiga

@@ -1,0 +1,241 @@
+#include "world/CarAI.h"
+
+#include "core/Tags.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "world/BotController.h"
+#include "world/TrafficManager.h"
+#include "world/Waypoint.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(CarAI)
+
+namespace {
+constexpr float kRayHeight = 1;        ///< m above the car's position
+constexpr float kSideRayOffsetZ = 1;   ///< m along the world z axis
+constexpr float kSetBoxDelay = 1;      ///< s
+constexpr float kCrawlSpeed = 2;       ///< m/s after an action
+constexpr int kActionMin = 3, kActionMaxExclusive = 12;  ///< whole seconds 3..11
+constexpr float kGroundProbeUp = 2.5f; ///< m above the car the ground ray starts
+constexpr float kGroundProbeLength = 8;
+}  // namespace
+
+void CarAI::Reflect(TypeBuilder<CarAI>& t) {
+  t.Field("Action", &CarAI::Action)
+      .Field("Walk", &CarAI::Walk)
+      .Field("Run", &CarAI::Run)
+      .Field("speed", &CarAI::speed)
+      .Field("citySpeed", &CarAI::citySpeed)
+      .Field("highWaySpeed", &CarAI::highWaySpeed)
+      .Field("damping", &CarAI::damping)
+      .Field("ragdoll", &CarAI::ragdoll)
+      .Field("inCity", &CarAI::inCity)
+      .Field("possibleNodes", &CarAI::possibleNodes)
+      .Field("curNode", &CarAI::curNode)
+      .Field("preNode", &CarAI::preNode)
+      .Field("newNode", &CarAI::newNode)
+      .Field("doesActions", &CarAI::doesActions)
+      .Field("dontBackTrack", &CarAI::dontBackTrack)
+      .Field("doesAnimations", &CarAI::doesAnimations)
+      .Field("dontDestroy", &CarAI::dontDestroy)
+      .Field("defSpeed", &CarAI::defSpeed)
+      .Field("waitForMove", &CarAI::waitForMove)
+      .Field("playerCloseToCar", &CarAI::playerCloseToCar)
+      .Field("stickToGround", &CarAI::stickToGround)
+      .Method("SetBox", &CarAI::SetBox)
+      .Method("MoveCar", &CarAI::MoveCar)
+      .Method("DoAction", &CarAI::DoAction);
+}
+
+bool CarAI::IsWatched(const Collider& c) {
+  return c.CompareTag(Tags::kPlayer) || c.CompareTag(Tags::kTrailer) || c.CompareTag(Tags::kCarToEvacuate);
+}
+
+std::string CarAI::StopReason() const {
+  if (speed != 0) return "";
+  switch (stop_) {
+    case Stop::CarAhead: return "car ahead";
+    case Stop::Player: return "player";
+    case Stop::Light: return "light";
+    case Stop::Action: return "action";
+    case Stop::None: break;
+  }
+  return "";
+}
+
+// ---- Placing ---------------------------------------------------------------------------------------
+
+void CarAI::Init() {
+  curNode = FindStartNode();
+  anim = nullptr;
+  UpdateSpeeds(true);
+  carCollider = GetComponentInChildren<BoxCollider>();
+  if (carCollider) carCollider->SetEnabled(false);
+  Invoke("SetBox", kSetBoxDelay);
+}
+
+void CarAI::SetBox() {
+  if (carCollider) carCollider->SetEnabled(true);
+}
+
+SceneObject* CarAI::FindStartNode() {
+  SceneObject* best = nullptr;
+  float bestDistance = Mathf::kInfinity;
+  if (BotController::Instance)
+    for (const Ref<SceneObject>& node : BotController::Instance->nodes) {
+      if (!node) continue;
+      const float d = Vector3::Distance(transform().position(), node->transform().position());
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = node.get();
+      }
+    }
+  return best ? best : &object();
+}
+
+void CarAI::UpdateSpeeds(bool inCityNow) {
+  inCity = inCityNow;
+  defSpeed = speed = inCityNow ? citySpeed : highWaySpeed;
+}
+
+// ---- Every frame -----------------------------------------------------------------------------------
+
+void CarAI::OnFrame() {
+  if (playerCloseToCar) {
+    speed = 0;
+    stop_ = Stop::Player;
+    return;
+  }
+  const Vector3 pos = transform().position();
+  const Vector3 up{0, kRayHeight, 0};
+  bool obstacle = FindObstacle(Physics::RaycastAll(pos + up, transform().forward(), kForwardRay), false);
+  obstacle = FindObstacle(Physics::RaycastAll(pos + up + Vector3(0, 0, kSideRayOffsetZ), transform().right(), kSideRay),
+                          obstacle);
+  if (!obstacle && speed != defSpeed && !waitForMove) {
+    waitForMove = true;
+    StartRoutine("MoveCar");
+  }
+  if (!curNode) {
+    object().SetActive(false);
+    return;
+  }
+  const float dt = Time::deltaTime();
+  Turn(dt);
+  if (Vector3::Distance(transform().position(), curNode->transform().position()) > kArriveDistance) {
+    transform().SetPosition(transform().position() + transform().forward() * (speed * dt));
+    KeepOnGround();
+  } else {
+    Arrive();
+  }
+}
+
+void CarAI::Turn(float dt) {
+  const Vector3 toNode = curNode->transform().position() - transform().position();
+  if (toNode.magnitude() < 1e-4f) return;
+  transform().SetRotation(Quaternion::Slerp(transform().rotation(), Quaternion::LookRotation(toNode), dt * damping));
+}
+
+void CarAI::KeepOnGround() {
+  if (!stickToGround) return;
+  const Vector3 pos = transform().position();
+  float best = Mathf::kInfinity;
+  float groundY = pos.y;
+  for (const RaycastHit& hit :
+       Physics::RaycastAll(pos + Vector3(0, kGroundProbeUp, 0), Vector3::down(), kGroundProbeLength,
+                           Layers::kAllRaycastLayers, false)) {
+    // Only static ground carries a car: never another vehicle or the car itself.
+    if (!hit.collider || hit.collider->attachedRigidbody()) continue;
+    if (hit.distance < best) {
+      best = hit.distance;
+      groundY = hit.point.y;
+    }
+  }
+  if (best < Mathf::kInfinity) transform().SetPosition({pos.x, groundY, pos.z});
+}
+
+void CarAI::Arrive() {
+  const Waypoint* node = curNode->GetComponent<Waypoint>();
+  if (node && doesActions && node->actionNode) {
+    stop_ = Stop::Action;
+    StartRoutine("DoAction");
+  }
+  if (node && node->trafficNode && node->redLight) {
+    stop_ = Stop::Light;
+    StartRoutine("DoAction");
+  }
+  curNode = FindNewNode();
+  newNode = nullptr;
+}
+
+bool CarAI::FindObstacle(const std::vector<RaycastHit>& hits, bool obstacle) {
+  for (const RaycastHit& hit : hits) {
+    Collider* c = hit.collider;
+    if (!c) continue;
+    const bool self = hit.transform && &hit.transform->root() == &transform().root();
+    if (!self && c->CompareTag(Tags::kTrafficCar)) {
+      CarAI* other = c->GetComponentInParent<CarAI>();
+      trafficCar = other;
+      if (other && !c->isTrigger) {
+        speed = 0;
+        stop_ = Stop::CarAhead;
+        return true;
+      }
+    }
+    if (IsWatched(*c)) {
+      speed = 0;
+      // A watched volume standing still in the road (a crossing's stop line) is a light, not a vehicle.
+      stop_ = c->isTrigger && !c->attachedRigidbody() ? Stop::Light : Stop::Player;
+      obstacle = true;
+    }
+  }
+  return obstacle;
+}
+
+SceneObject* CarAI::FindNewNode() {
+  const Waypoint* node = curNode ? curNode->GetComponent<Waypoint>() : nullptr;
+  possibleNodes = node ? node->possibleNodes : std::vector<Ref<SceneObject>>{};
+  if (dontBackTrack && possibleNodes.empty()) {
+    object().SetActive(false);
+    return preNode.get();
+  }
+  for (int draw = 0; draw < kMaxDraws && !newNode && !possibleNodes.empty(); ++draw) {
+    newNode = possibleNodes[size_t(Random::Range(0, int(possibleNodes.size())))];
+    if (dontBackTrack && newNode == preNode) newNode = nullptr;
+  }
+  preNode = curNode;
+  return newNode.get();
+}
+
+Routine CarAI::MoveCar() {
+  co_await Wait::Seconds(kResumeDelay);
+  waitForMove = false;
+  speed = defSpeed;
+  stop_ = Stop::None;
+}
+
+Routine CarAI::DoAction() {
+  speed = 0;
+  co_await Wait::Seconds(float(Random::Range(kActionMin, kActionMaxExclusive)));
+  speed = kCrawlSpeed;
+}
+
+void CarAI::OnDisabled() {
+  // A car switched off while a resume was pending would otherwise never resume after its next stop:
+  // the routine died with the deactivation, the flag did not.
+  waitForMove = false;
+  playerCloseToCar = false;
+  stop_ = Stop::None;
+  if (TrafficManager* manager = TrafficManager::instance.get()) manager->CarDeactivated(object());
+}
+
+void CarAI::OnTriggerEnter(Collider& other) {
+  if (IsWatched(other)) playerCloseToCar = true;
+}
+
+void CarAI::OnTriggerLeave(Collider& other) {
+  if (IsWatched(other)) playerCloseToCar = false;
+}
+
+}  // namespace taiga

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Api.h"
+
+namespace taiga {
+
+class BoxCollider;
+class RigidBody;
+struct RaycastHit;
+
+/// Drives one traffic car along the road network (Waypoint nodes), moved directly rather than by the
+/// vehicle physics: every frame it turns smoothly towards its current node and slides forward along its
+/// own axis at `speed`, and within 3 m of the node draws the next one among the node's neighbours. It
+/// stops for traffic cars ahead (its 10 m forward ray) and for the player's vehicle, trailers and cars
+/// being evacuated ahead, beside it (1.7 m side ray) or inside its trigger volume, and resumes its
+/// default speed 2 s after the way is clear. Action nodes and red light nodes stop it a while.
+///
+/// Kept on the ground: after moving, a ray down puts the car on the static ground under it, so it
+/// neither sinks into nor floats above a hilly road. Its solid collider (the object tagged "TrafficCar")
+/// stays solid to the player's truck: the car is a kinematic body.
+class CarAI : public Component {
+  TAIGA_COMPONENT(CarAI)
+ public:
+  std::string Action = "idle";   ///< animation names, for content
+  std::string Walk = "walk";
+  std::string Run = "run";
+  float speed = 0.04f;           ///< m/s along the car's forward axis; 0 stops it
+  float citySpeed = 8;           ///< m/s, default speed in town
+  float highWaySpeed = 14;       ///< m/s, default speed outside town
+  float damping = 6;             ///< per second: turning rate towards the node
+  Ref<SceneObject> ragdoll;      ///< not used by the driving
+  bool inCity = true;
+  std::vector<Ref<SceneObject>> possibleNodes;  ///< copy of the current node's neighbours
+  Ref<SceneObject> curNode;      ///< the node driven to
+  Ref<SceneObject> preNode;      ///< the node last left
+  Ref<SceneObject> newNode;      ///< result of the last draw, cleared after use
+  bool doesActions = false;      ///< stops at action nodes
+  bool dontBackTrack = false;    ///< never drives back to the node it came from
+  bool doesAnimations = true;    ///< not used by the driving
+  bool dontDestroy = false;      ///< the bot spawner never recycles it for distance
+  float defSpeed = 0;            ///< m/s, the default speed in force
+  bool waitForMove = false;      ///< a resume routine is pending
+  Ref<Component> anim;           ///< the car's animation component, looked up at Init; not used
+  Ref<CarAI> trafficCar;         ///< the traffic car last seen ahead
+  bool playerCloseToCar = false; ///< a watched collider is in the car's trigger volume
+  Ref<BoxCollider> carCollider;  ///< the solid box collider, off for the first second after Init
+  Ref<RigidBody> rb;             ///< not used by the driving
+  bool stickToGround = true;     ///< the ray down keeps the car on the ground
+
+  /// Raised by whatever removes, detaches or attaches a car (the driving never raises them).
+  Event<CarAI*> OnDestroy, OnDetached, OnAttached;
+
+  static constexpr float kArriveDistance = 3;   ///< m
+  static constexpr float kForwardRay = 10;      ///< m
+  static constexpr float kSideRay = 1.7f;       ///< m
+  static constexpr float kResumeDelay = 2;      ///< s
+  static constexpr int kMaxDraws = 10;
+
+  /// Why the car stands (for the report): "", "car ahead", "player", "light", "action".
+  std::string StopReason() const;
+
+  static void Reflect(TypeBuilder<CarAI>& t);
+  void OnFrame() override;
+  void OnDisabled() override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerLeave(Collider& other) override;
+
+  /// After the bot spawner placed the car: nearest node, town speed, solid collider off for 1 s.
+  void Init();
+  /// Enables the solid collider again ("SetBox" after 1 s).
+  void SetBox();
+  /// The node nearest the car among the bot spawner's nodes (earlier wins a tie); the car's own object
+  /// when there are none.
+  SceneObject* FindStartNode();
+  /// Town (true) or highway default speed, in force at once.
+  void UpdateSpeeds(bool inCityNow);
+  /// Scans ray hits for what stops the car; true when something does.
+  bool FindObstacle(const std::vector<RaycastHit>& hits, bool obstacle);
+  /// Draws the next node among the current node's neighbours (see the class note).
+  SceneObject* FindNewNode();
+  /// Resumes the default speed 2 s later (started when the way is clear).
+  Routine MoveCar();
+  /// A stop of 3 to 11 whole seconds, after which the car rolls on at 2 m/s.
+  Routine DoAction();
+
+  /// Whether a collider is one the car stops for ("Player", "Trailer", "CarToEvacuate").
+  static bool IsWatched(const Collider& c);
+
+ private:
+  void Turn(float dt);
+  void KeepOnGround();
+  void Arrive();
+
+  enum class Stop { None, CarAhead, Player, Light, Action };
+  Stop stop_ = Stop::None;
+};
+
+}  // namespace taiga

@@ -1,0 +1,7 @@
+#include "world/CenterOfMass.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(CenterOfMass)
+
+}  // namespace taiga

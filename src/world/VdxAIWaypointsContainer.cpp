@@ -1,0 +1,11 @@
+#include "world/VdxAIWaypointsContainer.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(VdxAIWaypointsContainer)
+
+void VdxAIWaypointsContainer::Reflect(TypeBuilder<VdxAIWaypointsContainer>& t) {
+  t.Field("waypoints", &VdxAIWaypointsContainer::waypoints);
+}
+
+}  // namespace taiga

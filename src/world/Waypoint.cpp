@@ -1,0 +1,58 @@
+#include "world/Waypoint.h"
+
+#include "core/Tags.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/components/MeshRenderer.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(Waypoint)
+
+void Waypoint::Reflect(TypeBuilder<Waypoint>& t) {
+  t.Field("possibleNodes", &Waypoint::possibleNodes)
+      .Field("searchRange", &Waypoint::searchRange)
+      .Field("manual", &Waypoint::manual)
+      .Field("actionNode", &Waypoint::actionNode)
+      .Field("VertNode", &Waypoint::VertNode)
+      .Field("trafficNode", &Waypoint::trafficNode)
+      .Field("trafficLight", &Waypoint::trafficLight)
+      .Field("redLight", &Waypoint::redLight)
+      .Field("noCollisions", &Waypoint::noCollisions)
+      .Method("TrafficLightCheck", &Waypoint::TrafficLightCheck);
+}
+
+void Waypoint::OnCreated() {
+  if (MeshRenderer* marker = GetComponent<MeshRenderer>()) marker->SetEnabled(false);
+  if (trafficNode) InvokeRepeating("TrafficLightCheck", kLightCheckDelay, kLightCheckPeriod);
+  if (!noCollisions)
+    if (RigidBody* body = GetComponent<RigidBody>()) body->detectCollisions = false;
+}
+
+void Waypoint::OnFirstFrame() { SearchNeighbours(); }
+
+void Waypoint::SearchNeighbours() {
+  if (manual || searched_) return;
+  searched_ = true;
+  struct Direction {
+    Vector3 local;
+    int slot;
+    bool vertical;
+  };
+  static constexpr Direction kDirections[] = {{{0, 0, 1}, kForward, false}, {{0, 0, -1}, kBack, false},
+                                              {{1, 0, 0}, kRight, false},   {{-1, 0, 0}, kLeft, false},
+                                              {{0, 1, 0}, kUp, true},       {{0, -1, 0}, kDown, true}};
+  const Vector3 origin = transform().position();
+  for (const Direction& d : kDirections) {
+    if (d.vertical && !VertNode) continue;
+    RaycastHit hit;
+    // The ray starts inside the node's own collider, which the cast does not report.
+    if (!Physics::Raycast(origin, transform().TransformDirection(d.local), hit, searchRange)) continue;
+    if (!hit.collider || !hit.collider->object().CompareTag(Tags::kNode)) continue;
+    if (int(possibleNodes.size()) <= d.slot) possibleNodes.resize(size_t(d.slot) + 1);
+    possibleNodes[size_t(d.slot)] = &hit.collider->object();
+  }
+}
+
+}  // namespace taiga
