@@ -14,6 +14,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/input/InputSystem.h"
 #include "progression/autopilot/Autopilot.h"
+#include "vehicle/GroundSurfaces.h"
 #include "vehicle/TruckPlacement.h"
 
 namespace taiga {
@@ -161,6 +162,13 @@ int Runner::Validate() {
       ++bad;
       for (auto& e : loader.errors()) std::cerr << e << '\n';
     }
+  }
+  // The ground model's table.
+  ++files;
+  std::vector<std::string> groundErrors;
+  if (!GroundSurfaces::ValidateFile(options_.contentDir + "/ground.json", groundErrors)) {
+    ++bad;
+    for (const std::string& e : groundErrors) std::cerr << e << '\n';
   }
   // The input system reads (and logs the faults of) the axis table as it starts.
   if (!engine_->System<InputSystem>().definitionsError().empty()) ++bad;

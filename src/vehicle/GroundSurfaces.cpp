@@ -1,6 +1,8 @@
 #include "vehicle/GroundSurfaces.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/engine/Api.h"
@@ -45,8 +47,16 @@ bool GroundSurfaces::Parse(const std::string& text, const std::string& file, std
       float* value;
       float max;
     } fields[] = {{"rollingResistance", &s.rollingResistance, 1}, {"sinkage", &s.sinkage, 2}, {"bulldozing", &s.bulldozing, 10}};
+    if (!entry.is_object()) {
+      errors.push_back(file + ": surface \"" + name + "\": must be an object of rollingResistance, sinkage, bulldozing");
+      continue;
+    }
+    for (const auto& [key, value] : entry.items())
+      if (std::none_of(std::begin(fields), std::end(fields), [&](const Field& f) { return key == f.key; }))
+        errors.push_back(file + ": surface \"" + name + "\": field \"" + key +
+                         "\" is not known (rollingResistance, sinkage, bulldozing)");
     for (const Field& f : fields) {
-      if (!entry.is_object() || !entry.contains(f.key)) continue;
+      if (!entry.contains(f.key)) continue;
       const Json& v = entry[f.key];
       if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > f.max) {
         errors.push_back(file + ": surface \"" + name + "\": field \"" + f.key + "\" must be a number in 0.." +
@@ -58,6 +68,18 @@ bool GroundSurfaces::Parse(const std::string& text, const std::string& file, std
     out[name] = s;
   }
   return errors.size() == before;
+}
+
+bool GroundSurfaces::ValidateFile(const std::string& file, std::vector<std::string>& errors) {
+  std::ifstream in(file);
+  if (!in) {
+    errors.push_back(file + ": cannot be read");
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::map<std::string, GroundSurface> table;
+  return Parse(text.str(), file, table, errors);
 }
 
 const GroundSurface& GroundSurfaces::Get(const std::string& name) {

@@ -22,6 +22,8 @@ class GroundSurfaces {
   /// Parses a table; false with errors naming the file, the surface and the field.
   static bool Parse(const std::string& text, const std::string& file, std::map<std::string, GroundSurface>& out,
                     std::vector<std::string>& errors);
+  /// Reads and parses a table file; false with the errors (the content check of --validate).
+  static bool ValidateFile(const std::string& file, std::vector<std::string>& errors);
   /// Replaces the table (tests); an empty table is read from the content folder again on next use.
   static void Set(std::map<std::string, GroundSurface> table);
 };

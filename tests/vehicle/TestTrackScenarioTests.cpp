@@ -324,6 +324,49 @@ TEST_F(TestTrack, TrailerRollsBehindTheTruckFromTheStart) {
   EXPECT_LT(Vector3::Distance(eye, car->transform().TransformPoint({0, 0.6f, -2.1f})), 0.2f);
 }
 
+TEST_F(TestTrack, TruckWithItsTrailerStandsStill) {
+  Load("UAZ");
+  SceneObject* trailer = engine->Find("Trailer");
+  ASSERT_NE(trailer, nullptr);
+  RunUntil(4);  // engine started, everything settled
+  const Vector3 truckAt = car->transform().position(), trailerAt = trailer->transform().position();
+  RunUntil(4);
+  const float truckCreep = Vector3::Distance(car->transform().position(), truckAt) / 4;
+  const float trailerCreep = Vector3::Distance(trailer->transform().position(), trailerAt) / 4;
+  EXPECT_LT(truckCreep, 0.001f) << "m/s";
+  EXPECT_LT(trailerCreep, 0.001f) << "m/s";
+  RecordProperty("truckCreepMmPerS", std::to_string(truckCreep * 1000));
+  RecordProperty("trailerCreepMmPerS", std::to_string(trailerCreep * 1000));
+}
+
+TEST_F(TestTrack, InTheMudZoneAUralCrawlsAtFullThrottleWhereOnAsphaltItRuns) {
+  struct Case {
+    const char* where;
+    Vector3 at;
+    float yaw;
+    bool mud;
+  } cases[] = {{"mud zone", {37, 0.3f, -140}, 90, true}, {"start pad and road", {0, 0.3f, -140}, 0, false}};
+  float top[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    const Case& c = cases[i];
+    Load("Ural");
+    Place(c.at, {0, c.yaw, 0});
+    RunUntil(2.5f);  // the engine starts
+    Key("W", true);
+    const Vector3 start = car->transform().position();
+    RunUntil(12, [&] {
+      top[i] = std::max(top[i], car->speed);
+      return Vector3::Distance(car->transform().position(), start) > 13;  // the zone is 16 m across
+    });
+    if (c.mud) {
+      EXPECT_TRUE(GameManager::instance->inDirt) << c.where;
+    }
+    RecordProperty(std::string(c.mud ? "mud" : "asphalt") + "_top_kmh_over_13m", std::to_string(top[i]));
+  }
+  EXPECT_LT(top[0], 15) << "km/h in the mud";
+  EXPECT_GT(top[1], top[0] + 5) << "km/h on asphalt over the same distance";
+}
+
 // Every truck of the game, put down on the ground: parked with the handbrake it stands still (no jitter,
 // no creep), and it climbs the 25 % ramp (x 70, rising from z -100 to 7.5 m) from rest.
 TEST_F(TestTrack, EveryTruckStandsStillAndClimbsTheTwentyFivePercentRampFromRest) {

@@ -140,6 +140,12 @@ TEST(GroundSurfaces, TableReadsEachSurfaceAndNamesTheFileSurfaceAndFieldOfABadVa
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("ground.json: surface \"Sand\": field \"sinkage\""), std::string::npos) << errors[0];
   EXPECT_FALSE(GroundSurfaces::Parse("[]", "ground.json", table, errors));
+  errors.clear();
+  EXPECT_FALSE(GroundSurfaces::Parse(R"({"surfaces": {"Snow": {"sinkge": 0.1}}})", "ground.json", table, errors));
+  ASSERT_EQ(errors.size(), 1u) << "a misspelt field is an error, not a silent default";
+  EXPECT_NE(errors[0].find("ground.json: surface \"Snow\": field \"sinkge\" is not known"), std::string::npos) << errors[0];
+  errors.clear();
+  EXPECT_TRUE(GroundSurfaces::ValidateFile(std::string(TAIGA_CONTENT_DIR) + "/ground.json", errors)) << errors[0];
 }
 
 TEST(GroundSurfaces, ContentTableHasEverySurfaceAndAsphaltIsUntouched) {

@@ -16,7 +16,11 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
       .Method("Stop", &AudioSource::Stop);
 }
 
-void AudioSource::OnCreated() { Engine::Current().System<AudioSystem>(); }
+void AudioSource::OnCreated() { Engine::Current().System<AudioSystem>().Add(*this); }
+
+void AudioSource::OnDestroyed() {
+  if (AudioSystem* audio = Engine::Current().FindSystem<AudioSystem>()) audio->Remove(*this);
+}
 
 void AudioSource::OnEnabled() {
   if (playOnAwake) Play();

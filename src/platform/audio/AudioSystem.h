@@ -39,6 +39,9 @@ class AudioSystem : public EngineSystem {
   void SetMasterVolume(float volume);
   float masterVolume() const { return masterVolume_; }
   bool hasDevice() const { return device_.isOpen(); }
+  /// Sources join when created and leave when destroyed, so a frame walks them without a search.
+  void Add(AudioSource& source) { sources_.push_back(&source); }
+  void Remove(AudioSource& source) { std::erase(sources_, &source); }
   /// The run report's "audio" section: device, global volume, the sources playing now.
   Json Report() const;
 
@@ -58,6 +61,7 @@ class AudioSystem : public EngineSystem {
   float masterVolume_ = 1;  ///< the player's setting, 0..1
   std::map<std::string, AudioClipRef> clips_;
   std::map<unsigned, Voice> voices_;
+  std::vector<AudioSource*> sources_;  ///< live sources, in creation order
 };
 
 }  // namespace taiga

@@ -34,14 +34,21 @@ Engine::~Engine() {
   while (!systemCreation_.empty()) {
     const std::type_index last = systemCreation_.back();
     systemCreation_.pop_back();
+    systemSlots_.clear();  // no slot may outlive its system; look-ups go through the table meanwhile
     systems_.erase(last);  // a destructor that asks for a system gets it made and destroyed next
   }
+  systemSlots_.clear();
   if (gCurrent == this) gCurrent = nullptr;
 }
 
 Engine& Engine::Current() {
   TAIGA_ASSERT(gCurrent, "Engine::Current() with no engine");
   return *gCurrent;
+}
+
+size_t Engine::NextSystemSlot() {
+  static size_t next = 0;
+  return next++;
 }
 
 bool Engine::isDevelopmentBuild() const { return config_.development; }

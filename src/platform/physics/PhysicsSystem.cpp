@@ -243,6 +243,8 @@ WheelDesc PhysicsSystem::DescFor(const WheelCollider& w, const RigidBody& owner)
   d.motorTorque = w.motorTorque;
   d.brakeTorque = w.brakeTorque;
   d.steerAngle = w.steerAngle;
+  d.contactQuery = w.contactQuery;
+  d.width = w.width * scale;
   d.rollingResistance = w.rollingResistance;
   d.sinkage = w.sinkage;
   d.bulldozing = w.bulldozing;

@@ -9,6 +9,7 @@
 #include "platform/physics/JointBuilder.h"
 #include "platform/physics/PhysicsRecords.h"
 #include "platform/physics/SlotMap.h"
+#include "platform/physics/TerrainContact.h"
 
 namespace taiga {
 namespace physics_detail {
@@ -31,6 +32,13 @@ using namespace physics_detail;
 namespace {
 
 btTransform Translation(Vector3 v) { return btTransform(btQuaternion::getIdentity(), ToBt(v)); }
+
+void ClearFeedback(btJointFeedback& f) {
+  f.m_appliedForceBodyA.setZero();
+  f.m_appliedTorqueBodyA.setZero();
+  f.m_appliedForceBodyB.setZero();
+  f.m_appliedTorqueBodyB.setZero();
+}
 
 const float kMaxRayLength = 1e4f;  // m; longer rays are cut here (Bullet's boxes lose precision beyond)
 
@@ -70,6 +78,7 @@ struct PhysicsWorld::Impl {
     world.setGravity(ToBt(settings.gravity));
     world.getSolverInfo().m_numIterations = settings.solverIterations;
     gContactAddedCallback = &CombineMaterials;
+    RegisterTerrainContacts(dispatcher);
   }
 
   ~Impl() {
@@ -268,6 +277,9 @@ struct PhysicsWorld::Impl {
     const RotateOrder order = d.angularYMotion == JointMotion::Free && d.angularZMotion != JointMotion::Free ? RO_XZY : RO_XYZ;
     auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*a->rb, *other, frameA, frameB, order);
     JointBuilder::Configure(*c, d);
+    ClearFeedback(j.feedback);
+    c->setJointFeedback(&j.feedback);
+    c->enableFeedback(true);
     world.addConstraint(c.get(), true);
     a->rb->activate(true);
     j.constraint = std::move(c);
@@ -429,11 +441,54 @@ struct PhysicsWorld::Impl {
     q.queryTriggers = false;
     q.ignoreBody = b.id;
     RayHit hit;
-    if (!CastClosest(q, hit)) return {};
+    if (!(d.contactQuery == WheelContactQuery::Tyre ? CastTyre(q, d, frame, hit) : CastClosest(q, hit))) return {};
     WheelGround g{true, hit.point, hit.normal, {}, hit.collider};
     if (const BodyRec* ground = bodies.Get(hit.body); ground && ground->rb)
       g.groundVelocity = FromBt(ground->rb->getVelocityInLocalPoint(ToBt(g.point) - ground->rb->getCenterOfMassPosition()));
     return g;
+  }
+
+  // The tyre meets the ground where its circle first touches it: rays down the strut at points along the
+  // tread's length (out to 45 degrees of the rim each way) and across its width. A ray `ahead` m in front
+  // of the centre that hits `t` m down would touch the circle with the centre sqrt(r^2 - ahead^2) above the
+  // hit; the highest such centre wins. Its contact normal runs from the hit to that centre (a log or an
+  // edge pushes the tyre up and back), with the point set so the strut formula of the solver gives that
+  // centre exactly. `q` is the centre ray.
+  bool CastTyre(const RayQuery& q, const WheelDesc& d, Quaternion frame, RayHit& out) const {
+    static constexpr float kAlong[] = {0, -0.259f, 0.259f, -0.5f, 0.5f, -0.707f, 0.707f};  // sin 0, 15, 30, 45 deg
+    const Vector3 up = -q.direction, forward = frame * Vector3::forward(), right = frame * Vector3::right();
+    const float r = d.radius;
+    // Another sample must lift the tyre this much more than the centre line to take over, so flat
+    // ground keeps the plain ray's contact (no sideways or fore-and-aft push from rounding).
+    constexpr float kMargin = 0.002f;
+    bool any = false, rounded = false;
+    float bestRise = 0;  // height of the touching centre above the strut's lowest reach
+    Vector3 bestCentre;
+    auto probe = [&](Vector3 offset, float ahead) {
+      RayQuery p = q;
+      p.origin += offset;
+      RayHit hit;
+      if (!CastClosest(p, hit)) return;
+      const float lift = std::sqrt(std::max(r * r - ahead * ahead, 0.0f));
+      const float rise = q.maxDistance - hit.distance + lift;
+      if (any && rise <= bestRise + kMargin) return;
+      any = true;
+      bestRise = rise;
+      out = hit;
+      rounded = ahead != 0;
+      bestCentre = hit.point - offset + up * lift;  // the centre on the strut when the tyre touches there
+    };
+    for (float s : kAlong) probe(forward * (s * r), s * r);
+    // Across the tread the tyre is flat: ground under its side keeps the surface's own normal.
+    for (float side : {-0.4f, 0.4f}) probe(right * (side * d.width), 0);
+    if (!any || !rounded) return any;
+    Vector3 n = bestCentre - out.point;
+    if (n.sqrMagnitude() < 1e-8f || Vector3::Dot(n, up) <= 0) return true;  // keep the surface's own normal
+    n = n.normalized();
+    const float cosine = Vector3::Dot(n, up);
+    out.normal = n;
+    out.point += n * (r * (1 - cosine));
+    return true;
   }
 
   VehicleBody VehicleOf(const BodyRec& b) const {
@@ -448,6 +503,21 @@ struct PhysicsWorld::Impl {
     vb.velocity = FromBt(b.rb->getLinearVelocity());
     vb.angularVelocity = FromBt(b.rb->getAngularVelocity());
     vb.gravity = FromBt(b.rb->getGravity());
+    return vb;
+  }
+
+  // The wheels see what the body's joints (a trailer's hitch) pushed it with in the last step, as the
+  // joints will push again after them: tyres that hold the body at rest then hold against the hitch too,
+  // instead of the hitch's push being left over after the wheels each step (a parked rig would creep).
+  VehicleBody WithJointPush(const BodyRec& b, VehicleBody vb, float dt) const {
+    for (JointId id : b.joints) {
+      const JointRec* j = joints.Get(id);
+      if (!j || !j->constraint) continue;
+      const bool isA = j->desc.body == b.id;
+      const btJointFeedback& f = j->feedback;
+      vb.velocity += FromBt(isA ? f.m_appliedForceBodyA : f.m_appliedForceBodyB) * (dt / vb.mass);
+      vb.angularVelocity += vb.inverseInertiaWorld * FromBt(isA ? f.m_appliedTorqueBodyA : f.m_appliedTorqueBodyB) * dt;
+    }
     return vb;
   }
 
@@ -470,7 +540,7 @@ struct PhysicsWorld::Impl {
     if (b.wheels.empty() || !b.rb || b.kind != BodyKind::Dynamic) return;
     if (WheelInputsChanged(b)) b.rb->activate(true);
     if (!b.rb->isActive()) return;
-    const VehicleBody vb = VehicleOf(b);
+    const VehicleBody vb = WithJointPush(b, VehicleOf(b), dt);
     std::vector<Wheel*>& ws = scratchWheels;  // kept between vehicles and steps: no allocation per step
     std::vector<WheelGround>& ground = scratchGround;
     ws.clear();
@@ -507,6 +577,8 @@ struct PhysicsWorld::Impl {
     collisionEvents.clear();
     bodies.ForEach([&](BodyId, BodyRec& b) { BeginStep(b, dt); });
     bodies.ForEach([&](BodyId, BodyRec& b) { StepVehicle(b, dt); });
+    // Joints of sleeping bodies are not solved: they must not keep an old push.
+    joints.ForEach([](JointId, JointRec& j) { ClearFeedback(j.feedback); });
     const int n = std::max(settings.solverSubSteps, 1);
     for (int i = 0; i < n; ++i) world.stepSimulation(dt / float(n), 0, dt / float(n));
     bodies.ForEach([&](BodyId, BodyRec& b) { EndStep(b); });

@@ -14,7 +14,7 @@ void JointSpring::Reflect(TypeBuilder<JointSpring>& t) {
 void WheelCollider::Reflect(TypeBuilder<WheelCollider>& t) {
   TAIGA_FIELDS(t, WheelCollider, mass, radius, wheelDampingRate, suspensionDistance, forceAppPointDistance,
                center, suspensionSpring, forwardFriction, sidewaysFriction, motorTorque, brakeTorque,
-               steerAngle);
+               steerAngle, contactQuery, width);
 }
 
 const WheelState* WheelCollider::State() const {
@@ -61,6 +61,11 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
   }
   position = s->center;
   rotation = s->rotation;
+}
+
+float WheelCollider::suspensionPosition() const {
+  const WheelState* s = State();
+  return s && s->simulated ? s->suspensionPosition : suspensionDistance * transform().lossyScale().y;
 }
 
 RigidBody* WheelCollider::attachedRigidbody() const {

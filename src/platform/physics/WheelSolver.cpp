@@ -109,6 +109,7 @@ struct Tyre {
   float bumpSum = 0;             ///< N s the bump stop has pushed so far (travel used up)
   float gripF = 0, gripS = 0;    ///< friction coefficients at the present slips
   float peakF = 0, peakS = 0;    ///< coefficients at the curves' peaks: the axes of the friction ellipse
+  float kF = 0, kS = 0, kN = 0;  ///< inverse effective masses along forward, side (at the tyre) and normal (hub)
   float brakeLeft = -1;          ///< unused brake capacity (rad/s) holding a locked wheel, -1 when turning
   float spinBefore = 0;          ///< rad/s after motor and brake
   float sumF = 0, sumS = 0;      ///< impulses applied so far, N s
@@ -152,6 +153,10 @@ void PrepareTyre(Motion& m, Tyre& t, Quaternion frame, float load, float h) {
   t.gripS = Grip(d.sidewaysFriction, s.sidewaysSlip, stick);
   t.peakF = d.forwardFriction.stiffness * std::max(d.forwardFriction.extremumValue, d.forwardFriction.asymptoteValue);
   t.peakS = d.sidewaysFriction.stiffness * std::max(d.sidewaysFriction.extremumValue, d.sidewaysFriction.asymptoteValue);
+  // The body's centre of mass moves only between sub-steps, so its effective masses hold for every pass.
+  t.kF = m.InverseMassAt(t.contact.application, t.forward);
+  t.kS = m.InverseMassAt(t.contact.application, t.side);
+  if (t.contact.position < 0) t.kN = m.InverseMassAt(t.contact.point, n);
   Bulldoze(m, t, vLong, vLat, load, h);
 }
 
@@ -163,7 +168,7 @@ void SolveBump(Motion& m, Tyre& t, float h) {
   const Vector3 n = t.ground->normal;
   const float approach = Vector3::Dot(m.PointVelocity(t.contact.point) - t.ground->groundVelocity, n);
   const float bias = std::min(kPushOut * std::max(0.0f, -t.contact.position - kSlop) / h, kMaxPush);
-  const float sum = std::max(0.0f, t.bumpSum + (bias - approach) / m.InverseMassAt(t.contact.point, n));
+  const float sum = std::max(0.0f, t.bumpSum + (bias - approach) / t.kN);
   const float dj = sum - t.bumpSum;
   t.bumpSum = sum;
   m.ApplyImpulse(n * dj, t.contact.point);
@@ -184,8 +189,7 @@ void SolveTyre(Motion& m, Tyre& t, float h) {
   const bool locked = t.brakeLeft >= 0;
   const Vector3 vc = m.PointVelocity(t.contact.application) - t.ground->groundVelocity;
   const float vLong = Vector3::Dot(vc, t.forward), vLat = Vector3::Dot(vc, t.side);
-  const float kF = m.InverseMassAt(t.contact.application, t.forward);
-  const float kS = m.InverseMassAt(t.contact.application, t.side);
+  const float kF = t.kF, kS = t.kS;
   const float surface = (locked ? 0.0f : omega) * d.radius;
   float f = Mathf::Clamp(t.sumF + (surface - vLong) / (locked ? kF : kF + d.radius * d.radius / inertia), -limitF, limitF);
   float s = Mathf::Clamp(t.sumS - vLat / kS, -limitS, limitS);
@@ -222,7 +226,7 @@ void Unground(Wheel& wheel, float h) {
 
 // Passes over the tyres per sub-step; a vehicle resting on bump stops (statically indeterminate) needs more
 // to settle its load without creeping.
-constexpr int kFrictionPasses = 4;
+constexpr int kFrictionPasses = 2;
 constexpr int kBumpStopPasses = 8;
 
 // One sub-step of every wheel: springs first (so the tyres know their load), then bump stops and tyres

@@ -9,6 +9,9 @@
 
 namespace taiga {
 
+/// How a wheel looks for the ground under it.
+enum class WheelContactQuery { Ray, Tyre };
+
 /// Set-up and inputs of one ray-cast wheel, in the vehicle body's space. Field names follow the wheel
 /// collider of the game's content.
 struct WheelDesc {
@@ -28,6 +31,10 @@ struct WheelDesc {
   float brakeTorque = 0;                ///< N m, >= 0
   float steerAngle = 0;                 ///< degrees about the wheel's up axis, positive to the right
   int layerMask = -1;                   ///< layers the suspension ray sees
+  /// How the wheel finds the ground: one ray down the strut (cheap: traffic, distant trucks), or the tyre,
+  /// rays over its tread and round its radius so edges, logs and gaps meet the tyre, not its centre line.
+  WheelContactQuery contactQuery = WheelContactQuery::Ray;
+  float width = 0.3f;                   ///< m, tyre tread width (the tyre query)
   // The ground under the tyre (set per step by the game from its surface):
   float rollingResistance = 0;          ///< rolling-resistance coefficient: holds the spin with c x load x radius
   float sinkage = 0;                    ///< m the wheel sinks into the ground at full load (kSinkLoad)

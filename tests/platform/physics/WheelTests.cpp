@@ -328,5 +328,76 @@ TEST(WheelCollider, GroundModelSlowsAndSinksThePerSurfaceAmount) {
   EXPECT_GT(lost[3] - lost[2], 0.15f) << "bulldozing the soft ground does";
 }
 
+// ---- Tyre contact ------------------------------------------------------------------------------------
+
+WheelDesc TruckWheel(WheelContactQuery query) {
+  WheelDesc w = CarWheel();
+  w.radius = 0.5f;  // a 1 m wheel
+  w.width = 0.35f;
+  w.contactQuery = query;
+  return w;
+}
+
+TEST(WheelContact, TyreStandsOverATwentyCentimetreGapThatSwallowsTheRay) {
+  struct Case {
+    WheelContactQuery query;
+    float minDip, maxDip;  // m the wheel over the gap hangs lower than the one on solid ground
+  } cases[] = {{WheelContactQuery::Tyre, -0.005f, 0.02f}, {WheelContactQuery::Ray, 0.1f, 1.0f}};
+  for (const Case& c : cases) {
+    WheelWorld t;
+    // Two slabs with a 0.2 m gap across x at z = 1.5, a deep floor beneath.
+    t.StaticBox({0, -0.5f, -48.6f}, {20, 1, 100});
+    t.StaticBox({0, -0.5f, 51.6f}, {20, 1, 100});
+    t.StaticBox({0, -3.5f, 0}, {20, 1, 20});
+    TestVehicle v = MakeVehicle(t.world, {0, 0.75f, 0}, {}, 1000, 2, TruckWheel(c.query), {2, 0.5f, 4});
+    t.SetAll(v, 0, 3000);
+    t.Simulate(4);
+    const WheelState& front = t.world.GetWheelState(v.wheels[0]);  // z +1.5, over the gap
+    const WheelState& rear = t.world.GetWheelState(v.wheels[2]);
+    const float dip = rear.center.y - front.center.y;
+    EXPECT_GT(dip, c.minDip) << int(c.query);
+    EXPECT_LT(dip, c.maxDip) << int(c.query);
+  }
+}
+
+TEST(WheelContact, TyreClimbsATwentyFiveCentimetreLogSmoothlyAtWalkingPace) {
+  struct Case {
+    WheelContactQuery query;
+    bool smooth;
+  } cases[] = {{WheelContactQuery::Tyre, true}, {WheelContactQuery::Ray, false}};
+  for (const Case& c : cases) {
+    WheelWorld t;
+    t.Floor();
+    BodyId log = t.world.CreateBody({BodyKind::Static, {0, 0.125f, 4}, {}, {}});
+    ColliderDesc capsule;
+    capsule.shape.type = ShapeType::Capsule;
+    capsule.shape.radius = 0.125f;
+    capsule.shape.height = 4;
+    capsule.shape.direction = 0;
+    t.world.AddCollider(log, capsule);
+    TestVehicle v = MakeVehicle(t.world, {0, 0.75f, 0}, {}, 1000, 2, TruckWheel(c.query), {2, 0.5f, 4});
+    t.Simulate(2);
+    const float rest = t.world.GetWheelState(v.wheels[0]).center.y;
+    float peak = 0, biggestStep = 0, last = rest;
+    t.Simulate(8, [&] {
+      const float speed = t.world.GetVelocity(v.body).z;
+      t.SetAll(v, speed < 1.4f ? 400.0f : 0.0f, 0);  // walking pace
+      const float y = t.world.GetWheelState(v.wheels[0]).center.y;
+      peak = std::max(peak, y - rest);
+      biggestStep = std::max(biggestStep, std::fabs(y - last));
+      last = y;
+    });
+    if (c.smooth) {
+      // Measured: the wheel rises 0.25 m, at most 0.065 m in a step; the truck drives on over the log.
+      EXPECT_GT(t.world.GetPosition(v.body).z, 5) << "the front wheels got over the log";
+      EXPECT_GT(peak, 0.2f);
+      EXPECT_LT(biggestStep, 0.1f) << "the tyre rises onto the log over several steps";
+    } else {
+      // Measured: the ray's wheel jumps 0.3 m in one step when its centre line reaches the log.
+      EXPECT_GT(biggestStep, 0.2f) << "the ray jumps up when the centre line reaches the log";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace taiga
