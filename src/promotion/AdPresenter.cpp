@@ -8,9 +8,7 @@ namespace taiga {
 TAIGA_REGISTER(AdPresenter)
 
 void AdPresenter::Reflect(TypeBuilder<AdPresenter>& t) {
-  t.Field("show_on_first_run", &AdPresenter::show_on_first_run)
-      .Field("show_on_timer", &AdPresenter::show_on_timer)
-      .Field("timer", &AdPresenter::timer)
+  TAIGA_FIELDS(t, AdPresenter, show_on_first_run, show_on_timer, timer)
       .Method("ShowNow", &AdPresenter::ShowNow)
       .Method("CloseFakeAd", &AdPresenter::CloseFakeAd)
       .Method("PauseOn", &AdPresenter::PauseOn)

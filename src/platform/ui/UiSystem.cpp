@@ -266,6 +266,7 @@ void UiSystem::BuildDrawList(UiDrawList& list) {
 
 void UiSystem::Render() {
   if (!SDL_GL_GetCurrentContext() || rendererFailed_) return;
+  if (const RenderSystem* render = engine_.FindSystem<RenderSystem>(); render && render->SkipsThisFrame()) return;
   if (!renderer_) {
     renderer_ = std::make_unique<UiRenderer>();
     if (!renderer_->Initialize()) {

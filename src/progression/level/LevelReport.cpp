@@ -1,6 +1,7 @@
 #include "progression/level/LevelReport.h"
 
 #include "platform/engine/RunReport.h"
+#include "progression/profile/PlayerData.h"
 #include "progression/level/GameManager.h"
 #include "core/LoseReason.h"
 #include "progression/level/MissionTimer.h"
@@ -47,6 +48,7 @@ Json MissionJson() {
           {"mode", EnumToString(PlayerData::GetGameRegime())},
           {"kind", task.Kind()},
           {"actionRequired", EnumToString(task.actionRequired)},
+          {"kind", task.Kind()},
           {"carType", EnumToString(task.carType)},
           {"reward", task.reward},
           {"night", task.night},

@@ -10,12 +10,7 @@ namespace taiga {
 TAIGA_REGISTER(MissionTimer)
 
 void MissionTimer::Reflect(TypeBuilder<MissionTimer>& t) {
-  t.Field("timerText", &MissionTimer::timerText)
-      .Field("timerObj", &MissionTimer::timerObj)
-      .Field("residualTime", &MissionTimer::residualTime)
-      .Field("timerActive", &MissionTimer::timerActive)
-      .Field("levels", &MissionTimer::levels)
-      .Field("time", &MissionTimer::time)
+  TAIGA_FIELDS(t, MissionTimer, timerText, timerObj, residualTime, timerActive, levels, time)
       .Method("StartCountDown", &MissionTimer::StartCountDown)
       .Method("AddTime", &MissionTimer::AddTime);
 }

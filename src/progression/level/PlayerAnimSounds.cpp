@@ -1,4 +1,4 @@
-#include "progression/PlayerAnimSounds.h"
+#include "progression/level/PlayerAnimSounds.h"
 
 #include "progression/level/AudioManager.h"
 
