@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/Api.h"
+#include "platform/engine/RunReport.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/autopilot/Autopilot.h"

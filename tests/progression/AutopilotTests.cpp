@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/engine/Api.h"
+#include "platform/engine/RunReport.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
