@@ -1,6 +1,7 @@
 #include "damage/DamageController.h"
 
 #include "equipment/CarEvacuation.h"
+#include "platform/engine/Json.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "platform/ui/UiText.h"
 #include "progression/level/CarView.h"

@@ -7,6 +7,7 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/RunReport.h"
 #include "platform/engine/Api.h"
+#include "platform/engine/RunReport.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/autopilot/Autopilot.h"

@@ -1,6 +1,7 @@
 #include "progression/menu/MenuReport.h"
 
 #include "platform/engine/Api.h"
+#include "platform/engine/RunReport.h"
 #include "platform/ui/UiImage.h"
 #include "progression/garage/GarageMenu.h"
 #include "progression/menu/MenuController.h"

@@ -1,4 +1,5 @@
 #include "platform/input/InputSystem.h"
+#include "platform/engine/RunReport.h"
 #include "progression/level/GameManager.h"
 #include "progression/level/LevelReport.h"
 #include "progression/level/TaskController.h"
