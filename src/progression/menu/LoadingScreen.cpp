@@ -7,6 +7,9 @@ TAIGA_REGISTER(LoadingScreen)
 namespace {
 // Bar positions of the stages: shown, scene asked for, scene built, its first frame run.
 constexpr float kShown = 0.1f, kRequested = 0.35f, kBuilt = 0.85f, kStarted = 1.0f;
+// Frames the new scene runs behind the full bar, so that its camera has found the truck before the
+// screen lifts (a tenth of a second at 60 frames a second).
+constexpr int kSettleFrames = 6;
 }  // namespace
 
 void LoadingScreen::Reflect(TypeBuilder<LoadingScreen>& t) {
@@ -65,9 +68,11 @@ void LoadingScreen::OnFrame() {
     case Stage::Requested: return;  // the load happens at the end of this frame
     case Stage::Built:
       stage_ = Stage::Started;
+      settleFrames_ = 0;
       SetProgress(kStarted);
       return;
     case Stage::Started:
+      if (++settleFrames_ < kSettleFrames) return;
       stage_ = Stage::Idle;
       if (panel) panel->SetActive(false);
       return;

@@ -10,7 +10,7 @@ namespace taiga {
 
 /// The loading screen between the menu and the levels: Load(scene) shows it with its bar, lets one frame
 /// draw it, then loads the scene; the bar fills as the scene is built and its objects start, and the
-/// screen goes once the new scene has run its first frame. Lives across scene loads (a second one that
+/// screen goes a few frames after the new scene's first one (its camera has found the truck by then). Lives across scene loads (a second one that
 /// arrives with a scene removes itself). Without a loading screen Load loads the scene directly.
 class LoadingScreen : public Component {
   TAIGA_COMPONENT(LoadingScreen)
@@ -39,6 +39,7 @@ class LoadingScreen : public Component {
 
   Stage stage_ = Stage::Idle;
   std::string scene_;
+  int settleFrames_ = 0;  ///< frames the new scene has run behind the full bar
   Event<const std::string&>::Id loadedId_ = 0;
   static inline int loads_ = 0;
 };
