@@ -142,9 +142,9 @@ def crane_mount(base, prefab):
     return dict(obj("Crane",[0,top-0.1,z1-0.1],[0,180,0]),prefab=prefab)
 
 variant("LoggingTruck","Ural","The logging truck: the Ural with a loader crane behind the cab and a log bed with stakes, a headboard, the load-bed trigger (LogTrigger, LogsLoadTrigger) and the load space (CargoCollider).",
-  [crane_mount("Ural","LoggingCrane")]+bed("Ural"), [{"type":"CarEvacuation"}])
+  [crane_mount("Ural","LoggingCrane")]+bed("Ural"), [{"type":"CarEvacuation"},{"type":"LoggingTruckModification"}])
 variant("TimberTruck","Maz","The timber truck: the Maz with the timber crane (rate-limited joints) behind the cab and a long log bed.",
-  [crane_mount("Maz","TimberCrane")]+bed("Maz",4), [{"type":"CarEvacuation"}])
+  [crane_mount("Maz","TimberCrane")]+bed("Maz",4), [{"type":"CarEvacuation"},{"type":"TimberTruckModification"}])
 variant("HarvesterTruck","Kraz","The harvester: the Kraz with a felling head on a crane behind the cab and a log bed to lay felled trunks on.",
   [crane_mount("Kraz","HarvesterCrane")]+bed("Kraz"), [{"type":"CarEvacuation"}])
 
