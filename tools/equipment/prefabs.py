@@ -41,7 +41,7 @@ write("CargoBarrel", {
 
 # ---------------- loader crane (shared by the logging and timber variants and the harvester)
 L1=3.8; L2=3.6
-REST1=-50; REST2=115
+REST1=-50; REST2=140
 def crane(kind, name, comment, color):
     head=[]
     rotator_q = r4(qmul(qx(-(REST1+REST2)), qy(90)))
@@ -51,7 +51,7 @@ def crane(kind, name, comment, color):
             return obj(nm,[0,-0.25,z],[pitch,0,0],[{"type":"RigidBody","isKinematic":True,"useGravity":False}],[
                 box("Arm",[0,-0.45,0],[0.5,0.9,0.1],STEEL,collider=True,layer=CRANE),
                 box("Claw",[0,-0.88,0.12*sign],[0.5,0.08,0.28],DARK,collider=True,layer=CRANE),
-                obj("GripZone",[0,-0.7,0.35*sign],None,[{"type":"SphereCollider","radius":0.3,"isTrigger":True},{"type":"HarvesterHand"}],id=zone,layer=CRANE)],id=idn)
+                obj("GripZone",[0,-0.7,0.35*sign],None,[{"type":"SphereCollider","radius":0.15,"isTrigger":True},{"type":"HarvesterHand"}],id=zone,layer=CRANE)],id=idn)
         head=[box("HeadFrame",[0,-0.12,0],[0.7,0.25,0.7],STEEL),
               box("SawBar",[0,-1.05,0],[0.9,0.05,0.12],DARK),
               arm("jawTop","JawTop",-0.32,1,30,"zoneTop"),
