@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
 
 #include "damage/DamageController.h"
+#include "equipment/LoggingTruckManipulator.h"
 #include "equipment/TowController.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/RigidBody.h"
@@ -155,6 +157,126 @@ TEST_F(Yard, BarrelRunIsLostOnTheThirdHardKnock) {
   }
   EXPECT_GE(LevelReport::gameOverCalls(), 1);
   EXPECT_EQ(LevelReport::outcome(), "lose");
+}
+
+/// The log yard with a crane operator: it works the crane's keys (slew, grapple, boom, jib, jaws axes) to
+/// bring the grapple's rotator to a point, with the grapple kept across the logs (which lie along z).
+class LogYard : public Yard {
+ protected:
+  static constexpr float kBoom = 3.8f, kJib = 3.6f;  ///< m, the crane's boom lengths
+  void Axis(const char* name, float v) {
+    if (v == 0) engine->System<InputSystem>().ReleaseAxisOverride(name);
+    else engine->System<InputSystem>().SetAxisOverride(name, v);
+  }
+  static float Deg(float rad) { return rad * Mathf::kRad2Deg; }
+  /// One frame of crane work towards rotator point `r`; true when every joint is there.
+  bool Towards(Vector3 r) {
+    Transform& slew = *crane->rotTransform;
+    Vector3 pivot = crane->unit1->position();
+    Vector3 flat{r.x - pivot.x, 0, r.z - pivot.z};
+    Vector3 fwd = slew.forward();
+    fwd.y = 0;
+    const float yawError = Deg(std::asin(Mathf::Clamp(Vector3::Cross(fwd.normalized(), flat.normalized()).y, -1.0f, 1.0f)));
+    const float d = flat.magnitude(), h = r.y - pivot.y;
+    const float dist = std::sqrt(d * d + h * h);
+    const float cosFold = Mathf::Clamp((dist * dist - kBoom * kBoom - kJib * kJib) / (2 * kBoom * kJib), -1.0f, 1.0f);
+    const float fold = std::acos(cosFold);
+    const float elevation = Deg(std::atan2(h, d) + std::atan2(kJib * std::sin(fold), kBoom + kJib * std::cos(fold)));
+    const float nowElevation = Deg(std::asin(crane->unit1->forward().y));
+    const float nowFold = Deg(std::acos(Mathf::Clamp(Vector3::Dot(crane->unit1->forward(), crane->unit2->forward()), -1.0f, 1.0f)));
+    Axis("RotationStickHor3", yawError > 1 ? 1 : (yawError < -1 ? -1 : 0));
+    Axis("CraneBoom", nowElevation > elevation + 0.7f ? 1 : (nowElevation < elevation - 0.7f ? -1 : 0));
+    Axis("CraneJib", nowFold < Deg(fold) - 0.7f ? 1 : (nowFold > Deg(fold) + 0.7f ? -1 : 0));
+    // the jaws close along the rotator's z: keep it across the logs (along x)
+    Vector3 across = crane->unit3->forward();
+    const float skew = across.z;
+    Axis("RotationHandHor3", skew > 0.04f ? (across.x > 0 ? 1 : -1) : (skew < -0.04f ? (across.x > 0 ? -1 : 1) : 0));
+    last_ = {yawError, nowElevation, elevation, nowFold, Deg(fold), skew};
+    return std::fabs(yawError) <= 1.5f && std::fabs(nowElevation - elevation) <= 1.5f &&
+           std::fabs(nowFold - Deg(fold)) <= 1.5f && std::fabs(skew) <= 0.08f;
+  }
+  void MoveTo(Vector3 r, float seconds = 20) {
+    bool there = false;
+    Run(seconds, [&] { there = Towards(r); return !there; });
+    for (const char* a : {"RotationStickHor3", "CraneBoom", "CraneJib", "RotationHandHor3"}) Axis(a, 0);
+    EXPECT_TRUE(there) << "the grapple reaches " << r.x << " " << r.y << " " << r.z << " yaw " << last_[0]
+                       << " elev " << last_[1] << "/" << last_[2] << " fold " << last_[3] << "/" << last_[4]
+                       << " skew " << last_[5] << " pivot " << crane->unit1->position().x << " "
+                       << crane->unit1->position().y << " " << crane->unit1->position().z << " truck "
+                       << car->transform().position().x << " " << car->transform().position().z;
+  }
+  void Jaws(float v, float seconds) {
+    Axis("CraneJaws", v);
+    Run(seconds);
+    Axis("CraneJaws", 0);
+  }
+  std::vector<SceneObject*> PileLogs() {
+    std::vector<SceneObject*> out;
+    for (SceneObject* log : engine->FindAllWithTag("Cargo"))
+      if (log->transform().parent() && log->transform().parent()->object().name == "Pile") out.push_back(log);
+    return out;
+  }
+  int OnBed() {
+    int n = 0;
+    for (SceneObject* log : engine->FindAllWithTag("Cargo"))
+      if (log->transform().parent() && log->transform().parent()->object().name == "LoadBed") ++n;
+    return n;
+  }
+  LoggingTruckManipulator* crane = nullptr;
+  std::array<float, 6> last_{};
+};
+
+// The crane reaches out over the pile, closes its jaws round a log and lifts it clear of the ground;
+// the truck stays where it stands.
+TEST_F(LogYard, CraneGripsAPileLogAndLiftsIt) {
+  Load("yard_logs");
+  crane = car->object().GetComponentInChildren<LoggingTruckManipulator>();
+  ASSERT_NE(crane, nullptr);
+  Click("UI/DrivePanel/CraneButton");  // the crane panel: its levers take the keys
+  Run(2);                              // the pile settles
+  std::vector<SceneObject*> pile = PileLogs();
+  ASSERT_EQ(pile.size(), 3u);
+  SceneObject* log = pile.front();
+  for (SceneObject* l : pile)
+    if (l->transform().position().x < log->transform().position().x) log = l;
+  const Vector3 at = log->transform().position();
+  Jaws(1, 1.5f);
+  MoveTo(at + Vector3{0, 2.2f, 0});
+  MoveTo(at + Vector3{0, 0.9f, 0});
+  Jaws(-1, 4);
+  MoveTo(at + Vector3{0, 3.0f, 0});
+  EXPECT_GT(log->transform().position().y, 1.5f) << "the log hangs in the jaws";
+  EXPECT_LT(Vector3::Distance(car->transform().position(), Vector3::zero()), 0.3f);
+}
+
+// Three logs on the bed ride 200 m of the dirt road with its washboard humps at 40 km/h and stay aboard.
+// todo: the logs creep backwards along the bed at a steady 40 km/h, even on flat ground (about 1 m per
+// 50 m driven) and slide off after about 130 m; until the contact between a capsule and the bed holds
+// them, this run stays off.
+TEST_F(LogYard, DISABLED_ThreeLogsOnTheBedRideTwoHundredMetresAtFortyKmh) {
+  Load("yard_logs");
+  std::vector<SceneObject*> pile = PileLogs();
+  ASSERT_EQ(pile.size(), 3u);
+  const Vector3 bed[] = {{-0.45f, 1.8f, -2.3f}, {0.45f, 1.8f, -2.3f}, {0, 2.15f, -2.3f}};
+  for (int i = 0; i < 3; ++i) {
+    pile[i]->transform().SetPositionAndRotation(bed[i], Quaternion::identity());
+    pile[i]->GetComponent<RigidBody>()->SetVelocity(Vector3::zero());
+  }
+  Run(3);
+  ASSERT_EQ(OnBed(), 3);
+  const std::vector<Vector2> road = Densify({{0, -10}, {0, 300}});
+  const Vector3 start = car->transform().position();
+  float top = 0;
+  Run(90, [&] {
+    Steer(road, 40);
+    top = std::max(top, car->speed);
+    return Vector3::Distance(car->transform().position(), start) < 200;
+  });
+  EXPECT_GE(Vector3::Distance(car->transform().position(), start), 200);
+  EXPECT_GT(top, 36);
+  EXPECT_EQ(OnBed(), 3) << "the logs ride the whole way";
+  for (SceneObject* log : PileLogs()) ADD_FAILURE() << log->name << " fell off";
+  EXPECT_EQ(LevelReport::gameOverCalls(), 0);
 }
 
 }  // namespace

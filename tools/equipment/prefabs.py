@@ -11,13 +11,12 @@ CRANE=8; CARGO=9
 # ---------------- cargo
 LOG_R=0.18; LOG_L=6.0
 write("CargoLog", {
- "comment":"A 6 m pine log, 0.36 m thick, about 490 kg: a capsule body on the Cargo layer, tagged Cargo. Sleeps once at rest (LoggingTruckLog lowers its threshold); the damper undoes jumps that crane parts give it.",
+ "comment":"A 6 m pine log, 0.36 m thick, about 490 kg: a capsule body on the Cargo layer, tagged Cargo. Sleeps once at rest (LoggingTruckLog lowers its threshold). No velocity damper: on a moving truck every bump would cost it a tenth of its speed and it would creep off the bed.",
  "name":"CargoLog","tag":"Cargo","layer":"Cargo",
  "components":[
-  {"type":"RigidBody","mass":490,"angularDrag":1.5,"drag":0.05,"interpolation":"Interpolate"},
-  {"type":"CapsuleCollider","radius":LOG_R,"height":LOG_L,"direction":2,"sharedMaterial":"Log"},
-  {"type":"LoggingTruckLog"},
-  {"type":"kostilBody","SelfRigidbody":"self"}],
+  {"type":"RigidBody","mass":490,"angularDrag":1.5,"drag":0,"interpolation":"Interpolate"},
+  {"type":"CapsuleCollider","radius":LOG_R,"height":LOG_L,"direction":2,"sharedMaterial":{"name":"Log","staticFriction":0.9,"dynamicFriction":0.9}},
+  {"type":"LoggingTruckLog"}],
  "id":"self",
  "children":[
   cyl("Bark",[0,0,0],LOG_R,LOG_L-0.04,BARK,rot=[90,0,0],segments=8),
