@@ -26,6 +26,7 @@ struct CommandLine {
   std::string inspectSave;
   std::string mode;  ///< "story" or "career"
   int level = 0;
+  bool levelGiven = false;  ///< --level was on the command line (0 is a valid level)
   std::string truck;
   bool autopilot = false;  ///< an AI driver plays the level's mission
   /// --spawn X Z [YAW]: where the player's truck is put on the ground after the first frame.

@@ -98,6 +98,20 @@ TEST_F(GameManagerTest, NextLevelStopsAtTwenty) {
   EXPECT_EQ(SaveFile::Read(SavePath()).data.missionLevel, 2);
 }
 
+// The win screen leaves the game paused; "Last level" must start the highest unlocked level running, and
+// keep it as the level when the new level reloads the saved profile.
+TEST_F(GameManagerTest, LoadLastResumesTheTimeAndSavesTheHighestLevel) {
+  StartLevel(GameRegime::Story, 2);
+  PlayerData::highestLevelStory = 5;
+  Time::SetTimeScale(0);
+  gm_->LoadLast();
+  Frames(1);
+  EXPECT_EQ(engine().sceneName(), "game");
+  EXPECT_EQ(PlayerData::missionLevel, 5);
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_EQ(SaveFile::Read(SavePath()).data.missionLevel, 5);
+}
+
 TEST_F(GameManagerTest, LowGearTwiceRestoresTheGearbox) {
   StartLevel(GameRegime::Story, 1);
   VdxCarControllerV2* c = Controller();

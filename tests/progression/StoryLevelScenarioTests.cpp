@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "platform/engine/Api.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/RunReport.h"
 #include "platform/input/InputSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
@@ -12,18 +14,17 @@
 #include "progression/level/LevelReport.h"
 #include "progression/profile/PlayerData.h"
 #include "progression/profile/SaveFile.h"
+#include "support/ScratchFolder.h"
 
 namespace taiga::test {
 namespace {
 
-// Story level 1 of the real content, started as `--mode story --level 1` does and driven by an input
-// script: full throttle from the start to the zone 60 m ahead.
+// Levels of the real content, started as `--mode story --level N` does; level 0, the training run, is
+// driven by an input script: full throttle from the start to the zone 60 m ahead on the highway.
 class StoryLevelScenario : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir_ = std::filesystem::temp_directory_path() / ("taiga-scenario-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
+    dataDir_ = test::FreshScratchFolder("taiga-scenario");
     DataFolder::SetOverride(dataDir_);
     SettingsStore::Instance().Open(dataDir_);
     PlayerData::ResetProcessState();
@@ -41,7 +42,7 @@ class StoryLevelScenario : public ::testing::Test {
     SettingsStore::Instance().Close();
     DataFolder::SetOverride({});
     Time::SetTimeScale(1);
-    std::filesystem::remove_all(dataDir_);
+    test::RemoveScratchFolder(dataDir_);
   }
 
   std::filesystem::path dataDir_;
@@ -55,20 +56,20 @@ TEST_F(StoryLevelScenario, DrivingIntoTheZoneWinsPaysAndUnlocks) {
   InputScript script;
   ASSERT_TRUE(script.Parse("0.5 key W down\n", error)) << error;
   input.PlayScript(script);
-  ASSERT_TRUE(StartLevelFromCommandLine(GameRegime::Story, 1));
+  ASSERT_TRUE(StartLevelFromCommandLine(GameRegime::Story, 0));
   ASSERT_TRUE(GameManager::instance);
-  const int reward = 500;  // Story mission 1 of the game scene
+  const int reward = 100;  // Story mission 0 of the game scene
   const Vector3 start = GameManager::instance->playerTransform->position();
   for (int frame = 0; frame < 60 * 40 && LevelReport::outcome() == "none"; ++frame) engine_->RunFrame(1.0f / 60.0f);
   // The truck drove there: the finish sphere (radius 4) sits on the zone 60 m ahead of the start.
-  EXPECT_GT(GameManager::instance->playerTransform->position().z - start.z, 50.0f);
+  EXPECT_GT(Vector3::Distance(GameManager::instance->playerTransform->position(), start), 50.0f);
   for (int frame = 0; frame < 90; ++frame) engine_->RunFrame(1.0f / 60.0f);  // the win screen counts up
 
   const Json report = RunReport::CollectSections();
   EXPECT_EQ(report["outcome"], "win");
   EXPECT_EQ(report["gameOverCalls"], 0);
   EXPECT_EQ(report["profile"]["gold"], 1500 + reward);
-  EXPECT_EQ(report["profile"]["highestLevelStory"], 2);
+  EXPECT_EQ(report["profile"]["highestLevelStory"], 1) << "level 0 is below the highest unlocked level";
   EXPECT_EQ(report["profile"]["GameRegime"], "Story");
   EXPECT_EQ(report["profile"]["playerCars"].size(), 5u);
   EXPECT_EQ(Time::timeScale(), 0.0f);
@@ -76,7 +77,7 @@ TEST_F(StoryLevelScenario, DrivingIntoTheZoneWinsPaysAndUnlocks) {
   SettingsStore::Instance().Close();
   SettingsStore::Instance().Open(dataDir_);
   EXPECT_EQ(SettingsStore::Instance().GetInt("GoldCurrent"), 1500 + reward);
-  EXPECT_EQ(SaveFile::Read(dataDir_ / "playerDatav0_1.dat").data.highestLevelStory, 2);
+  EXPECT_EQ(SaveFile::Read(dataDir_ / "playerDatav0_1.dat").data.highestLevelStory, 1);
 }
 
 TEST_F(StoryLevelScenario, StandingStillOnTheTimedLevelLoses) {
@@ -91,12 +92,12 @@ TEST_F(StoryLevelScenario, StandingStillOnTheTimedLevelLoses) {
   EXPECT_TRUE(Engine::Current().Find("LevelUI/LoseScreen"));
 }
 
-TEST_F(StoryLevelScenario, TruckInTheSwampLoses) {
+TEST_F(StoryLevelScenario, TruckInTheDeepRiverLoses) {
   ASSERT_TRUE(StartLevelFromCommandLine(GameRegime::Story, 1));
   for (int frame = 0; frame < 30; ++frame) engine_->RunFrame(1.0f / 60.0f);
-  SceneObject* swamp = Engine::Current().Find("Swamp");
-  ASSERT_TRUE(swamp);
-  GameManager::instance->playerTransform->SetPosition(swamp->transform().position() + Vector3(0, 0.5f, 0));
+  SceneObject* river = Engine::Current().Find("DeepWater");
+  ASSERT_TRUE(river);
+  GameManager::instance->playerTransform->SetPosition(river->transform().position());
   for (int frame = 0; frame < 30; ++frame) engine_->RunFrame(1.0f / 60.0f);
   EXPECT_EQ(LevelReport::outcome(), "lose");
   EXPECT_GE(LevelReport::gameOverCalls(), 1);

@@ -41,6 +41,10 @@ rcConfig MakeConfig(const NavMeshSettings& s, const float* bmin, const float* bm
   c.walkableSlopeAngle = s.agentMaxSlope;
   c.walkableHeight = int(std::ceil(s.agentHeight / c.ch));
   c.walkableClimb = int(std::floor(s.agentMaxClimb / c.ch));
+  // A grid coarsened for a large level steps a walkable slope by more than the climb in one cell, which
+  // would cut every hillside into islands: the climb then covers the largest walkable slope over one cell.
+  if (c.cs > s.cellSize)
+    c.walkableClimb = std::max(c.walkableClimb, int(std::ceil(c.cs * std::tan(s.agentMaxSlope * 3.14159265f / 180) / c.ch)));
   c.walkableRadius = int(std::ceil(s.agentRadius / c.cs));
   c.maxEdgeLen = int(s.edgeMaxLength / c.cs);
   c.maxSimplificationError = s.edgeMaxError;

@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <tuple>
 
@@ -10,6 +11,7 @@
 #include "platform/render/components/Light.h"
 #include "platform/render/components/LineRenderer.h"
 #include "platform/render/components/MeshFilter.h"
+#include "platform/render/components/MeshInstances.h"
 #include "platform/render/components/MeshRenderer.h"
 #include "platform/render/components/ParticleSystem.h"
 #include "platform/render/components/RenderSettings.h"
@@ -56,14 +58,26 @@ int RenderSystem::Width() const { return window_.width(); }
 int RenderSystem::Height() const { return window_.height(); }
 
 void RenderSystem::Render() {
-  if (isOpen()) renderer_.Render(BuildFrame(), Width(), Height());
+  if (isOpen() && !SkipsThisFrame()) renderer_.Render(BuildFrame(), Width(), Height());
 }
+
+bool RenderSystem::SkipsThisFrame() const { return window_.isHeadless() && screenshotPath_.empty(); }
 
 void RenderSystem::EndFrame() {
   if (!isOpen()) return;
-  if (!screenshotPath_.empty()) renderer_.ReadPixels(Width(), Height()).SavePng(screenshotPath_);
+  if (!screenshotPath_.empty()) {
+    // Written beside the target and renamed over it, so that what the path held stays until a whole
+    // picture replaces it.
+    const std::string partial = screenshotPath_ + ".partial";
+    if (renderer_.ReadPixels(Width(), Height()).SavePng(partial) && std::rename(partial.c_str(), screenshotPath_.c_str()) == 0) {
+      screenshotWritten_ = true;
+    } else {
+      std::remove(partial.c_str());
+    }
+  }
+  const bool skipped = SkipsThisFrame();
   screenshotPath_.clear();
-  window_.Present();
+  if (!skipped) window_.Present();
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {
@@ -130,6 +144,8 @@ void RenderSystem::AddMeshes(RenderFrame& frame) {
     }
     for (const Matrix4x4& m : models) frame.draws.push_back({mesh, material, m, layer});
   }
+  const float aspect = Height() > 0 ? float(Width()) / float(Height()) : 16.0f / 9.0f;
+  for (MeshInstances* instances : engine_.FindObjectsOfType<MeshInstances>()) instances->AddBatches(frame, aspect);
 }
 
 void RenderSystem::AddSprites(RenderFrame& frame) {

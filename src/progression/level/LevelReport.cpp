@@ -5,6 +5,7 @@
 #include "progression/level/GameManager.h"
 #include "core/LoseReason.h"
 #include "progression/level/MissionTimer.h"
+#include "progression/profile/PlayerData.h"
 #include "progression/level/TaskController.h"
 
 namespace taiga {
@@ -45,7 +46,9 @@ Json MissionJson() {
     timed = timed || timer->timerActive;
   return {{"level", PlayerData::missionLevel},
           {"mode", EnumToString(PlayerData::GetGameRegime())},
+          {"kind", task.Kind()},
           {"actionRequired", EnumToString(task.actionRequired)},
+          {"kind", task.Kind()},
           {"carType", EnumToString(task.carType)},
           {"reward", task.reward},
           {"night", task.night},
@@ -61,6 +64,7 @@ void LevelReport::Register() {
   RunReport::SetSection("outcome", [] { return Json(outcome_); });
   RunReport::SetSection("gameOverCalls", [] { return Json(gameOverCalls_); });
   RunReport::SetSection("profile", [] { return ProfileJson(); });
+  RunReport::SetSection("mission", [] { return MissionJson(); });
 }
 
 }  // namespace taiga

@@ -31,6 +31,10 @@ struct Task {
   ObjectSet setObjectsActiveAfterTask;
 
   static void Reflect(TypeBuilder<Task>& t);
+  /// What the player must do: "reach", "logs", "barrels", "crane", "felling" or "tow". Content names the
+  /// work in `special_name` (which the mission logic does not read); otherwise the cargo missions are
+  /// "logs" and "barrels" and every other mission "reach".
+  std::string Kind() const;
   /// `description` with every backslash + n pair turned into a line break.
   std::string DisplayDescription() const;
 };
