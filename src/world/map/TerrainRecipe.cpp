@@ -333,12 +333,15 @@ void TerrainRecipe::BuildWeights(TerrainCollider& terrain) {
       if (snow >= 0 && height > snowHeight + jitter * 8) layer = snow;
       if (rock >= 0 && slope > rockSlope + jitter * 0.1f) layer = rock;
       if (WaterDistance(x, z) < 3 + jitter * 2) layer = sand;
-      for (const TerrainPatch& p : patches) {
-        const int pl = LayerIndex(p.layer);
-        if (pl >= 0 && std::hypot(x - p.position.x, z - p.position.z) < p.radius * (0.9f + 0.15f * jitter)) layer = pl;
-      }
       const Stamp& road = roadStamp_[size_t(Sample(x, z))];
-      if (road.surface >= 0 && road.distance < road.halfWidth + 0.8f) layer = road.surface;
+      const bool onRoad = road.surface >= 0 && road.distance < road.halfWidth + 0.8f;
+      for (const TerrainPatch& p : patches) {
+        // A place's ground stops at its roads; mud and snow lie on them too.
+        const int pl = LayerIndex(p.layer);
+        if (pl < 0 || (onRoad && pl != mud && pl != snow)) continue;
+        if (std::hypot(x - p.position.x, z - p.position.z) < p.radius * (0.9f + 0.15f * jitter)) layer = pl;
+      }
+      if (onRoad && layer != mud && layer != snow) layer = road.surface;
       cellLayer_[size_t(cz) * w + cx] = layer;
       for (int l = 0; l < layers; ++l) data->SetWeight(cx, cz, l, 0);
       const int shares = layer == rock ? asphalt : (layer == mud || layer == snow) ? sand : layer;
