@@ -39,7 +39,8 @@ std::string CommandLineHelp() {
   --seed N               seed of the random generator (default 1)
   --data-dir DIR         folder for settings.db and the save file
                          (default $XDG_DATA_HOME/taiga-haul or ~/.local/share/taiga-haul)
-  --content DIR          content folder (default: the game's content/)
+  --content DIR          content folder
+                         (default: content/ next to the game, else its installed ../share/taiga-haul/content)
   --input-script FILE    play timed input events from FILE
   --record FILE          record the input of this run to FILE (same format)
   --report FILE          write a JSON report of the run to FILE at the end

@@ -10,6 +10,7 @@
 
 #include "AppHooks.h"
 #include "platform/engine/Api.h"
+#include "platform/engine/RunReport.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/input/InputSystem.h"
 #include "progression/autopilot/Autopilot.h"
@@ -23,11 +24,17 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // A headless run with neither --frames nor --seconds (nor a script to finish) stops after this long.
 constexpr double kDefaultHeadlessSeconds = 10.0;
 
+// The content folder when --content does not name one: TAIGA_CONTENT, then content/ next to the executable
+// (the build links it there), then the installed data folder ../share/taiga-haul/content, then ./content.
 std::string DefaultContentDir() {
   if (const char* env = std::getenv("TAIGA_CONTENT")) return env;
-#ifdef TAIGA_CONTENT_DIR
-  if (std::filesystem::exists(TAIGA_CONTENT_DIR)) return TAIGA_CONTENT_DIR;
-#endif
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const std::filesystem::path here = exe.parent_path();
+    for (const std::filesystem::path& candidate : {here / "content", here / ".." / "share" / "taiga-haul" / "content"})
+      if (std::filesystem::is_directory(candidate / "scenes", ec)) return candidate.lexically_normal().string();
+  }
   return "content";
 }
 

@@ -24,16 +24,8 @@ constexpr float kDriftRearForwardAsymptote = 1, kDriftRearSideAsymptote = 0.65f;
 
 void VdxWheelCollider::Reflect(TypeBuilder<VdxWheelCollider>& t) {
   using C = VdxWheelCollider;
-  t.Field("carController", &C::carController)
-      .Field("carRigid", &C::carRigid)
-      .Field("startSlipValue", &C::startSlipValue)
-      .Field("skidmarks", &C::skidmarks)
-      .Field("lastSkidmark", &C::lastSkidmark)
-      .Field("wheelCollider", &C::wheelCollider)
-      .Field("wheelSlipAmountSideways", &C::wheelSlipAmountSideways)
-      .Field("wheelSlipAmountForward", &C::wheelSlipAmountForward)
-      .Field("forwardFrictionCurve", &C::forwardFrictionCurve)
-      .Field("sidewaysFrictionCurve", &C::sidewaysFrictionCurve);
+  TAIGA_FIELDS(t, C, carController, carRigid, startSlipValue, skidmarks, lastSkidmark, wheelCollider,
+               wheelSlipAmountSideways, wheelSlipAmountForward, forwardFrictionCurve, sidewaysFrictionCurve);
 }
 
 void VdxWheelCollider::OnFirstFrame() {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/engine/Json.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -39,9 +40,7 @@ taiga::Json ReadJson(const fs::path& p) {
 }
 
 fs::path Scratch(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() / ("taiga-runner-" + std::to_string(::getpid()) + "-" + name);
-  fs::create_directories(dir);
-  return dir;
+  return taiga::test::FreshScratchFolder("taiga-runner-" + name);
 }
 
 TEST(Runner, SandboxReportCountsFramesAndSeconds) {

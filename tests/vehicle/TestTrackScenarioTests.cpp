@@ -7,6 +7,7 @@
 #include "cameras/VdxCamManager.h"
 #include "cameras/VdxCameraOrbit.h"
 #include "controls/VdxUIDashboardDisplay.h"
+#include "platform/engine/RunReport.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/components/Light.h"
 #include "controls/VdxUIController.h"

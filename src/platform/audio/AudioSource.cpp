@@ -10,15 +10,8 @@ namespace taiga {
 TAIGA_REGISTER(AudioSource)
 
 void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
-  t.Field("clip", &AudioSource::clip)
-      .Field("volume", &AudioSource::volume)
-      .Field("pitch", &AudioSource::pitch)
-      .Field("loop", &AudioSource::loop)
-      .Field("priority", &AudioSource::priority)
-      .Field("spatialBlend", &AudioSource::spatialBlend)
-      .Field("minDistance", &AudioSource::minDistance)
-      .Field("maxDistance", &AudioSource::maxDistance)
-      .Field("playOnAwake", &AudioSource::playOnAwake)
+  TAIGA_FIELDS(t, AudioSource, clip, volume, pitch, loop, priority, spatialBlend, minDistance, maxDistance,
+               playOnAwake)
       .Method("Play", &AudioSource::Play)
       .Method("Stop", &AudioSource::Stop);
 }

@@ -8,7 +8,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/engine/EngineSystem.h"
-#include "platform/engine/Json.h"
+#include "platform/engine/SystemOrder.h"
+#include "platform/engine/JsonFwd.h"
 #include "platform/engine/Ref.h"
 
 namespace taiga {
@@ -24,7 +25,7 @@ class AudioSystem : public EngineSystem {
  public:
   explicit AudioSystem(Engine& engine);
   ~AudioSystem() override;
-  int order() const override { return 40; }
+  int order() const override { return SystemOrder::kAudio; }
   void BeginFrame() override;
   void EndFrame() override;
 

@@ -133,6 +133,9 @@ bool InputScript::ParseLine(const std::string& line, int number, std::string& er
       return fail("expected 'pointer ID down|move|up X Y'");
     if (id < 0 || id > kMaxPointerId || id != std::floor(id))
       return fail("pointer id must be a whole number in 0.." + std::to_string(kMaxPointerId));
+    // Stored as floats: a larger number (finite as a double) would become infinite.
+    if (std::abs(a) > kMaxMagnitude || std::abs(b) > kMaxMagnitude)
+      return fail("pointer position must lie within +-" + std::to_string(int(kMaxMagnitude)));
     e.kind = InputEvent::Kind::Pointer;
     e.pointerId = int(id);
     if (w[3] == "down") e.phase = InputEvent::Phase::Down;
@@ -144,7 +147,8 @@ bool InputScript::ParseLine(const std::string& line, int number, std::string& er
     e.kind = InputEvent::Kind::Tap;
     e.name = Rest(line, 2);
   } else if (kind == "hold") {
-    if (w.size() < 4 || !ToNumber(w.back(), a) || a < 0) return fail("expected 'hold OBJECT/PATH SECONDS'");
+    if (w.size() < 4 || !ToNumber(w.back(), a) || a < 0 || a > kMaxMagnitude)
+      return fail("expected 'hold OBJECT/PATH SECONDS' (seconds up to " + std::to_string(int(kMaxMagnitude)) + ")");
     e.kind = InputEvent::Kind::Hold;
     const std::string rest = Rest(line, 2);  // the path, then the seconds
     const std::string path = rest.substr(0, rest.find_last_of(" \t"));

@@ -34,6 +34,8 @@ class InputScript {
   static constexpr std::size_t kMaxBytes = std::size_t{8} << 20;
   /// Highest pointer id (touch screens number their fingers from 0).
   static constexpr int kMaxPointerId = 255;
+  /// Largest pointer coordinate and hold time a script may give (values are kept as floats).
+  static constexpr double kMaxMagnitude = 1e6;
 
   /// Parses text; on a bad line returns false with `error` naming the line number.
   bool Parse(const std::string& text, std::string& error);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/SystemOrder.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputAxis.h"
 #include "platform/input/InputScript.h"
@@ -18,7 +19,7 @@ namespace taiga {
 class InputSystem : public EngineSystem {
  public:
   explicit InputSystem(Engine& engine);
-  int order() const override { return -100; }
+  int order() const override { return SystemOrder::kInput; }
   void BeginFrame() override;
 
   void SetDefinitions(std::vector<InputAxisDefinition> definitions);

@@ -12,6 +12,7 @@
 
 #include "platform/engine/EngineSystem.h"
 #include "platform/net/HttpExchange.h"
+#include "platform/engine/SystemOrder.h"
 
 namespace taiga {
 
@@ -31,7 +32,7 @@ class HttpDownloader : public EngineSystem {
   explicit HttpDownloader(Engine& engine);
   HttpDownloader();
   ~HttpDownloader() override;
-  int order() const override { return -40; }
+  int order() const override { return SystemOrder::kDownloads; }
   void BeginFrame() override { Deliver(); }
   /// Requests of the scene being unloaded are dropped: their callbacks would reach destroyed components.
   void SceneUnloading() override;

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
@@ -15,8 +16,12 @@ namespace {
 bool Near(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 bool Near(Quaternion a, Quaternion b) { return std::fabs(Quaternion::Dot(a, b)) > 1.0f - 1e-7f; }
 
+// Sizes are compared within a few parts in a million: a turning body's world scale wobbles in its last
+// bits, and rebuilding the shape for that would keep the body from ever falling asleep.
+bool NearSize(float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max(std::fabs(a), std::fabs(b)); }
+
 bool SameShape(const ColliderGeometry& a, const ColliderGeometry& b) {
-  return a.type == b.type && Near(a.size, b.size) && a.radius == b.radius && a.height == b.height &&
+  return a.type == b.type && Near(a.size, b.size) && NearSize(a.radius, b.radius) && NearSize(a.height, b.height) &&
          a.direction == b.direction && a.convex == b.convex && a.mesh == b.mesh && a.heightfield == b.heightfield;
 }
 
@@ -381,18 +386,28 @@ void PhysicsSystem::PhysicsStep(float dt) {
 // Interpolating bodies show a pose between the last two steps for the rest of the frame. The write does not
 // stamp the body's own transform, so the next step neither teleports the body there nor loses its true pose
 // (the world keeps it and the next write-back replaces this one).
+// A drawn pose moves the children's transforms too; for a dynamic body riding on another (cargo on a
+// truck's bed) that must not read as the logic moving it, or the next step would put the body where its
+// parent is drawn. So the bodies the logic has not moved are noted first, and only their stamps are
+// refreshed afterwards; a pose the logic wrote still reaches the next step.
 void PhysicsSystem::AfterPhysicsSteps() {
   const float alpha = Time::physicsAlpha();
-  for (auto& e : bodies_) {
-    RigidBody& rb = *e->body;
-    if (e->kind != BodyKind::Dynamic || rb.interpolation == RigidbodyInterpolation::None ||
-        world_.IsSleeping(rb.handle_) || rb.transform().changeStamp() != e->stamp)
+  std::vector<char> unmoved(bodies_.size());
+  for (size_t i = 0; i < bodies_.size(); ++i)
+    unmoved[i] = bodies_[i]->body->transform().changeStamp() == bodies_[i]->stamp;
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    BodyEntry& e = *bodies_[i];
+    RigidBody& rb = *e.body;
+    if (e.kind != BodyKind::Dynamic || rb.interpolation == RigidbodyInterpolation::None ||
+        world_.IsSleeping(rb.handle_) || !unmoved[i])
       continue;
     Vector3 p;
     Quaternion q;
     rb.GetRenderPose(alpha, p, q);
     rb.transform().SetWorldPoseFromPhysics(p, q);
   }
+  for (size_t i = 0; i < bodies_.size(); ++i)
+    if (unmoved[i] && bodies_[i]->kind == BodyKind::Dynamic) bodies_[i]->stamp = bodies_[i]->body->transform().changeStamp();
 }
 
 void PhysicsSystem::SceneUnloading() { unloading_ = true; }
@@ -424,7 +439,7 @@ void PhysicsSystem::SendCollision(const CollisionEvent& e, bool forA) {
   Collision col;
   col.collider = other;
   col.rigidbody = OwnerOf(*other);
-  col.gameObject = &other->object();
+  col.object = &other->object();
   col.transform = &other->transform();
   col.relativeVelocity = forA ? e.relativeVelocity : -e.relativeVelocity;
   for (const ContactInfo& p : e.contacts)

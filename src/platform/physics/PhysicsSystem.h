@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/SystemOrder.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -27,7 +28,7 @@ class PhysicsSystem : public EngineSystem {
   explicit PhysicsSystem(Engine& engine);
   ~PhysicsSystem() override;
 
-  int order() const override { return -100; }
+  int order() const override { return SystemOrder::kPhysics; }
   void AfterPhysicsSteps() override;
   void PhysicsStep(float dt) override;
   void SceneUnloading() override;

@@ -8,17 +8,8 @@ namespace taiga {
 TAIGA_REGISTER(RigidBody)
 
 void RigidBody::Reflect(TypeBuilder<RigidBody>& t) {
-  t.Field("mass", &RigidBody::mass)
-      .Field("drag", &RigidBody::drag)
-      .Field("angularDrag", &RigidBody::angularDrag)
-      .Field("maxAngularVelocity", &RigidBody::maxAngularVelocity)
-      .Field("sleepThreshold", &RigidBody::sleepThreshold)
-      .Field("useGravity", &RigidBody::useGravity)
-      .Field("isKinematic", &RigidBody::isKinematic)
-      .Field("freezeRotation", &RigidBody::freezeRotation)
-      .Field("interpolation", &RigidBody::interpolation)
-      .Field("collisionDetectionMode", &RigidBody::collisionDetectionMode)
-      .Field("detectCollisions", &RigidBody::detectCollisions);
+  TAIGA_FIELDS(t, RigidBody, mass, drag, angularDrag, maxAngularVelocity, sleepThreshold, useGravity,
+               isKinematic, freezeRotation, interpolation, collisionDetectionMode, detectCollisions);
 }
 
 BodySettings RigidBody::Settings() const {

@@ -1,9 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
-
 #include <algorithm>
 #include <cstdio>
-
 #include <sstream>
 #include <tuple>
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/SystemOrder.h"
 #include "platform/render/Font.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/gl/Renderer.h"
@@ -38,7 +39,7 @@ class RenderSystem : public EngineSystem {
   ~RenderSystem() override;
 
   /// Early, so window events reach the input system in the same frame.
-  int order() const override { return -200; }
+  int order() const override { return SystemOrder::kRender; }
   /// Opens the window (or offscreen context) and the renderer; false when neither can be had.
   bool Open(const WindowSettings& settings);
   bool isOpen() const { return window_.isOpen() && renderer_.isInitialized(); }

@@ -50,6 +50,8 @@ TEST(InputScript, BadLinesNameTheirLineNumber) {
       {"1 pointer 1 down nan 2", "line 1"},
       {"1 hold Canvas/Gas inf", "line 1"},
       {"1 axis Vertical nan", "line 1: axis value"},
+      {"1 pointer 1 down 1e39 2", "line 1: pointer position"},  // finite, but not as a float
+      {"1 hold Canvas/Gas 1e39", "line 1"},
   };
   for (auto [text, expected] : cases) {
     InputScript s;
