@@ -7,6 +7,8 @@
 #include "progression/level/GameManager.h"
 #include "progression/profile/PlayerData.h"
 #include "progression/level/TaskController.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/RunReport.h"
 
 namespace taiga {
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/engine/Json.h"
+#include "platform/engine/RunReport.h"
 #include "platform/engine/Api.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/DataFolder.h"

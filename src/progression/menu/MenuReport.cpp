@@ -7,6 +7,8 @@
 #include "progression/menu/MenuScreens.h"
 #include "progression/garage/UpgradeController.h"
 #include "progression/garage/UpgradeController2.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/RunReport.h"
 
 namespace taiga::MenuReport {
 namespace {

@@ -3,6 +3,8 @@
 #include "progression/level/LevelReport.h"
 #include "progression/level/TaskController.h"
 #include "progression/menu/MenuFixture.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/RunReport.h"
 
 namespace taiga::test {
 namespace {
