@@ -229,6 +229,11 @@ class VdxCarControllerV2 : public Component {
   /// Every present collider of allWheelColliders.
   std::vector<WheelCollider*> AllWheels() const;
 
+  /// A pedal, arrow or the handbrake counts as pressed above this input.
+  static constexpr float kPedalPressed = 0.1f;
+  /// The pedal that drives the truck: the brake pedal in reverse with the automatic gearbox, else the gas.
+  float DrivePedal() const { return reverseGear && automaticGear ? brakeInput : gasInput; }
+
   /// The controller of the player's truck in the running level, or nullptr.
   static VdxCarControllerV2* Player();
 

@@ -243,6 +243,11 @@ WheelDesc PhysicsSystem::DescFor(const WheelCollider& w, const RigidBody& owner)
   d.motorTorque = w.motorTorque;
   d.brakeTorque = w.brakeTorque;
   d.steerAngle = w.steerAngle;
+  d.contactQuery = w.contactQuery;
+  d.width = w.width * scale;
+  d.rollingResistance = w.rollingResistance;
+  d.sinkage = w.sinkage;
+  d.bulldozing = w.bulldozing;
   return d;
 }
 
@@ -284,12 +289,21 @@ void PhysicsSystem::SyncBodies() {
     if (!(s == e->settings)) world_.SetSettings(rb.handle_, e->settings = s);
     const BodyKind kind = rb.isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
     if (kind != e->kind) world_.SetKind(rb.handle_, e->kind = kind);
-    const Transform& t = rb.transform();
-    if (t.changeStamp() == e->stamp) continue;
-    e->stamp = t.changeStamp();
-    if (kind == BodyKind::Kinematic) world_.MoveKinematic(rb.handle_, t.position(), t.rotation());
-    else world_.SetPose(rb.handle_, t.position(), t.rotation());
+    SyncPose(*e);
   }
+}
+
+// A transform moved by hand reaches the body: a teleport, or the next target of a kinematic body.
+void PhysicsSystem::SyncPose(BodyEntry& e) {
+  const Transform& t = e.body->transform();
+  if (t.changeStamp() == e.stamp) return;
+  e.stamp = t.changeStamp();
+  if (e.kind == BodyKind::Kinematic) world_.MoveKinematic(e.body->handle_, t.position(), t.rotation());
+  else world_.SetPose(e.body->handle_, t.position(), t.rotation());
+}
+
+void PhysicsSystem::SyncPose(const RigidBody& body) {
+  if (BodyEntry* e = Find(body)) SyncPose(*e);
 }
 
 void PhysicsSystem::SyncColliders() {
@@ -425,7 +439,7 @@ void PhysicsSystem::SendCollision(const CollisionEvent& e, bool forA) {
   Collision col;
   col.collider = other;
   col.rigidbody = OwnerOf(*other);
-  col.gameObject = &other->object();
+  col.object = &other->object();
   col.transform = &other->transform();
   col.relativeVelocity = forA ? e.relativeVelocity : -e.relativeVelocity;
   for (const ContactInfo& p : e.contacts)

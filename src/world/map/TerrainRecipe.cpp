@@ -69,6 +69,7 @@ namespace {
 constexpr float kFar = 200;          // distances are capped here, m
 constexpr float kPathSpacing = 4;    // m between resampled path points
 constexpr float kBridgeClearance = 1.2f;  // m the road must stand above the ground to need a deck
+constexpr float kBridgeMargin = 2.5f;     // m of deck each side beyond the road's width
 
 float SmoothStep01(float t) {
   t = Mathf::Clamp01(t);
@@ -416,7 +417,10 @@ void TerrainRecipe::BuildRoadsAndWater() {
         const Vector3 q = p + side * o;
         return Vector3{q.x, deck ? prof + 0.35f + lift : std::max(HeightAt(q.x, q.z), prof - 0.3f) + 0.06f + lift, q.z};
       };
-      const float offsets[] = {-half, -half * 0.5f, 0, half * 0.5f, half};
+      // A bridge is wider than its road (trucks meet on it, and it must stay passable on the coarse
+      // navigation grid of the whole map once the truck's radius is taken off its edges).
+      const float w = deck ? half + kBridgeMargin : half;
+      const float offsets[] = {-w, -w * 0.5f, 0, w * 0.5f, w};
       for (int k = 0; k < 4; ++k) {
         const Vector3 a0 = at(a, pa, offsets[k], 0), a1 = at(a, pa, offsets[k + 1], 0);
         const Vector3 b0 = at(b, pb, offsets[k], 0), b1 = at(b, pb, offsets[k + 1], 0);
@@ -441,16 +445,17 @@ void TerrainRecipe::BuildRoadsAndWater() {
         const float pitch = -std::atan2(pb - pa, length) * Mathf::kRad2Deg;
         slab->transform().SetPositionAndRotation(mid, Quaternion::Euler(pitch, yaw, 0));
         auto* box = slab->AddComponent<BoxCollider>();
-        box->size = {road.width + 0.6f, 0.7f, length};
+        box->size = {2 * (half + kBridgeMargin) + 0.6f, 0.7f, length};
         box->SetSharedMaterial(PhysicMaterial::Named("Asphalt"));
         for (float s : {-1.0f, 1.0f}) {
-          const Vector3 ra = a + side * (s * (half + 0.25f)), rb = b + side * (s * (half + 0.25f));
+          const float edge = half + kBridgeMargin + 0.25f;
+          const Vector3 ra = a + side * (s * edge), rb = b + side * (s * edge);
           ribbon.Facing(Vector3{ra.x, pa + 1.3f, ra.z}, Vector3{rb.x, pb + 1.3f, rb.z}, Vector3{rb.x, pb + 0.35f, rb.z}, rail, side * s);
           ribbon.Facing(Vector3{ra.x, pa + 1.3f, ra.z}, Vector3{rb.x, pb + 0.35f, rb.z}, Vector3{ra.x, pa + 0.35f, ra.z}, rail, side * s);
           ribbon.Facing(Vector3{ra.x, pa + 1.3f, ra.z}, Vector3{rb.x, pb + 0.35f, rb.z}, Vector3{rb.x, pb + 1.3f, rb.z}, rail, -side * s);
           ribbon.Facing(Vector3{ra.x, pa + 1.3f, ra.z}, Vector3{ra.x, pa + 0.35f, ra.z}, Vector3{rb.x, pb + 0.35f, rb.z}, rail, -side * s);
           auto* railBox = slab->AddComponent<BoxCollider>();
-          railBox->center = {s * (half + 0.25f), 0.8f, 0};
+          railBox->center = {s * edge, 0.8f, 0};
           railBox->size = {0.3f, 1.0f, length};
         }
         if (i % 2 == 0) {
