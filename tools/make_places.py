@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the building prefabs of the map's places (content/prefabs/<Name>.json): village houses, a barn,
-a shed, the sawmill hall, a fuel tank, a log stack and a fence section. Feet at the origin, +Z the front.
+a shed, the sawmill hall, a fuel tank and a log stack. Feet at the origin, +Z the front.
 Run from the repository root: python3 tools/make_places.py
 """
 import json
@@ -125,22 +125,13 @@ def log_stack():
     return prefab("LogStack", "Stacked logs, 6 m long, between two stakes.", kids, ([0, 1.1, 0], [3.4, 2.2, 6]))
 
 
-def fence():
-    kids = []
-    for i, x in enumerate([-2.4, 0, 2.4]):
-        kids.append(box(f"Post{i}", [x, 0.6, 0], [0.14, 1.3, 0.14], WALL_DARK, rot=[0, 0, (i - 1) * 3]))
-    kids.append(box("RailTop", [0, 1.0, 0], [5.0, 0.1, 0.06], WALL))
-    kids.append(box("RailLow", [0, 0.55, 0], [5.0, 0.1, 0.06], WALL))
-    return prefab("Fence", "A 5 m section of a split-rail fence.", kids, ([0, 0.6, 0], [5, 1.2, 0.2]))
-
-
 def main():
     out = {
         "House": house("House", WALL, ROOF),
         "HouseBlue": house("HouseBlue", [0.4, 0.5, 0.62, 1], ROOF_RED),
         "HouseGreen": house("HouseGreen", [0.42, 0.55, 0.4, 1], ROOF),
         "Barn": barn(), "Shed": shed(), "SawmillHall": hall(), "FuelTank": fuel_tank(),
-        "LogStack": log_stack(), "Fence": fence(),
+        "LogStack": log_stack(),
     }
     for name, data in out.items():
         with open(os.path.join(PREFABS, name + ".json"), "w") as f:

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/engine/Json.h"
+#include "platform/engine/RunReport.h"
 #include "platform/engine/Api.h"
+#include "platform/engine/RunReport.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -17,10 +18,31 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
+// A finite number written out in full: "nan", "inf" and trailing junk are refused.
 bool ToNumber(const std::string& s, double& out) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
-  return end && *end == '\0' && !s.empty();
+  return end && *end == '\0' && !s.empty() && std::isfinite(out);
+}
+
+// What separates words: the same characters as the stream extraction in Words.
+constexpr const char* kSpace = " \t\n\v\f\r";
+
+// The text after the first `words` words of `line`, trimmed: object paths may hold spaces.
+std::string Rest(const std::string& line, int words) {
+  std::size_t at = 0;
+  for (int i = 0; i < words; ++i) {
+    at = line.find_first_not_of(kSpace, at);
+    at = line.find_first_of(kSpace, at);
+    if (at == std::string::npos) return {};
+  }
+  const std::size_t first = line.find_first_not_of(kSpace, at);
+  if (first == std::string::npos) return {};
+  return line.substr(first, line.find_last_not_of(kSpace) - first + 1);
+}
+
+bool HasControlCharacter(const std::string& s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 std::string Join(const std::vector<std::string>& w, size_t from, size_t to) {
@@ -58,14 +80,27 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
 }
 
 bool InputScript::LoadFile(const std::string& path, std::string& error) {
-  std::ifstream in(path);
+  std::error_code code;
+  if (std::filesystem::is_directory(path, code)) {
+    error = path + ": is a folder, not an input script";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = path + ": cannot open input script";
     return false;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (!Parse(buffer.str(), error)) {
+  // Read in pieces up to the cap, so that an endless source (a device, a pipe) is refused, not slurped.
+  std::string text;
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, std::size_t(in.gcount()));
+    if (text.size() > kMaxBytes) {
+      error = path + ": input script larger than " + std::to_string(kMaxBytes) + " bytes";
+      return false;
+    }
+  }
+  if (!Parse(text, error)) {
     error = path + ":" + error;
     return false;
   }
@@ -103,6 +138,11 @@ bool InputScript::ParseLine(const std::string& line, int number, std::string& er
     double id;
     if (w.size() != 6 || !ToNumber(w[2], id) || !ToNumber(w[4], a) || !ToNumber(w[5], b))
       return fail("expected 'pointer ID down|move|up X Y'");
+    if (id < 0 || id > kMaxPointerId || id != std::floor(id))
+      return fail("pointer id must be a whole number in 0.." + std::to_string(kMaxPointerId));
+    // Stored as floats: a larger number (finite as a double) would become infinite.
+    if (std::abs(a) > kMaxMagnitude || std::abs(b) > kMaxMagnitude)
+      return fail("pointer position must lie within +-" + std::to_string(int(kMaxMagnitude)));
     e.kind = InputEvent::Kind::Pointer;
     e.pointerId = int(id);
     if (w[3] == "down") e.phase = InputEvent::Phase::Down;
@@ -111,17 +151,21 @@ bool InputScript::ParseLine(const std::string& line, int number, std::string& er
     else return fail("pointer phase must be down, move or up");
     e.position = {float(a), float(b)};
   } else if (kind == "tap") {
-    if (w.size() != 3) return fail("expected 'tap OBJECT/PATH'");
     e.kind = InputEvent::Kind::Tap;
-    e.name = w[2];
+    e.name = Rest(line, 2);
   } else if (kind == "hold") {
-    if (w.size() != 4 || !ToNumber(w[3], a) || a < 0) return fail("expected 'hold OBJECT/PATH SECONDS'");
+    if (w.size() < 4 || !ToNumber(w.back(), a) || a < 0 || a > kMaxMagnitude)
+      return fail("expected 'hold OBJECT/PATH SECONDS' (seconds up to " + std::to_string(int(kMaxMagnitude)) + ")");
     e.kind = InputEvent::Kind::Hold;
-    e.name = w[2];
+    const std::string rest = Rest(line, 2);  // the path, then the seconds
+    const std::string path = rest.substr(0, rest.find_last_of(kSpace));
+    e.name = path.substr(0, path.find_last_not_of(kSpace) + 1);
     e.value = float(a);
   } else {
     return fail("unknown event '" + kind + "'");
   }
+  // Names are written back as they are (--record): a control character inside one would break the line.
+  if (HasControlCharacter(e.name)) return fail("a name or object path holds a control character");
   events_.push_back(e);
   return true;
 }

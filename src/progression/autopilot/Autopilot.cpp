@@ -4,6 +4,7 @@
 
 #include "core/ItemType.h"
 #include "core/Tags.h"
+#include "platform/engine/RunReport.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"

@@ -1,12 +1,11 @@
 #include "progression/level/LevelReport.h"
 
 #include "platform/engine/RunReport.h"
-#include "progression/level/GameManager.h"
-#include "progression/level/TaskController.h"
 #include "progression/profile/PlayerData.h"
 #include "progression/level/GameManager.h"
 #include "core/LoseReason.h"
 #include "progression/level/MissionTimer.h"
+#include "progression/profile/PlayerData.h"
 #include "progression/level/TaskController.h"
 
 namespace taiga {
@@ -49,6 +48,7 @@ Json MissionJson() {
           {"mode", EnumToString(PlayerData::GetGameRegime())},
           {"kind", task.Kind()},
           {"actionRequired", EnumToString(task.actionRequired)},
+          {"kind", task.Kind()},
           {"carType", EnumToString(task.carType)},
           {"reward", task.reward},
           {"night", task.night},

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/Json.h"
+#include "platform/engine/RunReport.h"
+#include "platform/engine/Api.h"
+#include "platform/engine/RunReport.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/SettingsStore.h"
+#include "progression/autopilot/Autopilot.h"
+#include "progression/level/GameManager.h"
+#include "progression/level/LevelLauncher.h"
+#include "progression/level/LevelReport.h"
+#include "progression/level/MissionTimer.h"
+#include "progression/level/TaskController.h"
+#include "progression/profile/PlayerData.h"
+
+namespace taiga::test {
+namespace {
+
+struct Level {
+  GameRegime mode;
+  int number;
+};
+
+std::string Name(const ::testing::TestParamInfo<Level>& info) {
+  return std::string(info.param.mode == GameRegime::Story ? "Story" : "Career") + std::to_string(info.param.number);
+}
+
+// Every level of both modes, played headless by the autopilot from a new profile (Story: the level's
+// truck; Career: the profile's UAZ), started as the menu does: it must end in a win within its timer,
+// with the reward paid.
+class Playthrough : public ::testing::TestWithParam<Level> {
+ protected:
+  void SetUp() override {
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("taiga-playthrough-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam().number));
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::create_directories(dataDir_);
+    DataFolder::SetOverride(dataDir_);
+    SettingsStore::Instance().Open(dataDir_);
+    PlayerData::ResetProcessState();
+    LevelReport::Reset();
+    Log::SetQuiet(true);
+    Time::SetTimeScale(1);
+    engine_ = std::make_unique<Engine>(EngineConfig{.headless = true, .contentDir = TAIGA_CONTENT_DIR, .autopilot = true});
+    Autopilot::Install(*engine_);
+  }
+  void TearDown() override {
+    engine_.reset();
+    Log::SetQuiet(false);
+    PlayerData::ResetProcessState();
+    SettingsStore::Instance().Close();
+    DataFolder::SetOverride({});
+    Time::SetTimeScale(1);
+    std::filesystem::remove_all(dataDir_);
+  }
+
+  std::filesystem::path dataDir_;
+  std::unique_ptr<Engine> engine_;
+};
+
+TEST_P(Playthrough, AutopilotWinsTheLevelWithinItsTimeAndIsPaid) {
+  const Level level = GetParam();
+  ASSERT_TRUE(StartLevelFromCommandLine(level.mode, level.number));
+  ASSERT_TRUE(GameManager::instance);
+  const int reward = GameManager::instance->taskController->currentTask.reward;
+  const int goldBefore = PlayerData::Gold();
+  // A level without a timer gets ten minutes of game time; a timed one runs out on its own.
+  const int frames = 60 * 600;
+  for (int frame = 0; frame < frames && LevelReport::outcome() == "none"; ++frame) engine_->RunFrame(1.0f / 60.0f);
+  const Json report = RunReport::CollectSections();
+  EXPECT_EQ(report["outcome"], "win") << report.value("mission", Json()).dump() << " "
+                                      << report.value("autopilot", Json()).dump();
+  EXPECT_EQ(PlayerData::Gold(), goldBefore + reward);
+}
+
+std::vector<Level> AllLevels() {
+  std::vector<Level> out;
+  for (GameRegime mode : {GameRegime::Story, GameRegime::Career})
+    for (int n = 0; n <= 30; ++n) out.push_back({mode, n});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, Playthrough, ::testing::ValuesIn(AllLevels()), Name);
+
+}  // namespace
+}  // namespace taiga::test
