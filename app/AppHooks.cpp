@@ -89,6 +89,8 @@ void RequestScreenshot(const std::string& path) {
 
 bool CanScreenshot() { return gRender && gRender->isOpen(); }
 
+bool ScreenshotWritten() { return gRender && gRender->screenshotWritten(); }
+
 int InspectSave(const std::string& path) { return InspectSaveFile(path, std::cout, std::cerr); }
 
 }  // namespace taiga::AppHooks

@@ -25,6 +25,8 @@ bool StartLevel(Engine& engine, const std::string& mode, int level);
 /// Asks for the next drawn frame (UI included) to be written to a PNG file at the end of that frame.
 void RequestScreenshot(const std::string& path);
 bool CanScreenshot();
+/// True once the requested screenshot was written.
+bool ScreenshotWritten();
 /// --inspect-save: exit code.
 int InspectSave(const std::string& path);
 

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -7,16 +9,18 @@
 namespace taiga {
 namespace {
 
-bool ToInteger(const std::string& s, long long& out) {
-  char* end = nullptr;
-  out = std::strtoll(s.c_str(), &end, 10);
-  return !s.empty() && *end == '\0';
+// Whole numbers in full: out of range ("99999999999999999999") is an error, never a saturated value.
+template <typename T>
+bool ToInteger(const std::string& s, T& out) {
+  auto [end, code] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && code == std::errc() && end == s.data() + s.size();
 }
 
+// A finite number: "nan" and "inf" would make a run that never ends.
 bool ToReal(const std::string& s, double& out) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
-  return !s.empty() && *end == '\0';
+  return !s.empty() && *end == '\0' && std::isfinite(out);
 }
 
 }  // namespace
@@ -35,7 +39,8 @@ std::string CommandLineHelp() {
   --seed N               seed of the random generator (default 1)
   --data-dir DIR         folder for settings.db and the save file
                          (default $XDG_DATA_HOME/taiga-haul or ~/.local/share/taiga-haul)
-  --content DIR          content folder (default: the game's content/)
+  --content DIR          content folder
+                         (default: content/ next to the game, else its installed ../share/taiga-haul/content)
   --input-script FILE    play timed input events from FILE
   --record FILE          record the input of this run to FILE (same format)
   --report FILE          write a JSON report of the run to FILE at the end
@@ -81,12 +86,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
     return true;
   };
   valued["--at"] = [&](const std::string& v) { return ToReal(v, out.screenshotAt) && out.screenshotAt >= 0; };
-  valued["--seed"] = [&](const std::string& v) {
-    long long n;
-    if (!ToInteger(v, n) || n < 0) return false;
-    out.seed = uint64_t(n);
-    return true;
-  };
+  valued["--seed"] = [&](const std::string& v) { return ToInteger(v, out.seed); };
   valued["--level"] = [&](const std::string& v) {
     long long n;
     if (!ToInteger(v, n) || n < 0 || n > 1000) return false;

@@ -4,14 +4,17 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <thread>
 
 #include "AppHooks.h"
 #include "platform/engine/Api.h"
+#include "platform/engine/RunReport.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/input/InputSystem.h"
 #include "progression/autopilot/Autopilot.h"
+#include "vehicle/GroundSurfaces.h"
 #include "vehicle/TruckPlacement.h"
 
 namespace taiga {
@@ -21,12 +24,43 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // A headless run with neither --frames nor --seconds (nor a script to finish) stops after this long.
 constexpr double kDefaultHeadlessSeconds = 10.0;
 
+// The content folder when --content does not name one: TAIGA_CONTENT, then content/ next to the executable
+// (the build links it there), then the installed data folder ../share/taiga-haul/content, then ./content.
 std::string DefaultContentDir() {
   if (const char* env = std::getenv("TAIGA_CONTENT")) return env;
-#ifdef TAIGA_CONTENT_DIR
-  if (std::filesystem::exists(TAIGA_CONTENT_DIR)) return TAIGA_CONTENT_DIR;
-#endif
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const std::filesystem::path here = exe.parent_path();
+    for (const std::filesystem::path& candidate : {here / "content", here / ".." / "share" / "taiga-haul" / "content"})
+      if (std::filesystem::is_directory(candidate / "scenes", ec)) return candidate.lexically_normal().string();
+  }
   return "content";
+}
+
+// Number of missions (level 0 included) of a mode in the game scene: levels 1 .. count - 1 exist.
+std::size_t MissionCount(const std::filesystem::path& gameScene, const std::string& mode) {
+  std::ifstream in(gameScene);
+  const Json scene = Json::parse(in, nullptr, false);
+  std::size_t count = 0;
+  std::function<void(const Json&)> walk = [&](const Json& node) {
+    if (node.is_object()) {
+      if (node.value("type", std::string()) == "TaskController") {
+        const auto list = node.find(mode);
+        if (list != node.end() && list->is_array()) count = std::max(count, list->size());
+      }
+      for (const auto& item : node.items()) walk(item.value());
+    } else if (node.is_array()) {
+      for (const Json& item : node) walk(item);
+    }
+  };
+  walk(scene);
+  return count;
+}
+
+// A name that stands for one file in a content folder: no folders, no way out of the content.
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
 }
 
 }  // namespace
@@ -43,6 +77,10 @@ int Runner::Run() {
     return 0;
   }
   if (!options_.inspectSave.empty()) return AppHooks::InspectSave(options_.inspectSave);
+  if (std::string error = CheckOptions(); !error.empty()) {
+    std::cerr << "taiga-haul: " << error << '\n';
+    return 2;
+  }
   EngineConfig config;
   config.headless = options_.headless || options_.validate;
   config.development = options_.development;
@@ -58,7 +96,6 @@ int Runner::Run() {
   Autopilot::Install(*engine_);
   if (!AppHooks::Open(*engine_, options_)) return 1;
   if (!LoadInput()) return 2;
-  if (!options_.screenshotFile.empty()) std::filesystem::remove(options_.screenshotFile);
   if (!StartFirstScene()) return 1;
   Loop();
   engine_->NotifyApplicationQuit();
@@ -68,15 +105,55 @@ int Runner::Run() {
   return failed_ ? 1 : 0;
 }
 
+// Everything on the command line that can be checked before the run: each fault is one line and exit
+// code 2, and nothing is started, written or deleted.
+std::string Runner::CheckOptions() const {
+  namespace fs = std::filesystem;
+  std::error_code code;
+  const fs::path content = options_.contentDir;
+  if (!fs::is_directory(content, code)) return "no content folder at " + content.string();
+  if (!options_.scene.empty() &&
+      (!IsPlainName(options_.scene) || !fs::is_regular_file(content / "scenes" / (options_.scene + ".json"), code)))
+    return "unknown scene '" + options_.scene + "' (no " + (content / "scenes" / options_.scene).string() + ".json)";
+  if (!options_.truck.empty() &&
+      (!IsPlainName(options_.truck) || !fs::is_regular_file(content / "prefabs" / (options_.truck + ".json"), code)))
+    return "unknown truck '" + options_.truck + "' (no " + (content / "prefabs" / options_.truck).string() + ".json)";
+  if (!options_.mode.empty()) {
+    const std::size_t count = MissionCount(content / "scenes" / "game.json", options_.mode);
+    if (std::size_t(options_.level) >= count)
+      return "no level " + std::to_string(options_.level) + " in " + options_.mode + " mode" +
+             (count > 1 ? " (levels 1.." + std::to_string(count - 1) + ")" : "");
+  }
+  if (!options_.screenshotFile.empty()) {
+    const fs::path shot = options_.screenshotFile;
+    const fs::path folder = shot.has_parent_path() ? shot.parent_path() : fs::path(".");
+    if (fs::is_directory(shot, code)) return "--screenshot " + shot.string() + " is a folder";
+    if (!fs::is_directory(folder, code)) return "--screenshot: no folder " + folder.string();
+  }
+  for (const std::string* file : {&options_.recordFile, &options_.reportFile}) {
+    if (file->empty()) continue;
+    // Opened for appending, so that an existing file is not emptied before the run has anything to write.
+    if (fs::is_directory(*file, code) || !std::ofstream(*file, std::ios::app))
+      return "cannot write " + *file;
+  }
+  return {};
+}
+
 int Runner::Validate() {
   namespace fs = std::filesystem;
   int files = 0, bad = 0;
   for (const char* kind : {"prefabs", "scenes"}) {
     fs::path dir = fs::path(options_.contentDir) / kind;
-    if (!fs::exists(dir)) continue;
+    std::error_code code;
+    if (!fs::exists(dir, code)) continue;
     std::vector<fs::path> paths;
-    for (auto& entry : fs::directory_iterator(dir))
-      if (entry.path().extension() == ".json") paths.push_back(entry.path());
+    for (fs::directory_iterator it(dir, code), end; !code && it != end; it.increment(code))
+      if (it->path().extension() == ".json") paths.push_back(it->path());
+    if (code) {
+      std::cerr << dir.string() << ": cannot read the folder: " << code.message() << '\n';
+      ++bad;
+      continue;
+    }
     std::sort(paths.begin(), paths.end());
     for (auto& path : paths) {
       ++files;
@@ -85,6 +162,13 @@ int Runner::Validate() {
       ++bad;
       for (auto& e : loader.errors()) std::cerr << e << '\n';
     }
+  }
+  // The ground model's table.
+  ++files;
+  std::vector<std::string> groundErrors;
+  if (!GroundSurfaces::ValidateFile(options_.contentDir + "/ground.json", groundErrors)) {
+    ++bad;
+    for (const std::string& e : groundErrors) std::cerr << e << '\n';
   }
   // The input system reads (and logs the faults of) the axis table as it starts.
   if (!engine_->System<InputSystem>().definitionsError().empty()) ++bad;
@@ -99,7 +183,8 @@ bool Runner::LoadInput() {
   std::string error;
   if (!options_.inputScript.empty()) {
     InputScript script;
-    if (!script.LoadFile(options_.inputScript, error)) {
+    if (!script.LoadFile(options_.inputScript, error) || !input.CheckScript(script, error)) {
+      if (error.rfind(options_.inputScript, 0) != 0) error = options_.inputScript + ":" + error;
       std::cerr << error << '\n';
       return false;
     }
@@ -158,7 +243,7 @@ void Runner::Loop() {
       std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16667));
   }
   wallSeconds_ = std::chrono::duration<double>(Clock::now() - start).count();
-  if (!options_.screenshotFile.empty() && !std::filesystem::exists(options_.screenshotFile)) {
+  if (!options_.screenshotFile.empty() && !AppHooks::ScreenshotWritten()) {
     std::cerr << "the screenshot " << options_.screenshotFile << " was not written\n";
     failed_ = true;
   }
@@ -198,6 +283,11 @@ void Runner::WriteRecording() {
   if (options_.recordFile.empty()) return;
   std::ofstream out(options_.recordFile);
   out << engine_->System<InputSystem>().recorded().ToText();
+  out.close();
+  if (!out) {
+    std::cerr << "cannot write recording " << options_.recordFile << '\n';
+    failed_ = true;
+  }
 }
 
 }  // namespace taiga

@@ -18,6 +18,7 @@ class Runner {
   int Run();
 
  private:
+  std::string CheckOptions() const;
   int Validate();
   bool StartFirstScene();
   bool LoadInput();

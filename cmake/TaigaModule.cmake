@@ -80,6 +80,8 @@ endfunction()
 function(taiga_warnings target)
   # GCC 12 warns on designated initialisers that leave defaulted members out; they are intended.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+  # TAIGA_ASSERT is checked in every configuration but Release (dev and the sanitizer build).
+  target_compile_definitions(${target} PRIVATE $<$<NOT:$<CONFIG:Release>>:TAIGA_ASSERTS=1>)
   if(TAIGA_DEVELOPMENT)
     target_compile_definitions(${target} PRIVATE TAIGA_DEVELOPMENT=1)
   endif()
@@ -98,6 +100,8 @@ function(taiga_link_whole target)
   target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${archives} -Wl,--no-whole-archive ${ARGN})
 endfunction()
 
+include(GoogleTest)
+
 # taiga_test(NAME DIR <dir> DEPS ...): one GoogleTest binary per test folder.
 function(taiga_test name)
   cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
@@ -114,6 +118,8 @@ function(taiga_test name)
     TAIGA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
     TAIGA_BINARY_DIR="${PROJECT_BINARY_DIR}")
   taiga_warnings(${name})
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")
+  # Each test case is a CTest entry of its own, so a failure names its test; the list is read when CTest
+  # runs (nothing runs at build time, which matters under the sanitizers and on a loaded machine).
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy" LABELS ${name})
 endfunction()

@@ -17,7 +17,7 @@ template <>
 struct FieldCodec<CamSwitch> {
   static const char* Name() { return "bool"; }
   static void Read(const Json& v, CamSwitch& out, LoadContext& c) { FieldCodec<bool>::Read(v, out.on, c); }
-  static Json Write(const CamSwitch& v, SaveContext&) { return v.on; }
+  static void Write(const CamSwitch& v, Json& out, SaveContext& c) { FieldCodec<bool>::Write(v.on, out, c); }
 };
 
 }  // namespace taiga

@@ -21,24 +21,10 @@ constexpr int kCurrentCar = 0;
 
 void VdxCamManager::Reflect(TypeBuilder<VdxCamManager>& t) {
   using C = VdxCamManager;
-  t.Field("carCamera", &C::carCamera)
-      .Field("orbitScript", &C::orbitScript)
-      .Field("cockpitCamera", &C::cockpitCamera)
-      .Field("wheelCamera", &C::wheelCamera)
-      .Field("WheelCamTransform", &C::WheelCamTransform)
-      .Field("CabinaCamTransform", &C::CabinaCamTransform)
-      .Field("Targets", &C::Targets)
-      .Field("currentUpCamTransform", &C::currentUpCamTransform)
-      .Field("currentWheelCamTransform", &C::currentWheelCamTransform)
-      .Field("currentCabinaCamTransform", &C::currentCabinaCamTransform)
-      .Field("currentFourthCamTransform", &C::currentFourthCamTransform)
-      .Field("useOrbitCamera", &C::useOrbitCamera)
-      .Field("useFixedCamera", &C::useFixedCamera)
-      .Field("dist", &C::dist)
-      .Field("height", &C::height)
-      .Field("cameraChangeCount", &C::cameraChangeCount)
-      .Field("target", &C::target)
-      .Field("enabledCams", &C::enabledCams)
+  TAIGA_FIELDS(t, C, carCamera, orbitScript, cockpitCamera, wheelCamera, WheelCamTransform,
+               CabinaCamTransform, Targets, currentUpCamTransform, currentWheelCamTransform,
+               currentCabinaCamTransform, currentFourthCamTransform, useOrbitCamera, useFixedCamera, dist,
+               height, cameraChangeCount, target, enabledCams)
       .Method("ChangeCamera", &C::ChangeCamera)
       .Method("DefaultCamera", &C::DefaultCamera);
 }

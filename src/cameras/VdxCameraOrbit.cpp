@@ -13,14 +13,7 @@ constexpr float kAxisStep = 0.02f;  ///< pointer axis scale per frame
 
 void VdxCameraOrbit::Reflect(TypeBuilder<VdxCameraOrbit>& t) {
   using C = VdxCameraOrbit;
-  t.Field("target", &C::target)
-      .Field("distance", &C::distance)
-      .Field("xSpeed", &C::xSpeed)
-      .Field("ySpeed", &C::ySpeed)
-      .Field("yMinLimit", &C::yMinLimit)
-      .Field("yMaxLimit", &C::yMaxLimit)
-      .Field("x", &C::x)
-      .Field("y", &C::y);
+  TAIGA_FIELDS(t, C, target, distance, xSpeed, ySpeed, yMinLimit, yMaxLimit, x, y);
 }
 
 void VdxCameraOrbit::OnFirstFrame() {

@@ -14,19 +14,8 @@ constexpr float kReverseSwingSpeed = -10;///< forward speed x 3 below which the 
 
 void VdxCarCamera::Reflect(TypeBuilder<VdxCarCamera>& t) {
   using C = VdxCarCamera;
-  t.Field("playerCar", &C::playerCar)
-      .Field("playerRigid", &C::playerRigid)
-      .Field("cam", &C::cam)
-      .Field("distance", &C::distance)
-      .Field("height", &C::height)
-      .Field("heightOffset", &C::heightOffset)
-      .Field("heightDamping", &C::heightDamping)
-      .Field("rotationDamping", &C::rotationDamping)
-      .Field("useSmoothRotation", &C::useSmoothRotation)
-      .Field("minimumFOV", &C::minimumFOV)
-      .Field("maximumFOV", &C::maximumFOV)
-      .Field("maximumTilt", &C::maximumTilt)
-      .Field("tiltAngle", &C::tiltAngle);
+  TAIGA_FIELDS(t, C, playerCar, playerRigid, cam, distance, height, heightOffset, heightDamping,
+               rotationDamping, useSmoothRotation, minimumFOV, maximumFOV, maximumTilt, tiltAngle);
 }
 
 void VdxCarCamera::OnFirstFrame() {

@@ -7,7 +7,7 @@ namespace taiga {
 TAIGA_REGISTER(VdxCarCameraConfig)
 
 void VdxCarCameraConfig::Reflect(TypeBuilder<VdxCarCameraConfig>& t) {
-  t.Field("distance", &VdxCarCameraConfig::distance).Field("height", &VdxCarCameraConfig::height);
+  TAIGA_FIELDS(t, VdxCarCameraConfig, distance, height);
 }
 
 void VdxCarCameraConfig::OnEnabled() {

@@ -11,17 +11,8 @@ TAIGA_REGISTER(VdxMainFixedCam)
 
 void VdxMainFixedCam::Reflect(TypeBuilder<VdxMainFixedCam>& t) {
   using C = VdxMainFixedCam;
-  t.Field("camPositions", &C::camPositions)
-      .Field("childCams", &C::childCams)
-      .Field("childDistances", &C::childDistances)
-      .Field("switcher", &C::switcher)
-      .Field("distance", &C::distance)
-      .Field("player", &C::player)
-      .Field("mainCamera", &C::mainCamera)
-      .Field("canTrackNow", &C::canTrackNow)
-      .Field("minimumFOV", &C::minimumFOV)
-      .Field("maximumFOV", &C::maximumFOV)
-      .Field("drawGizmos", &C::drawGizmos)
+  TAIGA_FIELDS(t, C, camPositions, childCams, childDistances, switcher, distance, player, mainCamera,
+               canTrackNow, minimumFOV, maximumFOV, drawGizmos)
       .Method("Act", &C::Act);
 }
 

@@ -7,11 +7,7 @@ namespace taiga {
 TAIGA_REGISTER(HeadLights)
 
 void HeadLights::Reflect(TypeBuilder<HeadLights>& t) {
-  t.Field("lights", &HeadLights::lights)
-      .Field("lightOff", &HeadLights::lightOff)
-      .Field("lightNear", &HeadLights::lightNear)
-      .Field("lightFar", &HeadLights::lightFar)
-      .Field("lightState", &HeadLights::lightState)
+  TAIGA_FIELDS(t, HeadLights, lights, lightOff, lightNear, lightFar, lightState)
       .Method("ChangeLight", &HeadLights::ChangeLight);
 }
 

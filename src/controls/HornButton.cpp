@@ -5,9 +5,7 @@ namespace taiga {
 TAIGA_REGISTER(HornButton)
 
 void HornButton::Reflect(TypeBuilder<HornButton>& t) {
-  t.Field("hornBtn", &HornButton::hornBtn)
-      .Field("hornSound", &HornButton::hornSound)
-      .Field("playSound", &HornButton::playSound);
+  TAIGA_FIELDS(t, HornButton, hornBtn, hornSound, playSound);
 }
 
 void HornButton::OnEnabled() {

@@ -88,8 +88,8 @@ void MenuNavigator::OnFrame() {
       focused->Click();
     }
   }
-  if (panel && Input::GetButtonDown("Cancel") && panel->backButton && panel->backButton->object().activeInHierarchy())
-    panel->backButton->Click();
+  if (panel && Input::GetButtonDown("Cancel"))
+    if (Button* back = panel->ActiveBackButton()) back->Click();
   PlaceFrame();
 }
 

@@ -5,7 +5,13 @@ namespace taiga {
 TAIGA_REGISTER(MenuPanel)
 
 void MenuPanel::Reflect(TypeBuilder<MenuPanel>& t) {
-  t.Field("backButton", &MenuPanel::backButton).Field("firstSelected", &MenuPanel::firstSelected);
+  t.Field("backButtons", &MenuPanel::backButtons).Field("firstSelected", &MenuPanel::firstSelected);
+}
+
+Button* MenuPanel::ActiveBackButton() const {
+  for (const Ref<Button>& b : backButtons)
+    if (b && b->object().activeInHierarchy()) return b.get();
+  return nullptr;
 }
 
 }  // namespace taiga

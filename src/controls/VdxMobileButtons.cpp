@@ -8,14 +8,8 @@ TAIGA_REGISTER(VdxMobileButtons)
 
 void VdxMobileButtons::Reflect(TypeBuilder<VdxMobileButtons>& t) {
   using C = VdxMobileButtons;
-  t.Field("gasButton", &C::gasButton)
-      .Field("brakeButton", &C::brakeButton)
-      .Field("leftButton", &C::leftButton)
-      .Field("rightButton", &C::rightButton)
-      .Field("steeringWheel", &C::steeringWheel)
-      .Field("handbrakeButton", &C::handbrakeButton)
-      .Field("boostButton", &C::boostButton)
-      .Field("towButton", &C::towButton)
+  TAIGA_FIELDS(t, C, gasButton, brakeButton, leftButton, rightButton, steeringWheel, handbrakeButton,
+               boostButton, towButton)
       .Method("ChangeCamera", &C::ChangeCamera);
 }
 

@@ -7,9 +7,7 @@ namespace taiga {
 TAIGA_REGISTER(VdxNGUIController)
 
 void VdxNGUIController::Reflect(TypeBuilder<VdxNGUIController>& t) {
-  t.Field("input", &VdxNGUIController::input)
-      .Field("sensitivity", &VdxNGUIController::sensitivity)
-      .Field("pressing", &VdxNGUIController::pressing)
+  TAIGA_FIELDS(t, VdxNGUIController, input, sensitivity, pressing)
       .Method("OnPress", &VdxNGUIController::OnPress);
 }
 

@@ -7,10 +7,7 @@ namespace taiga {
 TAIGA_REGISTER(VdxUIController)
 
 void VdxUIController::Reflect(TypeBuilder<VdxUIController>& t) {
-  t.Field("input", &VdxUIController::input)
-      .Field("sensitivity", &VdxUIController::sensitivity)
-      .Field("pressing", &VdxUIController::pressing)
-      .Field("key", &VdxUIController::key)
+  TAIGA_FIELDS(t, VdxUIController, input, sensitivity, pressing, key)
       .Method("Reset", &VdxUIController::Reset);
 }
 

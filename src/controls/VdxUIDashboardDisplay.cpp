@@ -16,14 +16,7 @@ void Lamp(const Ref<UiImage>& image, bool on, Color onColor) {
 
 void VdxUIDashboardDisplay::Reflect(TypeBuilder<VdxUIDashboardDisplay>& t) {
   using C = VdxUIDashboardDisplay;
-  t.Field("inputs", &C::inputs)
-      .Field("RPMLabel", &C::RPMLabel)
-      .Field("KMHLabel", &C::KMHLabel)
-      .Field("GearLabel", &C::GearLabel)
-      .Field("ABS", &C::ABS)
-      .Field("ESP", &C::ESP)
-      .Field("Park", &C::Park)
-      .Field("Headlights", &C::Headlights)
+  TAIGA_FIELDS(t, C, inputs, RPMLabel, KMHLabel, GearLabel, ABS, ESP, Park, Headlights)
       .Method("DisplayLoop", &C::DisplayLoop);
 }
 

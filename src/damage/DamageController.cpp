@@ -1,15 +1,26 @@
 #include "damage/DamageController.h"
 
 #include "equipment/CarEvacuation.h"
+#include "vehicle/VdxCarControllerV2.h"
 #include "platform/ui/UiText.h"
 #include "progression/level/CarView.h"
 #include "progression/level/GameManager.h"
 #include "progression/profile/PlayerData.h"
 #include "progression/level/TaskController.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/RunReport.h"
 
 namespace taiga {
 
 TAIGA_REGISTER(DamageController)
+
+namespace {
+// The run report's "player" section gains the damage budget left ("durability") when the level has one.
+[[maybe_unused]] const bool kReported = (VdxCarControllerV2::AddPlayerReportExtra([](const SceneObject&, Json& section) {
+  if (auto* damage = Engine::Current().FindObjectOfType<DamageController>())
+    section["durability"] = damage->durability();
+}), true);
+}  // namespace
 
 void DamageController::Reflect(TypeBuilder<DamageController>& t) {
   t.Field("damageObj", &DamageController::damageObj)

@@ -190,6 +190,8 @@ bool Deformable::DeformByDynamicNormal() {
 }
 
 void Deformable::Moved(Vector3 before, Vector3 after) {
+  // Vertices that kept their place (recovered ones at rest) leave the collider's tree alone.
+  if (before.x == after.x && before.y == after.y && before.z == after.z) return;
   const Vector3 lo = Vector3::Min(before, after), hi = Vector3::Max(before, after);
   changedMin_ = changed_ ? Vector3::Min(changedMin_, lo) : lo;
   changedMax_ = changed_ ? Vector3::Max(changedMax_, hi) : hi;

@@ -13,7 +13,7 @@ void CarEvacuation::Reflect(TypeBuilder<CarEvacuation>& t) {
 
 void CarEvacuation::OnCollisionEnter(const Collision& collision) {
   const bool hard = !collision.contacts.empty() && collision.relativeVelocity.magnitude() >= kHardKnockSpeed;
-  const bool cargo = collision.gameObject && collision.gameObject->CompareTag(Tags::kCargo);
+  const bool cargo = collision.object && collision.object->CompareTag(Tags::kCargo);
   if (!hard || block || cargo || !go_) return;
   if (!CollisionHappened.empty()) CollisionHappened.Invoke();
   go_ = false;

@@ -21,7 +21,7 @@ TypeInfo& CargoLog::StaticType() {
 void CargoLog::Reflect(TypeBuilder<CargoLog>&) {}
 
 void CargoLog::OnCollisionEnter(const Collision& collision) {
-  if (!collision.gameObject || collision.gameObject->name != kGroundName) return;
+  if (!collision.object || collision.object->name != kGroundName) return;
   CargoRules::EndLevel();
   if (GameManager::instance && GameManager::instance->lostLogMessage)
     GameManager::instance->lostLogMessage->SetActive(true);

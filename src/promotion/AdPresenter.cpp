@@ -1,19 +1,20 @@
 #include "promotion/AdPresenter.h"
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/services/AdNetwork.h"
 
 namespace taiga {
 
 TAIGA_REGISTER(AdPresenter)
 
 void AdPresenter::Reflect(TypeBuilder<AdPresenter>& t) {
-  t.Field("show_on_first_run", &AdPresenter::show_on_first_run)
-      .Field("show_on_timer", &AdPresenter::show_on_timer)
-      .Field("timer", &AdPresenter::timer)
+  TAIGA_FIELDS(t, AdPresenter, show_on_first_run, show_on_timer, timer)
       .Method("ShowNow", &AdPresenter::ShowNow)
       .Method("CloseFakeAd", &AdPresenter::CloseFakeAd)
       .Method("PauseOn", &AdPresenter::PauseOn)
-      .Method("PauseOff", &AdPresenter::PauseOff);
+      .Method("PauseOff", &AdPresenter::PauseOff)
+      .Method("OnBtnRate", &AdPresenter::OnBtnRate)
+      .Method("OnBtnMore", &AdPresenter::OnBtnMore);
 }
 
 void AdPresenter::OnCreated() {
@@ -67,5 +68,8 @@ void AdPresenter::PauseOff() {
   isPause_ = false;
   Engine::Current().System<AudioSystem>().SetGlobalVolume(1);
 }
+
+void AdPresenter::OnBtnRate() { Engine::Current().System<AdNetwork>().RateGame(); }
+void AdPresenter::OnBtnMore() { Engine::Current().System<AdNetwork>().MoreGames(); }
 
 }  // namespace taiga

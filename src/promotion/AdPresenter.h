@@ -38,6 +38,9 @@ class AdPresenter : public Component {
   void PauseOn();
   /// Resumes the game (unless it was paused before PauseOn) and unmutes it.
   void PauseOff();
+  /// The publisher's rate-the-game and more-games functions.
+  void OnBtnRate();
+  void OnBtnMore();
   /// Rewarded advertisements are never available here.
   bool IncentivizedAvailable() const { return false; }
 

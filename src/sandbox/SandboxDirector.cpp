@@ -1,5 +1,6 @@
 #include "sandbox/SandboxDirector.h"
 
+#include "platform/engine/RunReport.h"
 #include "sandbox/SandboxSpinner.h"
 
 namespace taiga {
@@ -7,8 +8,7 @@ namespace taiga {
 TAIGA_REGISTER(SandboxDirector)
 
 void SandboxDirector::Reflect(TypeBuilder<SandboxDirector>& t) {
-  t.Field("tickPeriod", &SandboxDirector::tickPeriod)
-      .Field("reloadAfter", &SandboxDirector::reloadAfter)
+  TAIGA_FIELDS(t, SandboxDirector, tickPeriod, reloadAfter)
       .Method("Tick", &SandboxDirector::Tick)
       .Method("Reload", &SandboxDirector::Reload);
 }

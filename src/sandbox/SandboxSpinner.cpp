@@ -5,9 +5,7 @@ namespace taiga {
 TAIGA_REGISTER(SandboxSpinner)
 
 void SandboxSpinner::Reflect(TypeBuilder<SandboxSpinner>& t) {
-  t.Field("degreesPerSecond", &SandboxSpinner::degreesPerSecond)
-      .Field("axis", &SandboxSpinner::axis)
-      .Field("pulsePeriod", &SandboxSpinner::pulsePeriod)
+  TAIGA_FIELDS(t, SandboxSpinner, degreesPerSecond, axis, pulsePeriod)
       .Method("Pulse", &SandboxSpinner::Pulse);
 }
 

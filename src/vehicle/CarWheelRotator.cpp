@@ -14,11 +14,7 @@ constexpr float kSecondsPerMinute = 60;
 
 void CarWheelRotator::Reflect(TypeBuilder<CarWheelRotator>& t) {
   using C = CarWheelRotator;
-  t.Field("WheelsWithoutSteer", &C::WheelsWithoutSteer)
-      .Field("wheelColliders", &C::wheelColliders)
-      .Field("maxTorque", &C::maxTorque)
-      .Field("maxSteeringAngle", &C::maxSteeringAngle)
-      .Field("playerCarController", &C::playerCarController);
+  TAIGA_FIELDS(t, C, WheelsWithoutSteer, wheelColliders, maxTorque, maxSteeringAngle, playerCarController);
 }
 
 void CarWheelRotator::OnFirstFrame() {

@@ -10,10 +10,7 @@ namespace taiga {
 TAIGA_REGISTER(TrailerHitch)
 
 void TrailerHitch::Reflect(TypeBuilder<TrailerHitch>& t) {
-  t.Field("maxPitch", &TrailerHitch::maxPitch)
-      .Field("maxRoll", &TrailerHitch::maxRoll)
-      .Field("breakMargin", &TrailerHitch::breakMargin)
-      .Field("coupled", &TrailerHitch::coupled);
+  TAIGA_FIELDS(t, TrailerHitch, maxPitch, maxRoll, breakMargin, coupled);
 }
 
 void TrailerHitch::RelativeAngles(Vector3 truckUp, Vector3 trailerForward, Vector3 trailerRight, float& pitch,

@@ -3,6 +3,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RigidBody.h"
 #include "vehicle/VdxCarControllerV2.h"
 
@@ -12,7 +13,10 @@ namespace {
 constexpr float kProbeHeight = 2000;  ///< m above the point the ground is searched from
 constexpr float kClearance = 0.05f;   ///< m between the lowest wheel and the ground
 
+// The moved transform reaches the body now (not at the next step), so nothing this step reads or pushes
+// the truck where it stood.
 void Rest(RigidBody& body) {
+  Engine::Current().System<PhysicsSystem>().SyncPose(body);
   body.SetVelocity(Vector3::zero());
   body.SetAngularVelocity(Vector3::zero());
 }

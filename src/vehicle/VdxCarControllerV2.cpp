@@ -4,6 +4,7 @@
 #include "controls/VdxMobileButtons.h"
 #include "controls/VdxNGUIController.h"
 #include "controls/VdxUIController.h"
+#include "platform/engine/RunReport.h"
 #include "platform/input/Input.h"
 #include "core/LevelState.h"
 #include "vehicle/VehicleChassis.h"
@@ -33,211 +34,46 @@ constexpr float kStartSeconds = 1;          ///< starter time before the engine 
 
 void VdxCarControllerV2::Reflect(TypeBuilder<VdxCarControllerV2>& t) {
   using C = VdxCarControllerV2;
-  t.Field("rigid", &C::rigid)
-      .Field("FrontLeftWheelTransform", &C::FrontLeftWheelTransform)
-      .Field("FrontRightWheelTransform", &C::FrontRightWheelTransform)
-      .Field("RearLeftWheelTransform", &C::RearLeftWheelTransform)
-      .Field("RearRightWheelTransform", &C::RearRightWheelTransform)
-      .Field("FrontLeftWheelCollider", &C::FrontLeftWheelCollider)
-      .Field("FrontRightWheelCollider", &C::FrontRightWheelCollider)
-      .Field("RearLeftWheelCollider", &C::RearLeftWheelCollider)
-      .Field("RearRightWheelCollider", &C::RearRightWheelCollider)
-      .Field("allWheelColliders", &C::allWheelColliders)
-      .Field("ExtraRearWheelsTransform", &C::ExtraRearWheelsTransform)
-      .Field("ExtraRearWheelsCollider", &C::ExtraRearWheelsCollider)
-      .Field("applyEngineTorqueToExtraRearWheelColliders", &C::applyEngineTorqueToExtraRearWheelColliders)
-      .Field("sidewaysFriction", &C::sidewaysFriction)
-      .Field("forwardFriction", &C::forwardFriction)
-      .Field("SteeringWheel", &C::SteeringWheel)
-      .Field("COM", &C::COM)
-      .Field("chassis", &C::chassis)
-      .Field("chassisVerticalLean", &C::chassisVerticalLean)
-      .Field("chassisHorizontalLean", &C::chassisHorizontalLean)
-      .Field("horizontalLean", &C::horizontalLean)
-      .Field("verticalLean", &C::verticalLean)
-      .Field("_wheelTypeChoise", &C::_wheelTypeChoise)
-      .Field("engineTorque", &C::engineTorque)
-      .Field("maxEngineRPM", &C::maxEngineRPM)
-      .Field("minEngineRPM", &C::minEngineRPM)
-      .Field("maxspeed", &C::maxspeed)
-      .Field("brake", &C::brake)
-      .Field("maxReverseSpeed", &C::maxReverseSpeed)
-      .Field("engineTorqueCurve", &C::engineTorqueCurve)
-      .Field("gearSpeed", &C::gearSpeed)
-      .Field("totalGears", &C::totalGears)
-      .Field("gearShiftingDelay", &C::gearShiftingDelay)
-      .Field("currentGear", &C::currentGear)
-      .Field("reverseGear", &C::reverseGear)
-      .Field("changingGear", &C::changingGear)
-      .Field("engineRPM", &C::engineRPM)
-      .Field("wheelRPMToSpeed", &C::wheelRPMToSpeed)
-      .Field("speed", &C::speed)
-      .Field("acceleration", &C::acceleration)
-      .Field("lastVelocity", &C::lastVelocity)
-      .Field("engineRunning", &C::engineRunning)
-      .Field("engineStarting", &C::engineStarting)
-      .Field("canGoReverseNow", &C::canGoReverseNow)
-      .Field("automaticGear", &C::automaticGear)
-      .Field("autoReverse", &C::autoReverse)
-      .Field("canEngineStall", &C::canEngineStall)
-      .Field("runEngineAtAwake", &C::runEngineAtAwake)
-      .Field("difflock", &C::difflock)
-      .Field("towOn", &C::towOn)
-      .Field("towCoupled", &C::towCoupled)
-      .Field("towOnSoundPlay", &C::towOnSoundPlay)
-      .Field("steerAngle", &C::steerAngle)
-      .Field("defSteerAngle", &C::defSteerAngle)
-      .Field("highspeedsteerAngle", &C::highspeedsteerAngle)
-      .Field("highspeedsteerAngleAtspeed", &C::highspeedsteerAngleAtspeed)
-      .Field("antiRoll", &C::antiRoll)
-      .Field("downForce", &C::downForce)
-      .Field("ABS", &C::ABS)
-      .Field("TCS", &C::TCS)
-      .Field("ESP", &C::ESP)
-      .Field("steeringHelper", &C::steeringHelper)
-      .Field("ABSAct", &C::ABSAct)
-      .Field("TCSAct", &C::TCSAct)
-      .Field("ESPAct", &C::ESPAct)
-      .Field("ABSThreshold", &C::ABSThreshold)
-      .Field("TCSThreshold", &C::TCSThreshold)
-      .Field("TCSStrength", &C::TCSStrength)
-      .Field("ESPThreshold", &C::ESPThreshold)
-      .Field("ESPStrength", &C::ESPStrength)
-      .Field("steerHelper", &C::steerHelper)
-      .Field("oldRotation", &C::oldRotation)
-      .Field("driftAngle", &C::driftAngle)
-      .Field("driftingNow", &C::driftingNow)
-      .Field("applyCounterSteering", &C::applyCounterSteering)
-      .Field("gasInput", &C::gasInput)
-      .Field("brakeInput", &C::brakeInput)
-      .Field("steerInput", &C::steerInput)
-      .Field("clutchInput", &C::clutchInput)
-      .Field("handbrakeInput", &C::handbrakeInput)
-      .Field("fuelInput", &C::fuelInput)
-      .Field("boostInput", &C::boostInput)
-      .Field("canControl", &C::canControl)
-      .Field("AIController", &C::AIController)
-      .Field("mobileController", &C::mobileController)
-      .Field("_mobileControllerType", &C::_mobileControllerType)
-      .Field("autoFindButtons", &C::autoFindButtons)
-      .Field("useAccelerometerForSteer", &C::useAccelerometerForSteer)
-      .Field("steeringWheelControl", &C::steeringWheelControl)
-      .Field("gyroTiltMultiplier", &C::gyroTiltMultiplier)
-      .Field("showMobileControllerChangerButtons", &C::showMobileControllerChangerButtons)
-      .Field("demoGUI", &C::demoGUI)
-      .Field("defbrakePedalPosition", &C::defbrakePedalPosition)
-      .Field("gasPedalUI", &C::gasPedalUI)
-      .Field("brakePedalUI", &C::brakePedalUI)
-      .Field("leftArrowUI", &C::leftArrowUI)
-      .Field("rightArrowUI", &C::rightArrowUI)
-      .Field("handbrakeUI", &C::handbrakeUI)
-      .Field("boostUI", &C::boostUI)
-      .Field("towUI", &C::towUI)
-      .Field("gasPedalNGUI", &C::gasPedalNGUI)
-      .Field("brakePedalNGUI", &C::brakePedalNGUI)
-      .Field("leftArrowNGUI", &C::leftArrowNGUI)
-      .Field("rightArrowNGUI", &C::rightArrowNGUI)
-      .Field("handbrakeNGUI", &C::handbrakeNGUI)
-      .Field("boostNGUI", &C::boostNGUI)
-      .Field("steeringWheelTexture", &C::steeringWheelTexture)
-      .Field("steeringWheelGameObject", &C::steeringWheelGameObject)
-      .Field("steeringWheelRect", &C::steeringWheelRect)
-      .Field("steeringWheelCanvasGroup", &C::steeringWheelCanvasGroup)
-      .Field("eventTrigger", &C::eventTrigger)
-      .Field("steeringWheelAngle", &C::steeringWheelAngle)
-      .Field("steeringWheelMaximumsteerAngle", &C::steeringWheelMaximumsteerAngle)
-      .Field("steeringWheelResetPosSpeed", &C::steeringWheelResetPosSpeed)
-      .Field("steeringWheelCenterDeadZoneRadius", &C::steeringWheelCenterDeadZoneRadius)
-      .Field("steeringWheelDefaultAlpha", &C::steeringWheelDefaultAlpha)
-      .Field("steeringWheelActiveAlpha", &C::steeringWheelActiveAlpha)
-      .Field("steeringWheelInteractable", &C::steeringWheelInteractable)
-      .Field("steeringWheelTempAngle", &C::steeringWheelTempAngle)
-      .Field("steeringWheelNewAngle", &C::steeringWheelNewAngle)
-      .Field("steeringWheelPressed", &C::steeringWheelPressed)
-      .Field("steeringWheelCenter", &C::steeringWheelCenter)
-      .Field("steeringWheelTouchPos", &C::steeringWheelTouchPos)
-      .Field("_rotationValueFL", &C::_rotationValueFL)
-      .Field("_rotationValueFR", &C::_rotationValueFR)
-      .Field("_rotationValueRL", &C::_rotationValueRL)
-      .Field("_rotationValueRR", &C::_rotationValueRR)
-      .Field("_rotationValueExtra", &C::_rotationValueExtra)
-      .Field("sleepingRigid", &C::sleepingRigid)
-      .Field("_groundMaterial", &C::_groundMaterial)
-      .Field("asphaltPhysicsMaterial", &C::asphaltPhysicsMaterial)
-      .Field("grassPhysicsMaterial", &C::grassPhysicsMaterial)
-      .Field("sandPhysicsMaterial", &C::sandPhysicsMaterial)
-      .Field("terrainPhysicsMaterial", &C::terrainPhysicsMaterial)
-      .Field("UseTerrainSplatMapForGroundPhysics", &C::UseTerrainSplatMapForGroundPhysics)
-      .Field("terrainSplatMapAsphaltIndex", &C::terrainSplatMapAsphaltIndex)
-      .Field("terrainSplatMapGrassIndex", &C::terrainSplatMapGrassIndex)
-      .Field("terrainSplatMapSandIndex", &C::terrainSplatMapSandIndex)
-      .Field("wheelSlipAsphalt", &C::wheelSlipAsphalt)
-      .Field("wheelSlipSand", &C::wheelSlipSand)
-      .Field("_wheelSlipAsphalt", &C::_wheelSlipAsphalt)
-      .Field("_wheelSlipSand", &C::_wheelSlipSand)
-      .Field("exhaustGas", &C::exhaustGas)
-      .Field("engineStartSound", &C::engineStartSound)
-      .Field("engineSoundOn", &C::engineSoundOn)
-      .Field("engineSoundOff", &C::engineSoundOff)
-      .Field("gearShiftingSound", &C::gearShiftingSound)
-      .Field("crashSound", &C::crashSound)
-      .Field("windSound", &C::windSound)
-      .Field("brakeSound", &C::brakeSound)
-      .Field("skidSound", &C::skidSound)
-      .Field("engineStartClip", &C::engineStartClip)
-      .Field("engineClipOn", &C::engineClipOn)
-      .Field("engineClipOff", &C::engineClipOff)
-      .Field("gearShiftingClips", &C::gearShiftingClips)
-      .Field("crashClips", &C::crashClips)
-      .Field("windClip", &C::windClip)
-      .Field("brakeClip", &C::brakeClip)
-      .Field("asphaltSkidClip", &C::asphaltSkidClip)
-      .Field("grassSkidClip", &C::grassSkidClip)
-      .Field("sandSkidClip", &C::sandSkidClip)
-      .Field("minEngineSoundPitch", &C::minEngineSoundPitch)
-      .Field("maxEngineSoundPitch", &C::maxEngineSoundPitch)
-      .Field("minEngineSoundVolume", &C::minEngineSoundVolume)
-      .Field("maxEngineSoundVolume", &C::maxEngineSoundVolume)
-      .Field("maxGearShiftingSoundVolume", &C::maxGearShiftingSoundVolume)
-      .Field("maxSkidSoundVolume", &C::maxSkidSoundVolume)
-      .Field("maxCrashSoundVolume", &C::maxCrashSoundVolume)
-      .Field("maxWindSoundVolume", &C::maxWindSoundVolume)
-      .Field("maxBrakeSoundVolume", &C::maxBrakeSoundVolume)
-      .Field("allAudioSources", &C::allAudioSources)
-      .Field("useDamage", &C::useDamage)
-      .Field("deformableMeshFilters", &C::deformableMeshFilters)
-      .Field("originalMeshData", &C::originalMeshData)
-      .Field("colliderVerts", &C::colliderVerts)
-      .Field("randomizeVertices", &C::randomizeVertices)
-      .Field("damageRadius", &C::damageRadius)
-      .Field("minimumVertDistanceForDamagedMesh", &C::minimumVertDistanceForDamagedMesh)
-      .Field("maximumDamage", &C::maximumDamage)
-      .Field("minimumCollisionForce", &C::minimumCollisionForce)
-      .Field("damageMultiplier", &C::damageMultiplier)
-      .Field("sleep", &C::sleep)
-      .Field("repairNow", &C::repairNow)
-      .Field("localVector", &C::localVector)
-      .Field("rot", &C::rot)
-      .Field("contactSparkle", &C::contactSparkle)
-      .Field("maximumContactSparkle", &C::maximumContactSparkle)
-      .Field("contactSparkeList", &C::contactSparkeList)
-      .Field("allContactParticles", &C::allContactParticles)
-      .Field("resetTime", &C::resetTime)
-      .Field("dashBoard", &C::dashBoard)
-      .Field("_dashboardType", &C::_dashboardType)
-      .Field("UIInputs", &C::UIInputs)
-      .Field("RPMNeedle", &C::RPMNeedle)
-      .Field("KMHNeedle", &C::KMHNeedle)
-      .Field("RPMNeedleNGUI", &C::RPMNeedleNGUI)
-      .Field("KMHNeedleNGUI", &C::KMHNeedleNGUI)
-      .Field("RPMNeedleRotation", &C::RPMNeedleRotation)
-      .Field("KMHNeedleRotation", &C::KMHNeedleRotation)
-      .Field("smoothedNeedleRotation", &C::smoothedNeedleRotation)
-      .Field("headLights", &C::headLights)
-      .Field("brakeLights", &C::brakeLights)
-      .Field("reverseLights", &C::reverseLights)
-      .Field("headLightsOn", &C::headLightsOn)
-      .Field("brakeLightInput", &C::brakeLightInput)
+  TAIGA_FIELDS(t, C, rigid, FrontLeftWheelTransform, FrontRightWheelTransform, RearLeftWheelTransform,
+               RearRightWheelTransform, FrontLeftWheelCollider, FrontRightWheelCollider,
+               RearLeftWheelCollider, RearRightWheelCollider, allWheelColliders, ExtraRearWheelsTransform,
+               ExtraRearWheelsCollider, applyEngineTorqueToExtraRearWheelColliders, sidewaysFriction,
+               forwardFriction, SteeringWheel, COM, chassis, chassisVerticalLean, chassisHorizontalLean,
+               horizontalLean, verticalLean, _wheelTypeChoise, engineTorque, maxEngineRPM, minEngineRPM,
+               maxspeed, brake, maxReverseSpeed, engineTorqueCurve, gearSpeed, totalGears, gearShiftingDelay,
+               currentGear, reverseGear, changingGear, engineRPM, wheelRPMToSpeed, speed, acceleration,
+               lastVelocity, engineRunning, engineStarting, canGoReverseNow, automaticGear, autoReverse,
+               canEngineStall, runEngineAtAwake, difflock, towOn, towCoupled, towOnSoundPlay, steerAngle,
+               defSteerAngle, highspeedsteerAngle, highspeedsteerAngleAtspeed, antiRoll, downForce, ABS, TCS,
+               ESP, steeringHelper, ABSAct, TCSAct, ESPAct, ABSThreshold, TCSThreshold, TCSStrength,
+               ESPThreshold, ESPStrength, steerHelper, oldRotation, driftAngle, driftingNow,
+               applyCounterSteering, gasInput, brakeInput, steerInput, clutchInput, handbrakeInput, fuelInput,
+               boostInput, canControl, AIController, mobileController, _mobileControllerType, autoFindButtons,
+               useAccelerometerForSteer, steeringWheelControl, gyroTiltMultiplier,
+               showMobileControllerChangerButtons, demoGUI, defbrakePedalPosition, gasPedalUI, brakePedalUI,
+               leftArrowUI, rightArrowUI, handbrakeUI, boostUI, towUI, gasPedalNGUI, brakePedalNGUI,
+               leftArrowNGUI, rightArrowNGUI, handbrakeNGUI, boostNGUI, steeringWheelTexture,
+               steeringWheelGameObject, steeringWheelRect, steeringWheelCanvasGroup, eventTrigger,
+               steeringWheelAngle, steeringWheelMaximumsteerAngle, steeringWheelResetPosSpeed,
+               steeringWheelCenterDeadZoneRadius, steeringWheelDefaultAlpha, steeringWheelActiveAlpha,
+               steeringWheelInteractable, steeringWheelTempAngle, steeringWheelNewAngle, steeringWheelPressed,
+               steeringWheelCenter, steeringWheelTouchPos, _rotationValueFL, _rotationValueFR,
+               _rotationValueRL, _rotationValueRR, _rotationValueExtra, sleepingRigid, _groundMaterial,
+               asphaltPhysicsMaterial, grassPhysicsMaterial, sandPhysicsMaterial, terrainPhysicsMaterial,
+               UseTerrainSplatMapForGroundPhysics, terrainSplatMapAsphaltIndex, terrainSplatMapGrassIndex,
+               terrainSplatMapSandIndex, wheelSlipAsphalt, wheelSlipSand, _wheelSlipAsphalt, _wheelSlipSand,
+               exhaustGas, engineStartSound, engineSoundOn, engineSoundOff, gearShiftingSound, crashSound,
+               windSound, brakeSound, skidSound, engineStartClip, engineClipOn, engineClipOff,
+               gearShiftingClips, crashClips, windClip, brakeClip, asphaltSkidClip, grassSkidClip,
+               sandSkidClip, minEngineSoundPitch, maxEngineSoundPitch, minEngineSoundVolume,
+               maxEngineSoundVolume, maxGearShiftingSoundVolume, maxSkidSoundVolume, maxCrashSoundVolume,
+               maxWindSoundVolume, maxBrakeSoundVolume, allAudioSources, useDamage, deformableMeshFilters,
+               originalMeshData, colliderVerts, randomizeVertices, damageRadius,
+               minimumVertDistanceForDamagedMesh, maximumDamage, minimumCollisionForce, damageMultiplier,
+               sleep, repairNow, localVector, rot, contactSparkle, maximumContactSparkle, contactSparkeList,
+               allContactParticles, resetTime, dashBoard, _dashboardType, UIInputs, RPMNeedle, KMHNeedle,
+               RPMNeedleNGUI, KMHNeedleNGUI, RPMNeedleRotation, KMHNeedleRotation, smoothedNeedleRotation,
+               headLights, brakeLights, reverseLights, headLightsOn, brakeLightInput)
       .Method("KillOrStartEngine", &C::KillOrStartEngine)
       .Method("StartEngine", &C::StartEngine)
       .Method("ChangingGear", &C::ChangingGear)
@@ -456,6 +292,11 @@ std::vector<WheelCollider*> VdxCarControllerV2::AllWheels() const {
 }
 
 namespace {
+std::vector<VdxCarControllerV2::PlayerReportExtra>& PlayerReportExtras() {
+  static std::vector<VdxCarControllerV2::PlayerReportExtra> extras;
+  return extras;
+}
+
 // The truck model driven: the level's CarView on the truck, else the object's name (a spawned test truck
 // is named after its prefab, which is named after its model).
 std::string ReportedCarType(const VdxCarControllerV2& car) {
@@ -466,13 +307,15 @@ std::string ReportedCarType(const VdxCarControllerV2& car) {
 }
 }  // namespace
 
+void VdxCarControllerV2::AddPlayerReportExtra(PlayerReportExtra extra) { PlayerReportExtras().push_back(std::move(extra)); }
+
 void VdxCarControllerV2::ReportPlayerSection() {
   if (!canControl || AIController) return;
   Ref<VdxCarControllerV2> self = this;
   RunReport::SetSection("player", [self]() -> Json {
     if (!self) return nullptr;
     Vector3 p = self->transform().position();
-    return Json{{"position", {p.x, p.y, p.z}}, {"speed", self->speed}, {"currentGear", self->currentGear},
+    Json section{{"position", {p.x, p.y, p.z}}, {"speed", self->speed}, {"currentGear", self->currentGear},
                 {"reverseGear", self->reverseGear}, {"engineRunning", self->engineRunning},
                 {"engineRPM", self->engineRPM}, {"ABSAct", self->ABSAct}, {"TCSAct", self->TCSAct},
                 {"ESPAct", self->ESPAct}, {"steerAngle", self->steerAngle},
@@ -480,6 +323,8 @@ void VdxCarControllerV2::ReportPlayerSection() {
                 {"inDirt", LevelState::Current() && LevelState::Current()->InDirt()},
                 {"resetTime", self->resetTime}, {"carType", ReportedCarType(*self)},
                 {"engineTorque", self->engineTorque}, {"brake", self->brake}, {"steerHelper", self->steerHelper}};
+    for (const PlayerReportExtra& extra : PlayerReportExtras()) extra(self->object(), section);
+    return section;
   });
 }
 

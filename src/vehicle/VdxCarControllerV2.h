@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -228,8 +229,18 @@ class VdxCarControllerV2 : public Component {
   /// Every present collider of allWheelColliders.
   std::vector<WheelCollider*> AllWheels() const;
 
+  /// A pedal, arrow or the handbrake counts as pressed above this input.
+  static constexpr float kPedalPressed = 0.1f;
+  /// The pedal that drives the truck: the brake pedal in reverse with the automatic gearbox, else the gas.
+  float DrivePedal() const { return reverseGear && automaticGear ? brakeInput : gasInput; }
+
   /// The controller of the player's truck in the running level, or nullptr.
   static VdxCarControllerV2* Player();
+
+  /// Adds to the run report's "player" section: what the truck carries (its work equipment and cargo)
+  /// reports its own keys here. Called when the report is written; `truck` is the player's truck.
+  using PlayerReportExtra = std::function<void(const SceneObject& truck, Json& section)>;
+  static void AddPlayerReportExtra(PlayerReportExtra extra);
 
  private:
   void FirstFrameFindParts();

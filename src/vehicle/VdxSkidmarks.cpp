@@ -42,25 +42,12 @@ struct MarkArrays {
 }  // namespace
 
 void markSection::Reflect(TypeBuilder<markSection>& t) {
-  t.Field("pos", &markSection::pos)
-      .Field("normal", &markSection::normal)
-      .Field("tangent", &markSection::tangent)
-      .Field("posl", &markSection::posl)
-      .Field("posr", &markSection::posr)
-      .Field("intensity", &markSection::intensity)
-      .Field("lastIndex", &markSection::lastIndex);
+  TAIGA_FIELDS(t, markSection, pos, normal, tangent, posl, posr, intensity, lastIndex);
 }
 
 void VdxSkidmarks::Reflect(TypeBuilder<VdxSkidmarks>& t) {
   using S = VdxSkidmarks;
-  t.Field("maxMarks", &S::maxMarks)
-      .Field("markWidth", &S::markWidth)
-      .Field("groundOffset", &S::groundOffset)
-      .Field("minDistance", &S::minDistance)
-      .Field("indexShift", &S::indexShift)
-      .Field("numMarks", &S::numMarks)
-      .Field("skidmarks", &S::skidmarks)
-      .Field("updated", &S::updated);
+  TAIGA_FIELDS(t, S, maxMarks, markWidth, groundOffset, minDistance, indexShift, numMarks, skidmarks, updated);
 }
 
 void VdxSkidmarks::OnCreated() {

@@ -14,11 +14,7 @@ constexpr float kRpmToDegreesPerSecond = 6;  ///< 360 / 60
 
 void VdxTruckTrailer::Reflect(TypeBuilder<VdxTruckTrailer>& t) {
   using T = VdxTruckTrailer;
-  t.Field("carController", &T::carController)
-      .Field("centerOfMass", &T::centerOfMass)
-      .Field("wheelTransforms", &T::wheelTransforms)
-      .Field("wheelColliders", &T::wheelColliders)
-      .Field("rotationValues", &T::rotationValues);
+  TAIGA_FIELDS(t, T, carController, centerOfMass, wheelTransforms, wheelColliders, rotationValues);
 }
 
 void VdxTruckTrailer::OnFirstFrame() {

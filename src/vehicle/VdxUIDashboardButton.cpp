@@ -26,8 +26,7 @@ bool* FlagOf(VdxCarControllerV2& car, ButtonType type) {
 }  // namespace
 
 void VdxUIDashboardButton::Reflect(TypeBuilder<VdxUIDashboardButton>& t) {
-  t.Field("_buttonType", &VdxUIDashboardButton::_buttonType)
-      .Field("cars", &VdxUIDashboardButton::cars)
+  TAIGA_FIELDS(t, VdxUIDashboardButton, _buttonType, cars)
       .Method("Act", &VdxUIDashboardButton::Act)
       .Method("Check", &VdxUIDashboardButton::Check);
 }

@@ -1,6 +1,7 @@
 #include "vehicle/VdxWheelCollider.h"
 
 #include "core/LevelState.h"
+#include "vehicle/GroundSurfaces.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "vehicle/VdxSkidmarks.h"
 
@@ -23,16 +24,8 @@ constexpr float kDriftRearForwardAsymptote = 1, kDriftRearSideAsymptote = 0.65f;
 
 void VdxWheelCollider::Reflect(TypeBuilder<VdxWheelCollider>& t) {
   using C = VdxWheelCollider;
-  t.Field("carController", &C::carController)
-      .Field("carRigid", &C::carRigid)
-      .Field("startSlipValue", &C::startSlipValue)
-      .Field("skidmarks", &C::skidmarks)
-      .Field("lastSkidmark", &C::lastSkidmark)
-      .Field("wheelCollider", &C::wheelCollider)
-      .Field("wheelSlipAmountSideways", &C::wheelSlipAmountSideways)
-      .Field("wheelSlipAmountForward", &C::wheelSlipAmountForward)
-      .Field("forwardFrictionCurve", &C::forwardFrictionCurve)
-      .Field("sidewaysFrictionCurve", &C::sidewaysFrictionCurve);
+  TAIGA_FIELDS(t, C, carController, carRigid, startSlipValue, skidmarks, lastSkidmark, wheelCollider,
+               wheelSlipAmountSideways, wheelSlipAmountForward, forwardFrictionCurve, sidewaysFrictionCurve);
 }
 
 void VdxWheelCollider::OnFirstFrame() {
@@ -53,7 +46,25 @@ void VdxWheelCollider::OnPhysicsStep() {
   const bool grounded = wheelCollider->GetGroundHit(hit);
   if (skidmarks) LaySkidmark(hit);
   if (!grounded || !carController) return;
+  ApplyGround();
   ApplyGrip();
+}
+
+const char* VdxWheelCollider::SurfaceName() const {
+  const LevelState* level = LevelState::Current();
+  if (level && level->InDirt()) return "Mud";
+  switch (carController->_groundMaterial) {
+    case GroundMaterial::Grass: return "Grass";
+    case GroundMaterial::Sand: return "Sand";
+    default: return "Asphalt";
+  }
+}
+
+void VdxWheelCollider::ApplyGround() {
+  const GroundSurface& ground = GroundSurfaces::Get(SurfaceName());
+  wheelCollider->rollingResistance = ground.rollingResistance;
+  wheelCollider->sinkage = ground.sinkage;
+  wheelCollider->bulldozing = ground.bulldozing;
 }
 
 void VdxWheelCollider::LaySkidmark(const WheelHit& hit) {

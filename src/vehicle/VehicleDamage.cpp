@@ -1,9 +1,9 @@
 #include "vehicle/VehicleDamage.h"
 
+#include "core/LoseReason.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "core/LevelState.h"
-#include "core/LoseReason.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "vehicle/VehicleSounds.h"
 

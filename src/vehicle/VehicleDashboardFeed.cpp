@@ -34,7 +34,7 @@ void VehicleDashboardFeed::Update(VdxCarControllerV2& car, float dt) {
   inputs->Gear = float(ShownGear(car));
   inputs->ABS = car.ABSAct;
   inputs->ESP = car.ESPAct;
-  inputs->Park = car.handbrakeInput > 0.1f;
+  inputs->Park = car.handbrakeInput > VdxCarControllerV2::kPedalPressed;
   inputs->Headlights = car.headLightsOn;
   if (ui) inputs->NGear = car.changingGear;
 

@@ -9,7 +9,7 @@
 namespace taiga {
 
 namespace {
-constexpr float kPressed = 0.1f;
+constexpr float kPressed = VdxCarControllerV2::kPedalPressed;
 constexpr float kHandbrakeRelease = 0.9f;
 constexpr float kMaxBoost = 2.5f;
 

@@ -14,11 +14,6 @@ constexpr float kTcsSlip = 0.25f;
 constexpr float kTcsMinRpm = 100;
 constexpr float kRpmNoise = 50;
 constexpr float kSleepLimit = 0.01f;
-
-float Input01(const VdxCarControllerV2& car) {
-  bool brakeDrives = car.reverseGear && car.automaticGear;
-  return brakeDrives ? car.brakeInput : car.gasInput;
-}
 }  // namespace
 
 float VehicleDrivetrain::GearSpeed(const VdxCarControllerV2& car, int gear) {
@@ -85,7 +80,7 @@ float VehicleDrivetrain::TargetRpm(const VdxCarControllerV2& car) {
     float top = GearSpeed(car, car.currentGear);
     t = top > 0 ? (car.wheelRPMToSpeed - lower) / top : 0.0f;
   }
-  float input = car.reverseGear ? Input01(car) : car.gasInput;
+  float input = car.reverseGear ? car.DrivePedal() : car.gasInput;
   float r = Mathf::Lerp(car.minEngineRPM, car.maxEngineRPM, t);
   float target = r * (1 - car.clutchInput) + car.clutchInput * input * car.maxEngineRPM;
   return Mathf::Clamp(target, car.minEngineRPM, car.maxEngineRPM);
@@ -162,7 +157,7 @@ void VehicleDrivetrain::ApplyMotorTorque(VdxCarControllerV2& car, WheelCollider&
                     ? car.engineTorqueCurve[car.currentGear].Evaluate(car.wheelRPMToSpeed)
                     : 0.0f;
   // Forward the throttle drives; in reverse the brake pedal does with the automatic gearbox.
-  float k = Mathf::Clamp01(Input01(car) * car.fuelInput) * car.boostInput * curve;
+  float k = Mathf::Clamp01(car.DrivePedal() * car.fuelInput) * car.boostInput * curve;
   wheel.motorTorque = car.reverseGear ? -(torque * k) : torque * k;
   VehicleSounds::ApplyEngineSound(car, k);
 }
@@ -183,9 +178,9 @@ void VehicleDrivetrain::GearBox(VdxCarControllerV2& car, float dt) {
 void VehicleDrivetrain::UpdateClutch(VdxCarControllerV2& car, float dt) {
   float firstGear = GearSpeed(car, 0);
   float target = 1, rate = 10;
-  if (car.speed <= firstGear && car.handbrakeInput < 0.1f) {
+  if (car.speed <= firstGear && car.handbrakeInput < VdxCarControllerV2::kPedalPressed) {
     float slip = Mathf::Lerp(0.25f, 0, firstGear > 0 ? car.wheelRPMToSpeed / firstGear : 0.0f);
-    target = Mathf::Lerp(1, slip, Input01(car));
+    target = Mathf::Lerp(1, slip, car.DrivePedal());
     rate = 50;
   } else if (car.speed > firstGear) {
     target = car.changingGear ? 1.0f : 0.0f;
@@ -194,12 +189,12 @@ void VehicleDrivetrain::UpdateClutch(VdxCarControllerV2& car, float dt) {
 }
 
 bool VehicleDrivetrain::ReverseDue(const VdxCarControllerV2& car, float forwardVelocity) {
-  return car.brakeInput > 0.1f && forwardVelocity < 1 && car.canGoReverseNow && car.automaticGear &&
+  return car.brakeInput > VdxCarControllerV2::kPedalPressed && forwardVelocity < 1 && car.canGoReverseNow && car.automaticGear &&
          !car.changingGear && !car.reverseGear;
 }
 
 bool VehicleDrivetrain::ForwardDue(const VdxCarControllerV2& car) {
-  return car.gasInput > 0.1f && car.reverseGear && !car.changingGear && car.automaticGear;
+  return car.gasInput > VdxCarControllerV2::kPedalPressed && car.reverseGear && !car.changingGear && car.automaticGear;
 }
 
 void VehicleDrivetrain::CheckReverse(VdxCarControllerV2& car) {

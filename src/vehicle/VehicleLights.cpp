@@ -7,7 +7,7 @@
 namespace taiga {
 
 namespace {
-constexpr float kPressed = 0.1f;
+constexpr float kPressed = VdxCarControllerV2::kPedalPressed;
 constexpr float kTailGlow = 0.3f;  ///< brake-light intensity with the headlights on and the pedal up
 constexpr float kRate = 50;
 }  // namespace

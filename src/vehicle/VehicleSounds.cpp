@@ -17,30 +17,26 @@ constexpr float kEngineOffMaxVolume = 0.5f;
 constexpr float kBrakeFullRpm = 50;       ///< front-left wheel rpm at which the squeal is at full level
 constexpr float kWindPitchMin = 0.9f, kWindPitchMax = 1.1f;
 
-struct LoopSpec {
+/// A looping sound every truck carries: its source name, where the source is kept, hearing range, clip.
+struct LoopSound {
   const char* name;
   Ref<AudioSource> VdxCarControllerV2::*field;
   float minDistance, maxDistance;
   AudioClipRef VdxCarControllerV2::*clip;
   bool playNow;
 };
-
-/// The throttle the engine sound follows: the brake pedal drives in reverse with the automatic gearbox.
-float EngineInput(const VdxCarControllerV2& car) {
-  return car.reverseGear && car.automaticGear ? car.brakeInput : car.gasInput;
-}
 }  // namespace
 
 void VehicleSounds::SoundsInitialize(VdxCarControllerV2& car) {
   using C = VdxCarControllerV2;
-  static const LoopSpec kLoops[] = {
+  static const LoopSound kLoops[] = {
       {"Engine Sound On AudioSource", &C::engineSoundOn, 5, 100, &C::engineClipOn, true},
       {"Engine Sound Off AudioSource", &C::engineSoundOff, 5, 100, &C::engineClipOff, true},
       {"Wind Sound AudioSource", &C::windSound, 5, 10, &C::windClip, true},
       {"Brake Sound AudioSource", &C::brakeSound, 5, 10, &C::brakeClip, true},
       {"Skid Sound AudioSource", &C::skidSound, 5, 50, &C::asphaltSkidClip, false},
   };
-  for (const LoopSpec& s : kLoops)
+  for (const LoopSound& s : kLoops)
     car.*s.field = VdxCreateAudioSource::NewAudioSource(car.object(), s.name, s.minDistance, s.maxDistance, 0,
                                                         car.*s.clip, true, s.playNow, false);
 }
@@ -55,7 +51,7 @@ float VehicleSounds::EngineOffVolume(const VdxCarControllerV2& car, float in) {
 
 void VehicleSounds::ApplyEngineSound(VdxCarControllerV2& car, float) {
   const float k = Time::fixedDeltaTime() * kEngineFollow;
-  const float in = EngineInput(car);
+  const float in = car.DrivePedal();  // the engine sound follows the pedal that drives
   const float pitch = car.engineRunning ? Mathf::Lerp(car.minEngineSoundPitch * car.fuelInput, car.maxEngineSoundPitch,
                                                       car.engineRPM / car.maxEngineRPM)
                                         : 0.0f;

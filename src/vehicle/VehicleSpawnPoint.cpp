@@ -21,12 +21,8 @@ constexpr float kTrailerCameraHeight = 1.5f;  ///< m it adds above
 }  // namespace
 
 void VehicleSpawnPoint::Reflect(TypeBuilder<VehicleSpawnPoint>& t) {
-  t.Field("defaultTruck", &VehicleSpawnPoint::defaultTruck)
-      .Field("useTouchControls", &VehicleSpawnPoint::useTouchControls)
-      .Field("showSteeringChangers", &VehicleSpawnPoint::showSteeringChangers)
-      .Field("headlightSwitch", &VehicleSpawnPoint::headlightSwitch)
-      .Field("trailerJoint", &VehicleSpawnPoint::trailerJoint)
-      .Field("spawned", &VehicleSpawnPoint::spawned);
+  TAIGA_FIELDS(t, VehicleSpawnPoint, defaultTruck, useTouchControls, showSteeringChangers, headlightSwitch,
+               trailerJoint, spawned);
 }
 
 std::string VehicleSpawnPoint::TruckName() const {

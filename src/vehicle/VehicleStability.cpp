@@ -5,7 +5,7 @@
 namespace taiga {
 
 namespace {
-constexpr float kPressed = 0.1f;        ///< pedal and handbrake threshold
+constexpr float kPressed = VdxCarControllerV2::kPedalPressed;
 constexpr float kDriftSlip = 0.25f;     ///< rear sideways slip counted as drifting
 constexpr float kDriftAngleSpeed = 50;  ///< km/h from which the drift angle counts
 constexpr float kHelperMaxYawStep = 10; ///< degrees; larger jumps (landing) are not followed

@@ -1,7 +1,5 @@
 #include "vehicle/VehicleWheelModels.h"
 
-#include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
 #include "vehicle/VdxCarControllerV2.h"
 
 namespace taiga {
@@ -16,30 +14,15 @@ float VehicleWheelModels::WheelRotation(const WheelCollider& wheel, float rotati
   return rotation + wheel.rpm() * kRpmToDegreesPerSecond * dt;
 }
 
-namespace {
-/// The first solid hit below the wheel that is not part of the truck itself.
-bool GroundBelow(const VdxCarControllerV2& car, Vector3 from, Vector3 down, float length, RaycastHit& out) {
-  const Transform& truck = car.transform().root();
-  for (const RaycastHit& hit : Physics::RaycastAll(from, down, length)) {
-    if (!hit.collider || hit.collider->isTrigger || !hit.transform) continue;
-    if (&hit.transform->root() == &truck) continue;
-    out = hit;
-    return true;
-  }
-  return false;
-}
-}  // namespace
-
 void VehicleWheelModels::WheelAlign(VdxCarControllerV2& car, WheelCollider& wheel, Transform& model, float rotation) {
   float scale = car.transform().localScale().y;
   Transform& frame = wheel.transform();
   Vector3 centre = frame.TransformPoint(wheel.center);
   Vector3 up = frame.up();
-  RaycastHit hit;
-  if (GroundBelow(car, centre, -up, (wheel.suspensionDistance + wheel.radius) * scale, hit))
-    model.SetPosition(hit.point + up * wheel.radius * scale);
-  else
-    model.SetPosition(centre - up * wheel.suspensionDistance * scale);
+  // The wheel's own contact of the last physics step places the model (no ray of its own), in the body's
+  // drawn pose so the model moves with the interpolated truck.
+  const float travel = wheel.suspensionDistance * scale;
+  model.SetPosition(centre - up * Mathf::Clamp(wheel.suspensionPosition(), 0.0f, travel));
   float spin = rotation + wheel.rpm() * kRpmToDegreesPerSecond * Time::deltaTime();
   Quaternion world = frame.rotation();
   model.SetRotation(world * Quaternion::Euler(spin, wheel.steerAngle, world.z));

@@ -67,6 +67,8 @@ std::string CarAI::StopReason() const {
 
 // ---- Placing ---------------------------------------------------------------------------------------
 
+void CarAI::OnCreated() { order_ = nextOrder_++; }
+
 void CarAI::Init() {
   curNode = FindStartNode();
   anim = nullptr;
@@ -177,7 +179,7 @@ bool CarAI::FindObstacle(const std::vector<RaycastHit>& hits, bool obstacle) {
     if (!self && c->CompareTag(Tags::kTrafficCar)) {
       CarAI* other = c->GetComponentInParent<CarAI>();
       trafficCar = other;
-      if (other && !c->isTrigger) {
+      if (other && !c->isTrigger && !GoesFirst(*other)) {
         speed = 0;
         stop_ = Stop::CarAhead;
         return true;
@@ -191,6 +193,13 @@ bool CarAI::FindObstacle(const std::vector<RaycastHit>& hits, bool obstacle) {
     }
   }
   return obstacle;
+}
+
+bool CarAI::GoesFirst(const CarAI& other) const {
+  // Two cars that each stand for the other (nose to flank at a merge or a crossing) would wait for
+  // ever: the one made first drives on, the other keeps waiting until it has passed.
+  const bool waitsForMe = other.speed == 0 && other.stop_ == Stop::CarAhead && other.trafficCar.get() == this;
+  return waitsForMe && order_ < other.order_;
 }
 
 SceneObject* CarAI::FindNewNode() {
@@ -230,12 +239,20 @@ void CarAI::OnDisabled() {
   if (TrafficManager* manager = TrafficManager::instance.get()) manager->CarDeactivated(object());
 }
 
+namespace {
+// The proximity flag is about vehicles: a standing volume in the road (a crossing's stop line, which the
+// rays already obey) is not one, even when the car's own body passes through it.
+bool VehicleNear(const Collider& other) {
+  return CarAI::IsWatched(other) && !(other.isTrigger && !other.attachedRigidbody());
+}
+}  // namespace
+
 void CarAI::OnTriggerEnter(Collider& other) {
-  if (IsWatched(other)) playerCloseToCar = true;
+  if (VehicleNear(other)) playerCloseToCar = true;
 }
 
 void CarAI::OnTriggerLeave(Collider& other) {
-  if (IsWatched(other)) playerCloseToCar = false;
+  if (VehicleNear(other)) playerCloseToCar = false;
 }
 
 }  // namespace taiga

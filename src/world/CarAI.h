@@ -63,6 +63,7 @@ class CarAI : public Component {
   std::string StopReason() const;
 
   static void Reflect(TypeBuilder<CarAI>& t);
+  void OnCreated() override;
   void OnFrame() override;
   void OnDisabled() override;
   void OnTriggerEnter(Collider& other) override;
@@ -88,6 +89,9 @@ class CarAI : public Component {
 
   /// Whether a collider is one the car stops for ("Player", "Trailer", "CarToEvacuate").
   static bool IsWatched(const Collider& c);
+  /// True when `other` stands still waiting for this car while this one would wait for it, and this
+  /// car came first: it then drives on instead of waiting too (the way out of a mutual stop).
+  bool GoesFirst(const CarAI& other) const;
 
  private:
   void Turn(float dt);
@@ -96,6 +100,8 @@ class CarAI : public Component {
 
   enum class Stop { None, CarAhead, Player, Light, Action };
   Stop stop_ = Stop::None;
+  int order_ = 0;                      ///< creation order, which breaks a mutual stop
+  static inline int nextOrder_ = 0;
 };
 
 }  // namespace taiga

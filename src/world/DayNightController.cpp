@@ -73,7 +73,9 @@ void DayNightController::SetNight() {
 void DayNightController::SetDay() {
   SetSky(daySkybox);
   if (RenderSettings* settings = RenderSettings::Find()) settings->ambientLight = fullLight;
-  if (lightComponent) lightComponent->intensity = lightIntensity;
+  // The sun's intensity is restored when the day begins, not again every frame, so an atmosphere zone
+  // can dim the sun in a day mission.
+  if (lightComponent && currentPhase != DayPhase::Day) lightComponent->intensity = lightIntensity;
   currentPhase = DayPhase::Day;
 }
 

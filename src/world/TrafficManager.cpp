@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/RunReport.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/components/MeshRenderer.h"
 #include "core/LevelState.h"

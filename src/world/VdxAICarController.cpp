@@ -1,5 +1,6 @@
 #include "world/VdxAICarController.h"
 
+#include "platform/engine/RunReport.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"

@@ -43,6 +43,10 @@ void Waypoint::SearchNeighbours() {
   static constexpr Direction kDirections[] = {{{0, 0, 1}, kForward, false}, {{0, 0, -1}, kBack, false},
                                               {{1, 0, 0}, kRight, false},   {{-1, 0, 0}, kLeft, false},
                                               {{0, 1, 0}, kUp, true},       {{0, -1, 0}, kDown, true}};
+  // The search writes fixed slots: an authored array too short for them grows (empty slots added)
+  // instead of being written past its end.
+  const size_t slots = VertNode ? 6 : 4;
+  if (possibleNodes.size() < slots) possibleNodes.resize(slots);
   const Vector3 origin = transform().position();
   for (const Direction& d : kDirections) {
     if (d.vertical && !VertNode) continue;
@@ -50,7 +54,6 @@ void Waypoint::SearchNeighbours() {
     // The ray starts inside the node's own collider, which the cast does not report.
     if (!Physics::Raycast(origin, transform().TransformDirection(d.local), hit, searchRange)) continue;
     if (!hit.collider || !hit.collider->object().CompareTag(Tags::kNode)) continue;
-    if (int(possibleNodes.size()) <= d.slot) possibleNodes.resize(size_t(d.slot) + 1);
     possibleNodes[size_t(d.slot)] = &hit.collider->object();
   }
 }

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "platform/engine/Json.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -38,9 +40,7 @@ taiga::Json ReadJson(const fs::path& p) {
 }
 
 fs::path Scratch(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() / ("taiga-runner-" + std::to_string(::getpid()) + "-" + name);
-  fs::create_directories(dir);
-  return dir;
+  return taiga::test::FreshScratchFolder("taiga-runner-" + name);
 }
 
 TEST(Runner, SandboxReportCountsFramesAndSeconds) {
@@ -109,12 +109,31 @@ TEST(Runner, BadCommandLinesAndScriptsExitWithTwo) {
       {"--mode story --level -1", "bad value '-1' for --level"},
       {"--level 0", "--level needs --mode"},
       {"--headless --scene sandbox --input-script " + script.string(), "line 2"},
+      {"--headless --seconds nan", "bad value 'nan' for --seconds"},
+      {"--headless --seconds inf", "bad value 'inf' for --seconds"},
+      {"--headless --frames 99999999999999999999", "bad value"},
+      {"--headless --seed 18446744073709551616", "bad value"},
+      {"--headless --seed -1", "bad value"},
+      {"--headless --mode story --level 999", "no level 999 in story mode"},
+      {"--headless --scene testtrack --truck Tractor", "unknown truck 'Tractor'"},
+      {"--headless --scene nowhere", "unknown scene 'nowhere'"},
+      {"--headless --scene ../scenes/sandbox", "unknown scene"},
+      {"--headless --content /nonexistent-content", "no content folder"},
+      {"--headless --scene sandbox --record /nonexistent-folder/rec.txt", "cannot write /nonexistent-folder/rec.txt"},
+      {"--headless --scene sandbox --input-script " + dir.string(), "is a folder"},
+      {"--headless --scene sandbox --input-script /dev/zero", "larger than"},
+      {"--headless --scene sandbox --screenshot " + dir.string(), "is a folder"},
+      {"--headless --scene sandbox --screenshot /nonexistent-folder/s.png", "no folder"},
   };
   for (auto& [args, expected] : cases) {
     Result r = RunGame("--data-dir " + dir.string() + " " + args);
     EXPECT_EQ(r.code, 2) << args;
     EXPECT_NE(r.output.find(expected), std::string::npos) << args << " -> " << r.output;
   }
+  ASSERT_EQ(::mkfifo((dir / "fifo.dat").c_str(), 0600), 0);
+  Result fifo = RunGame("--inspect-save " + (dir / "fifo.dat").string());  // a plain open would wait forever
+  EXPECT_EQ(fifo.code, 2);
+  EXPECT_NE(fifo.output.find("not a regular file"), std::string::npos) << fifo.output;
   EXPECT_EQ(RunGame("--help").code, 0);
   fs::remove_all(dir);
 }
@@ -135,6 +154,22 @@ TEST(Runner, SecondGameOnOneDataFolderRefusesToStart) {
   fs::remove_all(dir);
 }
 
+// What the user named is never deleted before a new picture is there to take its place.
+TEST(Runner, ScreenshotNeverDeletesWhatItWasNamedBeforeTheShotExists) {
+  fs::path dir = Scratch("shotsafety");
+  fs::create_directories(dir / "folder" / "kept");
+  Result folder = RunGame("--headless --scene sandbox --screenshot " + (dir / "folder").string() + " --data-dir " +
+                          dir.string());
+  EXPECT_EQ(folder.code, 2) << folder.output;
+  EXPECT_TRUE(fs::exists(dir / "folder" / "kept"));
+  std::ofstream(dir / "old.png") << "the user's file";
+  Result bad = RunGame("--headless --scene sandbox --screenshot " + (dir / "old.png").string() +
+                       " --seconds 0.1 --input-script /dev/zero --data-dir " + dir.string());
+  EXPECT_EQ(bad.code, 2) << bad.output;
+  EXPECT_EQ(fs::file_size(dir / "old.png"), std::string("the user's file").size());
+  fs::remove_all(dir);
+}
+
 TEST(Runner, ValidateAcceptsOurContentAndNamesTheFaultInABrokenCopy) {
   Result good = RunGame("--validate --content " + std::string(TAIGA_CONTENT_DIR));
   EXPECT_EQ(good.code, 0) << good.output;
@@ -144,6 +179,14 @@ TEST(Runner, ValidateAcceptsOurContentAndNamesTheFaultInABrokenCopy) {
       << R"({"objects": [{"name": "Crate", "components": [{"type": "SandboxSpinner", "degreesPerSecond": "fast"}]}]})";
   Result bad = RunGame("--validate --content " + (dir / "content").string());
   EXPECT_NE(bad.code, 0);
+  fs::path prefabs = dir / "content" / "prefabs";
+  fs::rename(prefabs, dir / "prefabs-aside");
+  std::ofstream(prefabs) << "not a folder";
+  Result unreadable = RunGame("--validate --content " + (dir / "content").string());
+  EXPECT_EQ(unreadable.code, 1);
+  EXPECT_NE(unreadable.output.find("prefabs: cannot read the folder"), std::string::npos) << unreadable.output;
+  fs::remove(prefabs);
+  fs::rename(dir / "prefabs-aside", prefabs);
   EXPECT_NE(bad.output.find("broken.json: object 'Crate': SandboxSpinner.degreesPerSecond: expected a number"),
             std::string::npos)
       << bad.output;

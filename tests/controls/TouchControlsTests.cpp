@@ -4,6 +4,7 @@
 #include "controls/HornButton.h"
 #include "controls/VdxNGUIController.h"
 #include "controls/VdxUIController.h"
+#include "platform/engine/Json.h"
 #include "vehicle/VdxUIDashboardButton.h"
 #include "controls/VdxUIDashboardDisplay.h"
 #include "platform/input/InputSystem.h"

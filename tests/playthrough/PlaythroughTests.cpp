@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/engine/Json.h"
+#include "platform/engine/RunReport.h"
 #include "platform/engine/Api.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"

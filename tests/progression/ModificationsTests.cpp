@@ -1,5 +1,5 @@
 #include "progression/LevelFixture.h"
-#include "progression/Modifications.h"
+#include "progression/garage/Modifications.h"
 
 namespace taiga::test {
 namespace {

@@ -133,6 +133,7 @@ TEST_F(PlayerDataTest, DamagedSaveIsRestoredFromTheBackupWithALogLine) {
   PlayerData::ResetProcessState();
   ReopenStore();
   MakeProfile();
+  Log::SetSink(nullptr);
   EXPECT_EQ(PlayerData::highestLevelStory, 2);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("restored from"), std::string::npos) << lines[0];

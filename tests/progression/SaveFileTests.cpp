@@ -13,6 +13,7 @@
 
 #include "progression/profile/GameDataFormat.h"
 #include "progression/profile/ProfileValues.h"
+#include "support/ScratchFolder.h"
 
 namespace taiga {
 namespace {
@@ -210,14 +211,10 @@ TEST(GameDataFormat, HostileFilesAreRejectedWithReason) {
 class SaveFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("taiga-save-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    folder_ = test::FreshScratchFolder("taiga-save");
     path_ = folder_ / SaveFile::kFileName;
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void TearDown() override { test::RemoveScratchFolder(folder_); }
 
   std::filesystem::path folder_;
   std::filesystem::path path_;

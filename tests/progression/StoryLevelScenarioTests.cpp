@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "platform/engine/Api.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/RunReport.h"
 #include "platform/input/InputSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
@@ -12,6 +14,7 @@
 #include "progression/level/LevelReport.h"
 #include "progression/profile/PlayerData.h"
 #include "progression/profile/SaveFile.h"
+#include "support/ScratchFolder.h"
 
 namespace taiga::test {
 namespace {
@@ -21,9 +24,7 @@ namespace {
 class StoryLevelScenario : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir_ = std::filesystem::temp_directory_path() / ("taiga-scenario-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
+    dataDir_ = test::FreshScratchFolder("taiga-scenario");
     DataFolder::SetOverride(dataDir_);
     SettingsStore::Instance().Open(dataDir_);
     PlayerData::ResetProcessState();
@@ -41,7 +42,7 @@ class StoryLevelScenario : public ::testing::Test {
     SettingsStore::Instance().Close();
     DataFolder::SetOverride({});
     Time::SetTimeScale(1);
-    std::filesystem::remove_all(dataDir_);
+    test::RemoveScratchFolder(dataDir_);
   }
 
   std::filesystem::path dataDir_;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/engine/Api.h"
+#include "support/ScratchFolder.h"
 
 namespace taiga::test {
 
@@ -14,9 +15,7 @@ namespace taiga::test {
 class EngineFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    contentDir_ = std::filesystem::temp_directory_path() /
-                  ("taiga-test-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    contentDir_ = FreshScratchFolder("taiga-test");
     std::filesystem::create_directories(contentDir_ / "scenes");
     std::filesystem::create_directories(contentDir_ / "prefabs");
     EngineConfig config;
@@ -29,8 +28,7 @@ class EngineFixture : public ::testing::Test {
     engine_.reset();
     Log::SetQuiet(false);
     Log::SetSink(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(contentDir_, ec);
+    RemoveScratchFolder(contentDir_);
   }
 
   void Frames(int n, float dt = 1.0f / 60.0f) {

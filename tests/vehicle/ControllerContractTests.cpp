@@ -1,4 +1,5 @@
 #include "vehicle/TruckFixture.h"
+#include "platform/engine/Json.h"
 #include "vehicle/VdxWheelCollider.h"
 #include "vehicle/VehicleDiagnostics.h"
 

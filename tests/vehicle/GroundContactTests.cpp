@@ -127,21 +127,20 @@ class WheelModel : public TruckFixture {
     box->isTrigger = trigger;
   }
   float ModelHeight() {
-    Run(0.05f);  // the ray casts see the world as the last physics step left it
+    Run(0.05f);
     VehicleWheelModels::WheelAlign(*car, *car->FrontLeftWheelCollider, *model, 0);
     return model->position().y;
   }
   Transform* model = nullptr;
 };
 
-TEST_F(WheelModel, SitsOnSolidGroundAndHangsOverTriggersAndTheTruckItself) {
+// The model follows the wheel collider's own contact (no ray of its own): a wheel that has not been through
+// a physics step (this truck has no body) hangs at full travel whatever lies below. Standing on the
+// ground is the test track's StandingTruckWithoutInputSleepsAndItsWheelModelsRest.
+TEST_F(WheelModel, HangsAtFullTravelUntilItsWheelHasBeenThroughAStep) {
   EXPECT_NEAR(ModelHeight(), 1.7f, 1e-4f) << "nothing below: hanging at full travel";
-  Box(1.4f, nullptr, true);
-  EXPECT_NEAR(ModelHeight(), 1.7f, 1e-4f) << "a trigger is no ground";
-  Box(1.45f, &car->transform(), false);
-  EXPECT_NEAR(ModelHeight(), 1.7f, 1e-4f) << "the truck's own collider is no ground";
   Box(1.3f, nullptr, false);
-  EXPECT_NEAR(ModelHeight(), 1.8f, 1e-4f) << "solid ground: contact + radius";
+  EXPECT_NEAR(ModelHeight(), 1.7f, 1e-4f) << "ground the wheel has not met yet";
 }
 
 TEST_F(WheelModel, CamberLeansHangingWheelsInAtTheTopMirroredLeftAndRight) {

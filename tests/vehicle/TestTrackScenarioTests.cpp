@@ -7,6 +7,7 @@
 #include "cameras/VdxCamManager.h"
 #include "cameras/VdxCameraOrbit.h"
 #include "controls/VdxUIDashboardDisplay.h"
+#include "platform/engine/RunReport.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/components/Light.h"
 #include "controls/VdxUIController.h"
@@ -16,6 +17,7 @@
 #include "vehicle/TruckPlacement.h"
 #include "vehicle/VehicleDriverInput.h"
 #include "vehicle/VehicleGroundContact.h"
+#include "vehicle/TruckPlacement.h"
 
 namespace taiga {
 namespace {
@@ -50,13 +52,16 @@ class TestTrack : public ::testing::Test {
   void Decouple() {
     if (SceneObject* trailer = engine->Find("Trailer")) trailer->SetActive(false);
   }
-  /// Puts the truck at rest at `position` turned by `euler` degrees (after the first frames).
+  /// Puts the truck at rest at `position` turned by `euler` degrees (after the first frames): no
+  /// velocity and no spin once the move has reached the physics.
   void Place(Vector3 position, Vector3 euler = Vector3::zero()) {
     RunUntil(0.1f);
     Decouple();
-    car->transform().SetPositionAndRotation(position, Quaternion::Euler(euler));
-    car->rigid->SetVelocity(Vector3::zero());
-    car->rigid->SetAngularVelocity(Vector3::zero());
+    TruckPlacement::Teleport(*car, position, Quaternion::Euler(euler));
+    EXPECT_EQ(car->rigid->velocity(), Vector3::zero());
+    EXPECT_EQ(car->rigid->angularVelocity(), Vector3::zero());
+    engine->RunFrame(1 / 60.f);
+    EXPECT_LT(car->rigid->angularVelocity().magnitude(), 0.05f) << "the move left the truck spinning";
   }
   void TearDown() override { Time::SetTimeScale(1); }
 
@@ -189,23 +194,37 @@ TEST_F(TestTrack, KeyLSwitchesTheHeadlightsAndKeyCStepsTheCamera) {
   EXPECT_TRUE(cameras->orbitScript->enabled());
 }
 
-TEST_F(TestTrack, ParkedOnTheThirtyPercentSlopeWithTheHandbrakeItDoesNotCreep) {
+TEST_F(TestTrack, ParkedOnTheThirtyPercentSlopeWithTheHandbrakeNoTruckCreeps) {
+  for (const char* truck : {"UAZ", "Ural"}) {
+    Load(truck);
+    // Mid-slope on the 30 % ramp (x 90, rising 0.3 m per metre from z -100), nose uphill.
+    const float grade = 0.3f, z = -85;
+    const float pitch = -std::atan(grade) * Mathf::kRad2Deg;
+    Place({90, grade * (z + 100) + 0.2f, z}, {pitch, 0, 0});
+    Key("Space", true);
+    RunUntil(4);
+    Vector3 before = car->transform().position();
+    RunUntil(5);
+    float creep = Vector3::Distance(before, car->transform().position()) / 5;
+    RecordProperty(std::string(truck) + "_ramp_creep_mm_s", std::to_string(creep * 1000));
+    EXPECT_LT(creep, 0.001f) << truck << ", m/s";
+    EXPECT_GT(car->transform().position().y, 3) << truck << " is still on the ramp";
+  }
+}
+
+TEST_F(TestTrack, ReverseIsCappedAtTheTrucksReverseSpeed) {
   Load("UAZ");
-  RunUntil(0.1f);  // first frames: the controller finds its body
-  ASSERT_TRUE(car->rigid);
-  Decouple();
-  // Mid-slope on the 30 % ramp (x 90, rising 0.3 m per metre from z -100), nose uphill.
-  const float grade = 0.3f, z = -85;
-  const float pitch = -std::atan(grade) * Mathf::kRad2Deg;
-  car->transform().SetPositionAndRotation({90, grade * (z + 100) + 0.2f, z}, Quaternion::Euler(pitch, 0, 0));
-  car->rigid->SetVelocity(Vector3::zero());
-  Key("Space", true);
-  RunUntil(4);
-  Vector3 before = car->transform().position();
-  RunUntil(5);
-  float creep = Vector3::Distance(before, car->transform().position()) / 5;
-  EXPECT_LT(creep, 0.01f) << "m/s";
-  EXPECT_GT(car->transform().position().y, 3) << "the truck is still on the ramp";
+  RunUntil(2.5f);  // the engine starts
+  Key("S", true);
+  float top = 0;
+  RunUntil(20, [&] {
+    if (car->reverseGear) top = std::max(top, car->speed);
+    return false;
+  });
+  RecordProperty("reverse_top_kmh", std::to_string(top));
+  EXPECT_TRUE(car->reverseGear);
+  EXPECT_GT(top, car->maxReverseSpeed - 4);
+  EXPECT_LT(top, car->maxReverseSpeed + 2);
 }
 
 TEST_F(TestTrack, FullLockTurnAtThirtyDoesNotRollTheTruck) {
@@ -305,6 +324,49 @@ TEST_F(TestTrack, TrailerRollsBehindTheTruckFromTheStart) {
   EXPECT_LT(Vector3::Distance(eye, car->transform().TransformPoint({0, 0.6f, -2.1f})), 0.2f);
 }
 
+TEST_F(TestTrack, TruckWithItsTrailerStandsStill) {
+  Load("UAZ");
+  SceneObject* trailer = engine->Find("Trailer");
+  ASSERT_NE(trailer, nullptr);
+  RunUntil(4);  // engine started, everything settled
+  const Vector3 truckAt = car->transform().position(), trailerAt = trailer->transform().position();
+  RunUntil(4);
+  const float truckCreep = Vector3::Distance(car->transform().position(), truckAt) / 4;
+  const float trailerCreep = Vector3::Distance(trailer->transform().position(), trailerAt) / 4;
+  EXPECT_LT(truckCreep, 0.001f) << "m/s";
+  EXPECT_LT(trailerCreep, 0.001f) << "m/s";
+  RecordProperty("truckCreepMmPerS", std::to_string(truckCreep * 1000));
+  RecordProperty("trailerCreepMmPerS", std::to_string(trailerCreep * 1000));
+}
+
+TEST_F(TestTrack, InTheMudZoneAUralCrawlsAtFullThrottleWhereOnAsphaltItRuns) {
+  struct Case {
+    const char* where;
+    Vector3 at;
+    float yaw;
+    bool mud;
+  } cases[] = {{"mud zone", {37, 0.3f, -140}, 90, true}, {"start pad and road", {0, 0.3f, -140}, 0, false}};
+  float top[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    const Case& c = cases[i];
+    Load("Ural");
+    Place(c.at, {0, c.yaw, 0});
+    RunUntil(2.5f);  // the engine starts
+    Key("W", true);
+    const Vector3 start = car->transform().position();
+    RunUntil(12, [&] {
+      top[i] = std::max(top[i], car->speed);
+      return Vector3::Distance(car->transform().position(), start) > 13;  // the zone is 16 m across
+    });
+    if (c.mud) {
+      EXPECT_TRUE(GameManager::instance->inDirt) << c.where;
+    }
+    RecordProperty(std::string(c.mud ? "mud" : "asphalt") + "_top_kmh_over_13m", std::to_string(top[i]));
+  }
+  EXPECT_LT(top[0], 15) << "km/h in the mud";
+  EXPECT_GT(top[1], top[0] + 5) << "km/h on asphalt over the same distance";
+}
+
 // Every truck of the game, put down on the ground: parked with the handbrake it stands still (no jitter,
 // no creep), and it climbs the 25 % ramp (x 70, rising from z -100 to 7.5 m) from rest.
 TEST_F(TestTrack, EveryTruckStandsStillAndClimbsTheTwentyFivePercentRampFromRest) {
@@ -336,3 +398,4 @@ TEST_F(TestTrack, EveryTruckStandsStillAndClimbsTheTwentyFivePercentRampFromRest
 
 }  // namespace
 }  // namespace taiga
+

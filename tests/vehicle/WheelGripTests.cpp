@@ -4,6 +4,7 @@
 #include "vehicle/RollingTruckFixture.h"
 #include "vehicle/CarWheelRotator.h"
 #include "vehicle/VdxSkidmarks.h"
+#include "vehicle/GroundSurfaces.h"
 #include "vehicle/VehicleSounds.h"
 
 namespace taiga {
@@ -118,6 +119,43 @@ TEST_F(WheelGrip, PropWheelModelsSpinWithTheirColliders) {
       << "rolling forward turns the model";
   EXPECT_NEAR(model->localRotation().y, 0, 1e-5f);  // about its x axis only
   EXPECT_NEAR(model->localRotation().z, 0, 1e-5f);
+}
+
+}  // namespace
+}  // namespace taiga
+
+namespace taiga {
+namespace {
+
+TEST(GroundSurfaces, TableReadsEachSurfaceAndNamesTheFileSurfaceAndFieldOfABadValue) {
+  std::map<std::string, GroundSurface> table;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(GroundSurfaces::Parse(R"({"surfaces": {"Mud": {"rollingResistance": 0.06, "sinkage": 0.25, "bulldozing": 0.15},
+                                        "Asphalt": {}}})",
+                                    "ground.json", table, errors));
+  EXPECT_FLOAT_EQ(table["Mud"].sinkage, 0.25f);
+  EXPECT_FLOAT_EQ(table["Mud"].bulldozing, 0.15f);
+  EXPECT_FLOAT_EQ(table["Asphalt"].rollingResistance, 0);
+  EXPECT_FALSE(GroundSurfaces::Parse(R"({"surfaces": {"Sand": {"sinkage": -1}}})", "ground.json", table, errors));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("ground.json: surface \"Sand\": field \"sinkage\""), std::string::npos) << errors[0];
+  EXPECT_FALSE(GroundSurfaces::Parse("[]", "ground.json", table, errors));
+  errors.clear();
+  EXPECT_FALSE(GroundSurfaces::Parse(R"({"surfaces": {"Snow": {"sinkge": 0.1}}})", "ground.json", table, errors));
+  ASSERT_EQ(errors.size(), 1u) << "a misspelt field is an error, not a silent default";
+  EXPECT_NE(errors[0].find("ground.json: surface \"Snow\": field \"sinkge\" is not known"), std::string::npos) << errors[0];
+  errors.clear();
+  EXPECT_TRUE(GroundSurfaces::ValidateFile(std::string(TAIGA_CONTENT_DIR) + "/ground.json", errors)) << errors[0];
+}
+
+TEST(GroundSurfaces, ContentTableHasEverySurfaceAndAsphaltIsUntouched) {
+  Engine engine(EngineConfig{.headless = true, .contentDir = TAIGA_CONTENT_DIR});
+  GroundSurfaces::Set({});
+  for (const char* name : {"Dirt", "Grass", "Sand", "Mud", "Snow"})
+    EXPECT_GT(GroundSurfaces::Get(name).rollingResistance, 0) << name;
+  EXPECT_EQ(GroundSurfaces::Get("Asphalt").sinkage, 0);
+  EXPECT_EQ(GroundSurfaces::Get("Asphalt").rollingResistance, 0) << "on asphalt nothing changes";
+  EXPECT_GT(GroundSurfaces::Get("Mud").sinkage, GroundSurfaces::Get("Sand").sinkage);
 }
 
 }  // namespace

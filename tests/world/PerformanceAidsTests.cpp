@@ -4,6 +4,9 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/gl/ViewState.h"
 #include "support/EngineFixture.h"
+#include "platform/render/components/MeshRenderer.h"
+#include "world/CarAI.h"
+#include "world/CarOptimizer.h"
 #include "world/CullDistances.h"
 #include "world/setupVertexLitShaderV2.h"
 
@@ -65,6 +68,23 @@ TEST_F(PerformanceAidsTest, ShortDistanceListsLeaveTheOtherLayersAtTheFarPlane) 
   Frames(1);
   EXPECT_FALSE(Drawn(1, 20));
   EXPECT_TRUE(Drawn(31, 900));
+}
+
+TEST_F(PerformanceAidsTest, CarOptimizerHidesTrafficCarsBeyondTheDrawDistanceAndShowsThemAgain) {
+  camera->farClipPlane = 500;
+  SceneObject* traffic = engine().CreateObject("Traffic");
+  auto* optimizer = traffic->AddComponent<CarOptimizer>();
+  SceneObject* car = engine().CreateObject("Car", &traffic->transform());
+  car->AddComponent<CarAI>()->SetEnabled(false);
+  SceneObject* body = engine().CreateObject("Body", &car->transform());
+  auto* renderer = body->AddComponent<MeshRenderer>();
+  car->transform().SetPosition({0, 0, 600});
+  Frames(1);
+  ASSERT_EQ(optimizer->carAI.size(), 1u);
+  EXPECT_FALSE(renderer->enabled()) << "600 m away, beyond the 500 m far plane";
+  car->transform().SetPosition({0, 0, 100});
+  Frames(31);
+  EXPECT_TRUE(renderer->enabled());
 }
 
 }  // namespace

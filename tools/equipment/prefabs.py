@@ -14,7 +14,7 @@ write("CargoLog", {
  "comment":"A 6 m pine log, 0.36 m thick, about 490 kg: a capsule body on the Cargo layer, tagged Cargo. Sleeps once at rest (LoggingTruckLog lowers its threshold); the damper undoes jumps that crane parts give it.",
  "name":"CargoLog","tag":"Cargo","layer":"Cargo",
  "components":[
-  {"type":"RigidBody","mass":490,"angularDrag":0.3,"drag":0.05,"interpolation":"Interpolate"},
+  {"type":"RigidBody","mass":490,"angularDrag":1.5,"drag":0.05,"interpolation":"Interpolate"},
   {"type":"CapsuleCollider","radius":LOG_R,"height":LOG_L,"direction":2,"sharedMaterial":"Log"},
   {"type":"LoggingTruckLog"},
   {"type":"kostilBody","SelfRigidbody":"self"}],
@@ -30,7 +30,7 @@ write("CargoBarrel", {
  "comment":"A 200 l fuel barrel, 0.9 m tall, about 190 kg: the convex hull of its 10-sided cylinder (CargoHull), on the Cargo layer, tagged Cargo.",
  "name":"CargoBarrel","tag":"Cargo","layer":"Cargo",
  "components":[
-  {"type":"RigidBody","mass":190,"angularDrag":0.2,"interpolation":"Interpolate"},
+  {"type":"RigidBody","mass":190,"angularDrag":1.0,"sleepThreshold":0.05,"interpolation":"Interpolate"},
   mesh("cylinder",radius=0.3,height=0.9,segments=10), paint((0.62,0.16,0.1)),
   {"type":"MeshCollider","convex":True,"sharedMaterial":"Barrel"},
   {"type":"CargoHull"}],
@@ -99,59 +99,83 @@ crane("logging","LoggingCrane","The logging truck's knuckle-boom loader: slewing
 crane("timber","TimberCrane","The timber truck's loader: the same six joints as the logging crane, moved by TimberTruckManipulator's rate-limited steps.", (0.2,0.45,0.3))
 crane("harvester","HarvesterCrane","The harvester's crane with a felling head: two arms with a grip zone each (HarvesterHand), which close round a standing trunk; the scene gives the saw button and the trees container.", (0.9,0.5,0.1))
 
-# ---------------- truck variants over the existing truck prefabs
-BED_TOP=1.6
-def bed(stakes, headboard=True, logs_bed=True):
-    parts=[box("BedBody",[0,1.2,-1.6],[2.45,0.8,4.3],(0.2,0.2,0.2),collider=True)]
-    if headboard: parts.append(box("Headboard",[0,BED_TOP+0.65,0.62],[2.45,1.3,0.1],(0.25,0.27,0.28),collider=True))
-    for z in stakes:
-        for x in (-1.16,1.16):
-            parts.append(box("Stake",[x,BED_TOP+0.7,z],[0.1,1.4,0.1],(0.25,0.27,0.28),collider=True))
-    parts.append(obj("LoadBed",[0,BED_TOP+0.75,-2.3],None,[
-        {"type":"BoxCollider","size":[2.3,1.5,6.6],"isTrigger":True},{"type":"LogTrigger"},
+# ---------------- truck variants over the five trucks
+# Each truck's figures as its prefab has them: root collider (centre z, length, height centre, height),
+# the bed (top, rear and front z, width) and the objects that cover the bed.
+TRUCKS={
+ "Ural":{"root":(-0.1,7.4,2.0,2.2),"bed":(1.6,-3.75,0.55,2.45),"hide":["Chassis/Canvas"]},
+ "Kraz":{"root":(-0.1,8.6,2.05,2.2),"bed":(1.495,-4.5,0.4,2.7),"hide":[]},
+ "Maz":{"root":(-0.1,8.9,2.25,2.3),"bed":(1.64,-4.6,1.1,2.9),"hide":[]},
+ "Zil":{"root":(-0.1,7.0,1.85,2.0),"bed":(1.33,-3.75,0.45,2.45),"hide":["Chassis/Canvas"]},
+}
+def figures(base):
+    t=TRUCKS[base]; cz,L,cy,h=t["root"]; top,z0,z1,w=t["bed"]
+    return t,cz,L,cy,h,top,z0,z1,w
+
+def bed(base, stakes=3, log_bed=True):
+    t,cz,L,cy,h,top,z0,z1,w=figures(base)
+    mid=(z0+z1)/2; length=z1-z0
+    parts=[box("BedBody",[0,top-0.4,mid],[w,0.8,length],(0.2,0.2,0.2),collider=True)]
+    parts.append(box("Headboard",[0,top+0.65,z1+0.05],[w,1.3,0.1],(0.25,0.27,0.28),collider=True))
+    for i in range(stakes):
+        z=z1-0.2-i*(length-0.4)/(stakes-1)
+        for x in (-(w/2-0.06),(w/2-0.06)):
+            parts.append(box("Stake",[x,top+0.7,z],[0.1,1.4,0.1],(0.25,0.27,0.28),collider=True))
+    load=6.6 if log_bed else length
+    lz=z1-load/2-0.2 if log_bed else mid
+    parts.append(obj("LoadBed",[0,top+0.75,lz],None,[
+        {"type":"BoxCollider","size":[w-0.15,1.5,load],"isTrigger":True},{"type":"LogTrigger"},
         {"type":"LogsLoadTrigger","fallSound":"logfall"}]))
-    parts.append(obj("LoadSpace",[0,BED_TOP+1.0,-2.3],None,[
-        {"type":"BoxCollider","size":[3.2,2.4,7.8],"isTrigger":True},{"type":"CargoCollider"}]))
+    parts.append(obj("LoadSpace",[0,top+1.0,lz],None,[
+        {"type":"BoxCollider","size":[w+0.75,2.4,load+1.2],"isTrigger":True},{"type":"CargoCollider"}]))
     return parts
 
-CAB_COLLIDER={"BoxCollider":{"center":[0,2.0,2.2],"size":[2.45,2.2,3.2]}}
-def variant(name, base, comment, children, components, extra_overrides=None):
-    ov={"":dict(CAB_COLLIDER), "Chassis/Canvas":{"MeshRenderer":{"color":[0,0,0,0],"blend":"Alpha"}}}
-    if extra_overrides: ov.update(extra_overrides)
+def variant(name, base, comment, children, components):
+    t,cz,L,cy,h,top,z0,z1,w=figures(base)
+    front=cz+L/2
+    ov={"":{"BoxCollider":{"center":[0,cy,(z1+front)/2],"size":[w,h,front-z1]}}}
+    for path in t["hide"]: ov[path]={"MeshRenderer":{"color":[0,0,0,0],"blend":"Alpha"}}
     write(name,{"comment":comment,"prefab":base,"name":name,"components":components,"children":children,"overrides":ov})
 
-LOG_STAKES=[0.35,-1.6,-3.55]
-variant("LoggingTruck","Ural","The logging truck: the Ural chassis and figures with a loader crane behind the cab and a log bed with stakes, a headboard, the load-bed trigger (LogTrigger, LogsLoadTrigger) and the load space (CargoCollider).",
-  [dict(obj("Crane",[0,BED_TOP-0.1,0.45],[0,180,0]),prefab="LoggingCrane")]+bed(LOG_STAKES),
-  [{"type":"CarEvacuation"}])
-variant("TimberTruck","Ural","The timber truck: the same chassis with the timber crane (rate-limited joints) and a log bed.",
-  [dict(obj("Crane",[0,BED_TOP-0.1,0.45],[0,180,0]),prefab="TimberCrane")]+bed(LOG_STAKES),
-  [{"type":"CarEvacuation"}])
-variant("HarvesterTruck","Ural","The harvester: the chassis with a felling head on a crane and a log bed to drop felled trunks on.",
-  [dict(obj("Crane",[0,BED_TOP-0.1,0.45],[0,180,0]),prefab="HarvesterCrane")]+bed(LOG_STAKES),
-  [{"type":"CarEvacuation"}])
-variant("BarrelTruck","Ural","The barrel truck: the chassis with a low-sided open bed for barrels (load-bed trigger, load space) and the collision notifier the damage budget counts.",
-  [box("BedBody",[0,1.2,-1.6],[2.45,0.8,4.3],(0.2,0.2,0.2),collider=True),
-   box("SideL",[-1.19,BED_TOP+0.25,-1.6],[0.08,0.5,4.3],(0.3,0.33,0.3),collider=True),
-   box("SideR",[1.19,BED_TOP+0.25,-1.6],[0.08,0.5,4.3],(0.3,0.33,0.3),collider=True),
-   box("Tailgate",[0,BED_TOP+0.25,-3.72],[2.45,0.5,0.08],(0.3,0.33,0.3),collider=True),
-   box("Headboard",[0,BED_TOP+0.5,0.52],[2.45,1.0,0.08],(0.3,0.33,0.3),collider=True),
-   obj("LoadBed",[0,BED_TOP+0.6,-1.6],None,[{"type":"BoxCollider","size":[2.3,1.2,4.2],"isTrigger":True},{"type":"LogTrigger"},{"type":"LogsLoadTrigger","fallSound":"logfall"}]),
-   obj("LoadSpace",[0,BED_TOP+0.9,-1.6],None,[{"type":"BoxCollider","size":[3.0,2.2,5.2],"isTrigger":True},{"type":"CargoCollider"}])],
-  [{"type":"CarEvacuation"}])
+def crane_mount(base, prefab):
+    t,cz,L,cy,h,top,z0,z1,w=figures(base)
+    return dict(obj("Crane",[0,top-0.1,z1-0.1],[0,180,0]),prefab=prefab)
 
-# tow truck: a boom with a hand behind the rear axle and two tips that must both touch the car
+variant("LoggingTruck","Ural","The logging truck: the Ural with a loader crane behind the cab and a log bed with stakes, a headboard, the load-bed trigger (LogTrigger, LogsLoadTrigger) and the load space (CargoCollider).",
+  [crane_mount("Ural","LoggingCrane")]+bed("Ural"), [{"type":"CarEvacuation"}])
+variant("TimberTruck","Maz","The timber truck: the Maz with the timber crane (rate-limited joints) behind the cab and a long log bed.",
+  [crane_mount("Maz","TimberCrane")]+bed("Maz",4), [{"type":"CarEvacuation"}])
+variant("HarvesterTruck","Kraz","The harvester: the Kraz with a felling head on a crane behind the cab and a log bed to lay felled trunks on.",
+  [crane_mount("Kraz","HarvesterCrane")]+bed("Kraz"), [{"type":"CarEvacuation"}])
+
+def barrel_bed(base):
+    t,cz,L,cy,h,top,z0,z1,w=figures(base)
+    mid=(z0+z1)/2; length=z1-z0
+    return [box("BedBody",[0,top-0.4,mid],[w,0.8,length],(0.2,0.2,0.2),collider=True),
+      box("SideL",[-(w/2-0.04),top+0.25,mid],[0.08,0.5,length],(0.3,0.33,0.3),collider=True),
+      box("SideR",[(w/2-0.04),top+0.25,mid],[0.08,0.5,length],(0.3,0.33,0.3),collider=True),
+      box("Tailgate",[0,top+0.25,z0+0.04],[w,0.5,0.08],(0.3,0.33,0.3),collider=True),
+      box("Headboard",[0,top+0.5,z1-0.04],[w,1.0,0.08],(0.3,0.33,0.3),collider=True),
+      obj("LoadBed",[0,top+0.6,mid],None,[{"type":"BoxCollider","size":[w-0.15,1.2,length-0.1],"isTrigger":True},{"type":"LogTrigger"},{"type":"LogsLoadTrigger","fallSound":"logfall"}]),
+      obj("LoadSpace",[0,top+0.9,mid],None,[{"type":"BoxCollider","size":[w+0.55,2.2,length+0.9],"isTrigger":True},{"type":"CargoCollider"}])]
+variant("BarrelTruck","Zil","The barrel truck: the Zil with a low-sided open bed for barrels (load-bed trigger, load space) and the collision notifier the damage budget counts.",
+  barrel_bed("Zil"), [{"type":"CarEvacuation"}])
+
+# tow truck: a boom over the rear, the hand 2.99 m up at its end and two tips that must both touch the car
 TOW=(0.85,0.3,0.08)
-variant("TowTruck","Ural","The tow truck: the chassis with a tow boom over the rear, the tow hand (the coupling joint goes there) and two tow tips (Tow triggers) that must both touch the broken-down car; TowController sits next to the truck controller (the scene gives its attach button, dashboard Tow button and mission timer).",
-  [box("BedBody",[0,1.2,-1.6],[2.45,0.8,4.3],(0.2,0.2,0.2),collider=True),
-   box("TowBoom",[0,2.1,-3.2],[0.3,0.3,2.4],TOW,rot=[-20,0,0]),
-   box("Winch",[0,1.85,-1.2],[0.8,0.5,0.6],DARK),
-   box("Crossbar",[0,0.75,-4.45],[1.8,0.16,0.2],TOW),
-   obj("TowHand",[0,0.95,-4.45],None,None,[box("Hook",[0,-0.12,0],[0.2,0.25,0.2],DARK)],id="hand"),
-   obj("TipLeft",[-0.75,0.75,-4.75],None,[{"type":"BoxCollider","size":[0.4,0.6,0.8],"isTrigger":True},{"type":"Tow"}],id="tipL"),
-   obj("TipRight",[0.75,0.75,-4.75],None,[{"type":"BoxCollider","size":[0.4,0.6,0.8],"isTrigger":True},{"type":"Tow"}],id="tipR"),
-   obj("RopeStart",[0,2.5,-4.3],None,None,id="ropeStart")],
-  [{"type":"CarEvacuation"},{"type":"TowController","carHand":"hand","towTipLeft":"tipL","towTipRight":"tipR"}])
+def tow_parts(base):
+    t,cz,L,cy,h,top,z0,z1,w=figures(base)
+    rear=cz-L/2; hand=rear-0.65
+    return [box("BedBody",[0,top-0.4,(z0+z1)/2],[w,0.8,z1-z0],(0.2,0.2,0.2),collider=True),
+     box("TowBoom",[0,2.65,(z1-1.0+hand)/2],[0.3,0.3,(z1-1.0)-hand+0.1],TOW,rot=[17.3,0,0]),
+     box("Winch",[0,top+0.25,z1-0.8],[0.8,0.5,0.6],DARK),
+     box("Crossbar",[0,0.75,hand],[1.8,0.16,0.2],TOW),
+     obj("TowHand",[0,2.99,hand],None,None,[box("Sheave",[0,0,0],[0.25,0.35,0.35],DARK)],id="hand"),
+     obj("TipLeft",[-0.75,0.75,hand-0.3],None,[{"type":"BoxCollider","size":[0.4,0.6,0.8],"isTrigger":True},{"type":"Tow"}],id="tipL"),
+     obj("TipRight",[0.75,0.75,hand-0.3],None,[{"type":"BoxCollider","size":[0.4,0.6,0.8],"isTrigger":True},{"type":"Tow"}],id="tipR"),
+     obj("RopeStart",[0,2.9,hand],None,None,id="ropeStart")]
+variant("TowTruck","Kraz","The tow truck: the Kraz with a tow boom over the rear, the tow hand 2.99 m up at its end (the coupling joint goes there) and two tow tips (Tow triggers) that must both touch the broken-down car; TowController sits next to the truck controller (the scene gives its attach button, dashboard Tow button and mission timer).",
+  tow_parts("Kraz"), [{"type":"CarEvacuation"},{"type":"TowController","carHand":"hand","towTipLeft":"tipL","towTipRight":"tipR"}])
 
 # ---------------- cars to evacuate: the tow eye sits where the coupling joint's row expects it
 def towed(name, eye, ground, paint_c, comment):

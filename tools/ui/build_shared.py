@@ -28,7 +28,7 @@ def toggle(name, caption, method, value_id, y, x=-465):
 
 def settings():
     rows = []
-    y0, dy = -230, 56
+    y0, dy = -215, 55
     spec = [("stepper", "Volume", "MASTER VOLUME", "VolumeDown", "VolumeUp", "volumeText"),
             ("stepper", "DrawDistance", "DRAW DISTANCE", "DrawDistanceDown", "DrawDistanceUp", "drawDistanceText"),
             ("toggle", "Particles", "PARTICLES", "ToggleParticles", "particlesText"),
@@ -60,7 +60,7 @@ def settings():
             "particlesText": "particlesText", "fullscreenText": "fullscreenText", "vsyncText": "vsyncText",
             "steeringText": "steeringText", "tiltText": "tiltText", "invertCameraText": "invertCameraText",
             "showFpsText": "showFpsText", "keyTexts": key_ids}
-    return obj("SettingsScreen", [fill(), image([0.03, 0.05, 0.05, 0.94]), menu, {"type": "MenuPanel", "backButton": "settingsBack"}],
+    return obj("SettingsScreen", [fill(), image([0.03, 0.05, 0.05, 0.94]), menu, {"type": "MenuPanel", "backButtons": ["settingsBack"]}],
                [obj("Title", [rect("top", (0, 16), (600, 64)), text("SETTINGS", 48, ACCENT)])] + rows + keys +
                [dict(back, id="settingsBack")],
                id=SET, active=False,

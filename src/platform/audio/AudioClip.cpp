@@ -1,5 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/engine/Json.h"
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -99,6 +101,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, const std::s
   }
   if (!clip) Log::Warning("sound " + path + ": " + error);
   return clip;
+}
+
+void FieldCodec<AudioClipRef>::Write(const AudioClipRef& v, Json& out, SaveContext&) {
+  if (v) out = v->name;
+  else out = nullptr;
 }
 
 void FieldCodec<AudioClipRef>::Read(const Json& v, AudioClipRef& out, LoadContext& c) {

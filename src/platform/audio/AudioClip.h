@@ -53,7 +53,7 @@ template <>
 struct FieldCodec<AudioClipRef> {
   static const char* Name() { return "audio clip"; }
   static void Read(const Json& v, AudioClipRef& out, LoadContext& c);
-  static Json Write(const AudioClipRef& v, SaveContext&) { return v ? Json(v->name) : Json(); }
+  static void Write(const AudioClipRef& v, Json& out, SaveContext&);
 };
 
 }  // namespace taiga

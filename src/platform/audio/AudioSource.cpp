@@ -10,20 +10,17 @@ namespace taiga {
 TAIGA_REGISTER(AudioSource)
 
 void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
-  t.Field("clip", &AudioSource::clip)
-      .Field("volume", &AudioSource::volume)
-      .Field("pitch", &AudioSource::pitch)
-      .Field("loop", &AudioSource::loop)
-      .Field("priority", &AudioSource::priority)
-      .Field("spatialBlend", &AudioSource::spatialBlend)
-      .Field("minDistance", &AudioSource::minDistance)
-      .Field("maxDistance", &AudioSource::maxDistance)
-      .Field("playOnAwake", &AudioSource::playOnAwake)
+  TAIGA_FIELDS(t, AudioSource, clip, volume, pitch, loop, priority, spatialBlend, minDistance, maxDistance,
+               playOnAwake)
       .Method("Play", &AudioSource::Play)
       .Method("Stop", &AudioSource::Stop);
 }
 
-void AudioSource::OnCreated() { Engine::Current().System<AudioSystem>(); }
+void AudioSource::OnCreated() { Engine::Current().System<AudioSystem>().Add(*this); }
+
+void AudioSource::OnDestroyed() {
+  if (AudioSystem* audio = Engine::Current().FindSystem<AudioSystem>()) audio->Remove(*this);
+}
 
 void AudioSource::OnEnabled() {
   if (playOnAwake) Play();

@@ -42,6 +42,7 @@ class AudioSource : public Component {
   void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override { Stop(); }
+  void OnDestroyed() override;
 
   /// Moves playback on by `seconds` of real time (the audio system calls this once a frame).
   void Advance(float seconds);

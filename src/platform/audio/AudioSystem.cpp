@@ -53,13 +53,15 @@ void AudioSystem::SetMasterVolume(float volume) {
 
 void AudioSystem::BeginFrame() {
   const float dt = Time::unscaledDeltaTime();
-  for (AudioSource* s : engine_.FindObjectsOfType<AudioSource>()) s->Advance(dt);
+  for (size_t i = 0; i < sources_.size(); ++i)
+    if (AudioSource* s = sources_[i]; !s->isDestroyRequested() && s->isActiveAndEnabled()) s->Advance(dt);
 }
 
 void AudioSystem::EndFrame() {
   if (!device_.isOpen()) return;
   ReapVoices();
-  for (AudioSource* s : engine_.FindObjectsOfType<AudioSource>()) SyncSource(*s);
+  for (size_t i = 0; i < sources_.size(); ++i)
+    if (AudioSource* s = sources_[i]; !s->isDestroyRequested() && s->isActiveAndEnabled()) SyncSource(*s);
   SyncListener();
 }
 

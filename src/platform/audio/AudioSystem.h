@@ -8,7 +8,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/engine/EngineSystem.h"
-#include "platform/engine/Json.h"
+#include "platform/engine/SystemOrder.h"
+#include "platform/engine/JsonFwd.h"
 #include "platform/engine/Ref.h"
 
 namespace taiga {
@@ -24,7 +25,7 @@ class AudioSystem : public EngineSystem {
  public:
   explicit AudioSystem(Engine& engine);
   ~AudioSystem() override;
-  int order() const override { return 40; }
+  int order() const override { return SystemOrder::kAudio; }
   void BeginFrame() override;
   void EndFrame() override;
 
@@ -38,6 +39,9 @@ class AudioSystem : public EngineSystem {
   void SetMasterVolume(float volume);
   float masterVolume() const { return masterVolume_; }
   bool hasDevice() const { return device_.isOpen(); }
+  /// Sources join when created and leave when destroyed, so a frame walks them without a search.
+  void Add(AudioSource& source) { sources_.push_back(&source); }
+  void Remove(AudioSource& source) { std::erase(sources_, &source); }
   /// The run report's "audio" section: device, global volume, the sources playing now.
   Json Report() const;
 
@@ -57,6 +61,7 @@ class AudioSystem : public EngineSystem {
   float masterVolume_ = 1;  ///< the player's setting, 0..1
   std::map<std::string, AudioClipRef> clips_;
   std::map<unsigned, Voice> voices_;
+  std::vector<AudioSource*> sources_;  ///< live sources, in creation order
 };
 
 }  // namespace taiga

@@ -1,7 +1,9 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "platform/engine/Assert.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/math/Random.h"
 
@@ -27,11 +29,27 @@ Engine::~Engine() {
   for (auto& o : objects_)
     if (!o->transform().parent()) Destroy(o.get());
   RemoveDestroyed();
-  systems_.clear();
+  // The reverse of creation: a system made later may use one made before it until its own end.
+  systemOrder_.clear();
+  while (!systemCreation_.empty()) {
+    const std::type_index last = systemCreation_.back();
+    systemCreation_.pop_back();
+    systemSlots_.clear();  // no slot may outlive its system; look-ups go through the table meanwhile
+    systems_.erase(last);  // a destructor that asks for a system gets it made and destroyed next
+  }
+  systemSlots_.clear();
   if (gCurrent == this) gCurrent = nullptr;
 }
 
-Engine& Engine::Current() { return *gCurrent; }
+Engine& Engine::Current() {
+  TAIGA_ASSERT(gCurrent, "Engine::Current() with no engine");
+  return *gCurrent;
+}
+
+size_t Engine::NextSystemSlot() {
+  static size_t next = 0;
+  return next++;
+}
 
 bool Engine::isDevelopmentBuild() const { return config_.development; }
 bool Engine::HasCurrent() { return gCurrent != nullptr; }
@@ -79,12 +97,21 @@ void Engine::RunPhysicsStep() {
 double Engine::physicsAlpha() const { return physicsAccumulator_ / std::max(double(Time::fixedDeltaTime()), 1e-6); }
 
 // Components added during a pass wait for the next one.
+namespace {
+// Destroying an object marks its components too, so a hook never reaches a component of a destroyed object.
+void CheckHookTarget(const Component& c) {
+  TAIGA_ASSERT(!c.object().isDestroyRequested(), "a hook on a component of a destroyed object");
+}
+}  // namespace
+
 void Engine::CallHook(Component::HookBit bit, void (Component::*hook)()) {
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->HasHook(bit) && c->enabled_ && c->object_->activeInHierarchy_ && !c->isDestroyRequested())
+    if (c->HasHook(bit) && c->enabled_ && c->object_->activeInHierarchy_ && !c->isDestroyRequested()) {
+      CheckHookTarget(*c);
       (c->*hook)();
+    }
   }
 }
 
@@ -94,6 +121,7 @@ void Engine::RunFirstFrames() {
     Component* c = components_[i];
     if (c->firstFrameDone_ || !c->isActiveAndEnabled() || c->isDestroyRequested()) continue;
     c->firstFrameDone_ = true;
+    CheckHookTarget(*c);
     if (c->HasHook(Component::kFirstFrameHook)) c->OnFirstFrame();
   }
 }
@@ -105,10 +133,15 @@ void Engine::NotifyApplicationQuit() {
 
 std::vector<EngineSystem*> Engine::SortedSystems() {
   if (systemOrder_.size() != systems_.size()) {
+    // The table's order, then the type name: never the hash map's order.
+    std::vector<std::pair<std::type_index, EngineSystem*>> sorted;
+    for (auto& [type, system] : systems_) sorted.emplace_back(type, system.get());
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+      const int oa = a.second->order(), ob = b.second->order();
+      return oa != ob ? oa < ob : std::strcmp(a.first.name(), b.first.name()) < 0;
+    });
     systemOrder_.clear();
-    for (auto& [t, s] : systems_) systemOrder_.push_back(s.get());
-    std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
-                     [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
+    for (const auto& entry : sorted) systemOrder_.push_back(entry.second);
   }
   return systemOrder_;
 }
@@ -183,6 +216,7 @@ void Engine::ActivateComponent(Component& c) {
     if (c.HasHook(Component::kCreatedHook)) c.OnCreated();
   }
   if (c.enabled_ && !c.enabledNow_ && c.object().activeInHierarchy() && !c.isDestroyRequested()) {
+    CheckHookTarget(c);
     c.enabledNow_ = true;
     if (c.HasHook(Component::kEnabledHook)) c.OnEnabled();
   }

@@ -135,7 +135,16 @@ class Engine {
   std::vector<ScheduledCall> calls_;
   RoutineScheduler routines_;
   std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+  std::vector<std::type_index> systemCreation_;  ///< systems in creation order; destroyed in reverse
   std::vector<EngineSystem*> systemOrder_;
+  /// Each system type gets a small number, the same in every engine, so finding a system that exists is
+  /// an index into this table rather than a hash of its type.
+  static size_t NextSystemSlot();
+  template <class T> static size_t SystemSlot() {
+    static const size_t slot = NextSystemSlot();
+    return slot;
+  }
+  std::vector<EngineSystem*> systemSlots_;
   double physicsAccumulator_ = 0;
   std::string sceneName_;
   std::string pendingScene_;
@@ -163,17 +172,27 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
 
 template <class T>
 T& Engine::System() {
-  auto it = systems_.find(typeid(T));
-  if (it != systems_.end()) return static_cast<T&>(*it->second);
-  auto system = std::make_unique<T>(*this);
-  T& ref = *system;
-  systems_[typeid(T)] = std::move(system);
-  systemOrder_.clear();
-  return ref;
+  const size_t slot = SystemSlot<T>();
+  if (slot < systemSlots_.size() && systemSlots_[slot]) return static_cast<T&>(*systemSlots_[slot]);
+  T* found;
+  if (auto it = systems_.find(typeid(T)); it != systems_.end()) {
+    found = static_cast<T*>(it->second.get());
+  } else {
+    auto system = std::make_unique<T>(*this);
+    found = system.get();
+    systems_[typeid(T)] = std::move(system);
+    systemCreation_.push_back(typeid(T));
+    systemOrder_.clear();
+  }
+  if (systemSlots_.size() <= slot) systemSlots_.resize(slot + 1, nullptr);
+  systemSlots_[slot] = found;
+  return *found;
 }
 
 template <class T>
 T* Engine::FindSystem() const {
+  const size_t slot = SystemSlot<T>();
+  if (slot < systemSlots_.size() && systemSlots_[slot]) return static_cast<T*>(systemSlots_[slot]);
   auto it = systems_.find(typeid(T));
   return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
 }

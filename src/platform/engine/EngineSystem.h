@@ -5,11 +5,11 @@ namespace taiga {
 class Engine;
 
 /// A platform service the frame loop drives (input, physics, audio, rendering, UI). Systems are created on
-/// first use by Engine::System<T>() and run in ascending `order()`.
+/// first use by Engine::System<T>() and run in ascending `order()`, an entry of SystemOrder.h.
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
-  /// Lower runs first at every step.
+  /// Lower runs first at every step (SystemOrder.h lists every system's place).
   virtual int order() const { return 0; }
   /// Step 1 of a frame: read input.
   virtual void BeginFrame() {}

@@ -3,9 +3,21 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/engine/Json.h"
 #include "platform/engine/Reflection.h"
 
 namespace taiga {
+
+struct LoadContext::Pending {
+  Json token;
+  int scope;
+  std::function<bool(Object*)> apply;
+  std::string where;
+  std::string expected;
+};
+
+LoadContext::LoadContext() = default;
+LoadContext::~LoadContext() = default;
 
 std::string LoadContext::Where() const {
   std::string w = file + ": object '" + objectPath + "'";
@@ -35,6 +47,8 @@ void LoadContext::ResolveReferences() {
   }
 }
 
+void SaveContext::TokenFor(const Object* target, Json& out) { out = TokenFor(target); }
+
 Json SaveContext::TokenFor(const Object* target) {
   if (!target) return nullptr;
   if (tokenFor) return tokenFor(target);
@@ -51,6 +65,19 @@ bool EnumTable::ValueOf(const std::string& name, int64_t& value) const {
   for (size_t i = 0; i < names_.size(); ++i)
     if (names_[i] == name) { value = values_[i]; return true; }
   return false;
+}
+
+bool EnumTable::Has(int64_t value) const {
+  for (int64_t v : values_)
+    if (v == value) return true;
+  return false;
+}
+
+std::string EnumTable::Describe() const {
+  std::string out;
+  for (size_t i = 0; i < values_.size() && i < names_.size(); ++i)
+    out += (i ? ", " : "") + names_[i] + " = " + std::to_string(values_[i]);
+  return out;
 }
 
 void EnumTable::SplitNames(const char* names) {
@@ -86,10 +113,62 @@ bool ReadFloats(const Json& v, float* out, int count, LoadContext& c) {
   return true;
 }
 
+bool ReadWholeNumber(const Json& v, double& out, LoadContext& c) {
+  double d;
+  if (!ReadNumber(v, d, c)) return false;
+  if (!std::isfinite(d) || d != std::floor(d)) {  // no cast: a huge value would not fit
+    c.Error("expected a whole number");
+    return false;
+  }
+  out = d;
+  return true;
+}
+
 Json WriteFloats(const float* values, int count) {
   Json a = Json::array();
   for (int i = 0; i < count; ++i) a.push_back(values[i]);
   return a;
+}
+
+void WriteFloats(const float* values, int count, Json& out) { out = WriteFloats(values, count); }
+void WriteNumber(double value, Json& out) { out = value; }
+void WriteInteger(int64_t value, Json& out) { out = value; }
+void WriteUnsigned(uint64_t value, Json& out) { out = value; }
+void WriteString(const std::string& value, Json& out) { out = value; }
+bool IsNull(const Json& v) { return v.is_null(); }
+
+bool ReadEnum(const Json& v, const EnumTable& table, int64_t& value, LoadContext& c) {
+  if (v.is_string()) {
+    if (table.ValueOf(v.get<std::string>(), value)) return true;
+    c.Error("'" + v.get<std::string>() + "' is not a " + table.typeName());
+    return false;
+  }
+  if (v.is_number_integer()) {
+    // Only declared values: any other number would give an enum no code expects.
+    const bool fits = !v.is_number_unsigned() || v.get<uint64_t>() <= uint64_t(INT64_MAX);
+    value = fits ? v.get<int64_t>() : 0;
+    if (fits && table.Has(value)) return true;
+    c.Error(v.dump() + " is not a " + table.typeName() + " (" + table.Describe() + ")");
+    return false;
+  }
+  c.Error(std::string("expected a ") + table.typeName() + " name");
+  return false;
+}
+
+bool ReadList(const Json& v, size_t& count, LoadContext& c) {
+  if (!v.is_array()) {
+    c.Error("expected a list");
+    return false;
+  }
+  count = v.size();
+  return true;
+}
+
+const Json& Element(const Json& list, size_t i) { return list[i]; }
+void StartList(Json& out) { out = Json::array(); }
+Json& AppendElement(Json& list) {
+  list.push_back(nullptr);
+  return list.back();
 }
 
 void ReadRecord(const TypeInfo& type, void* object, const Json& v, LoadContext& c) {
@@ -106,11 +185,30 @@ void ReadRecord(const TypeInfo& type, void* object, const Json& v, LoadContext& 
 
 Json WriteRecord(const TypeInfo& type, const void* object, SaveContext& c) {
   Json o = Json::object();
-  for (const FieldInfo* f : type.AllFields()) o[f->name] = f->write(object, c);
+  for (const FieldInfo* f : type.AllFields()) f->write(object, o[f->name], c);
   return o;
 }
 
+void WriteRecord(const TypeInfo& type, const void* object, Json& out, SaveContext& c) {
+  out = WriteRecord(type, object, c);
+}
+
 }  // namespace codec
+
+void FieldCodec<bool>::Read(const Json& v, bool& out, LoadContext& c) {
+  if (v.is_boolean()) out = v.get<bool>();
+  else c.Error("expected true or false");
+}
+void FieldCodec<bool>::Write(bool v, Json& out, SaveContext&) { out = v; }
+Json FieldCodec<bool>::Write(bool v, SaveContext&) { return v; }
+
+void FieldCodec<std::string>::Read(const Json& v, std::string& out, LoadContext& c) {
+  if (v.is_string()) out = v.get<std::string>();
+  else c.Error("expected a string");
+}
+
+void FieldCodec<Json>::Read(const Json& v, Json& out, LoadContext&) { out = v; }
+void FieldCodec<Json>::Write(const Json& v, Json& out, SaveContext&) { out = v; }
 
 void FieldCodec<Color>::Read(const Json& v, Color& out, LoadContext& c) {
   if (v.is_string()) {

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonFwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
@@ -23,6 +26,9 @@ class TypeInfo;
 /// references to resolve once every object of the file exists.
 class LoadContext {
  public:
+  LoadContext();
+  ~LoadContext();
+
   std::string file;        ///< content file being read
   std::string objectPath;  ///< path of the object being read, "Canvas/PauseButton"
   std::string component;   ///< component type being read
@@ -44,13 +50,7 @@ class LoadContext {
   bool ok() const { return errors.empty(); }
 
  private:
-  struct Pending {
-    Json token;
-    int scope;
-    std::function<bool(Object*)> apply;
-    std::string where;
-    std::string expected;
-  };
+  struct Pending;
   std::vector<Pending> pending_;
 };
 
@@ -60,6 +60,7 @@ class SaveContext {
   /// Token for a referenced object; when unset, references are written as live handles.
   std::function<Json(const Object*)> tokenFor;
   Json TokenFor(const Object* target);
+  void TokenFor(const Object* target, Json& out);
 };
 
 /// Names of an enum's values, as declared (TAIGA_ENUM).
@@ -75,6 +76,10 @@ class EnumTable {
   /// The declared name of a value, or its number as text when it has none.
   std::string NameOf(int64_t value) const;
   bool ValueOf(const std::string& name, int64_t& value) const;
+  /// True when `value` is one of the declared values.
+  bool Has(int64_t value) const;
+  /// The declared names with their values, "UAZ = 0, Kraz = 1, ...", for error messages.
+  std::string Describe() const;
   const std::vector<std::string>& names() const { return names_; }
 
  private:
@@ -104,23 +109,41 @@ bool EnumFromString(const std::string& name, E& out) {
 template <class T>
 T* CastReference(Object* object);
 
+/// How content reads and writes a field type: Name() for messages, Read(value, field, context) and
+/// Write(field, out, context). The built-in codecs below touch JSON only through the out-of-line helpers of
+/// `codec`, so a component source can reflect its fields without the JSON library. A codec of its own may
+/// still write `static Json Write(const T&, SaveContext&)`; the source that reflects such a field then
+/// includes platform/engine/Json.h.
 template <class T, class = void>
 struct FieldCodec;
 
 namespace codec {
 bool ReadNumber(const Json& v, double& out, LoadContext& c);
+/// A number without a fraction.
+bool ReadWholeNumber(const Json& v, double& out, LoadContext& c);
 bool ReadFloats(const Json& v, float* out, int count, LoadContext& c);
 Json WriteFloats(const float* values, int count);
+void WriteFloats(const float* values, int count, Json& out);
+void WriteNumber(double value, Json& out);
+void WriteInteger(int64_t value, Json& out);
+void WriteUnsigned(uint64_t value, Json& out);
+void WriteString(const std::string& value, Json& out);
+bool IsNull(const Json& v);
+/// A reflected enum read by name (or number) into `value`; false with an error otherwise.
+bool ReadEnum(const Json& v, const EnumTable& table, int64_t& value, LoadContext& c);
+/// Checks for a list and gives its length; false with an error otherwise.
+bool ReadList(const Json& v, size_t& count, LoadContext& c);
+const Json& Element(const Json& list, size_t i);
+void StartList(Json& out);
+Json& AppendElement(Json& list);
 }  // namespace codec
 
 template <>
 struct FieldCodec<bool> {
   static const char* Name() { return "bool"; }
-  static void Read(const Json& v, bool& out, LoadContext& c) {
-    if (v.is_boolean()) out = v.get<bool>();
-    else c.Error("expected true or false");
-  }
-  static Json Write(bool v, SaveContext&) { return v; }
+  static void Read(const Json& v, bool& out, LoadContext& c);
+  static void Write(bool v, Json& out, SaveContext&);
+  static Json Write(bool v, SaveContext&);
 };
 
 template <class I>
@@ -128,11 +151,21 @@ struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I
   static const char* Name() { return "int"; }
   static void Read(const Json& v, I& out, LoadContext& c) {
     double d;
-    if (!codec::ReadNumber(v, d, c)) return;
-    if (d != double(int64_t(d))) c.Error("expected a whole number");
-    else out = I(d);
+    if (!codec::ReadWholeNumber(v, d, c)) return;
+    // The range is checked before converting: a value that does not fit would wrap (or be undefined).
+    constexpr double kLow = double(std::numeric_limits<I>::min());
+    constexpr double kHigh = double(std::numeric_limits<I>::max()) + 1.0;  // exact: a power of two
+    if (d < kLow || d >= kHigh) {
+      c.Error("expected a whole number in " + std::to_string(std::numeric_limits<I>::min()) + ".." +
+              std::to_string(std::numeric_limits<I>::max()));
+      return;
+    }
+    out = I(d);
   }
-  static Json Write(I v, SaveContext&) { return v; }
+  static void Write(I v, Json& out, SaveContext&) {
+    if constexpr (std::is_signed_v<I>) codec::WriteInteger(int64_t(v), out);
+    else codec::WriteUnsigned(uint64_t(v), out);
+  }
 };
 
 template <class F>
@@ -142,17 +175,14 @@ struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     double d;
     if (codec::ReadNumber(v, d, c)) out = F(d);
   }
-  static Json Write(F v, SaveContext&) { return v; }
+  static void Write(F v, Json& out, SaveContext&) { codec::WriteNumber(double(v), out); }
 };
 
 template <>
 struct FieldCodec<std::string> {
   static const char* Name() { return "string"; }
-  static void Read(const Json& v, std::string& out, LoadContext& c) {
-    if (v.is_string()) out = v.get<std::string>();
-    else c.Error("expected a string");
-  }
-  static Json Write(const std::string& v, SaveContext&) { return v; }
+  static void Read(const Json& v, std::string& out, LoadContext& c);
+  static void Write(const std::string& v, Json& out, SaveContext&) { codec::WriteString(v, out); }
 };
 
 /// Vectors and colours are arrays of numbers; a colour may also be "#rrggbb" or "#rrggbbaa".
@@ -166,10 +196,10 @@ struct FieldCodec<V, std::enable_if_t<std::is_same_v<V, Vector2> || std::is_same
     if (codec::ReadFloats(v, f, kCount, c))
       for (int i = 0; i < kCount; ++i) out[i] = f[i];
   }
-  static Json Write(const V& v, SaveContext&) {
+  static void Write(const V& v, Json& out, SaveContext&) {
     float f[kCount];
     for (int i = 0; i < kCount; ++i) f[i] = v[i];
-    return codec::WriteFloats(f, kCount);
+    codec::WriteFloats(f, kCount, out);
   }
 };
 
@@ -177,7 +207,7 @@ template <>
 struct FieldCodec<Color> {
   static const char* Name() { return "Color"; }
   static void Read(const Json& v, Color& out, LoadContext& c);
-  static Json Write(const Color& v, SaveContext&) { return codec::WriteFloats(&v.r, 4); }
+  static void Write(const Color& v, Json& out, SaveContext&) { codec::WriteFloats(&v.r, 4, out); }
 };
 
 /// Rotations are Euler angles [x, y, z] in degrees, or a quaternion [x, y, z, w].
@@ -185,36 +215,32 @@ template <>
 struct FieldCodec<Quaternion> {
   static const char* Name() { return "Quaternion"; }
   static void Read(const Json& v, Quaternion& out, LoadContext& c);
-  static Json Write(const Quaternion& v, SaveContext&) { return codec::WriteFloats(&v.x, 4); }
+  static void Write(const Quaternion& v, Json& out, SaveContext&) { codec::WriteFloats(&v.x, 4, out); }
 };
 
 template <>
 struct FieldCodec<Json> {
   static const char* Name() { return "json"; }
-  static void Read(const Json& v, Json& out, LoadContext&) { out = v; }
-  static Json Write(const Json& v, SaveContext&) { return v; }
+  static void Read(const Json& v, Json& out, LoadContext&);
+  static void Write(const Json& v, Json& out, SaveContext&);
 };
 
 template <ReflectedEnum E>
 struct FieldCodec<E> {
   static const char* Name() { return TaigaEnumTable(static_cast<E*>(nullptr)).typeName(); }
   static void Read(const Json& v, E& out, LoadContext& c) {
-    if (v.is_string()) {
-      if (!EnumFromString(v.get<std::string>(), out)) {
-        std::string message = "'";
-        message += v.get<std::string>();
-        message += "' is not a ";
-        message += Name();
-        c.Error(message);
-      }
-    } else if (v.is_number_integer()) {
-      out = E(v.get<int64_t>());
-    } else {
-      c.Error(std::string("expected a ") + Name() + " name");
-    }
+    int64_t value;
+    if (codec::ReadEnum(v, TaigaEnumTable(static_cast<E*>(nullptr)), value, c)) out = E(value);
   }
-  static Json Write(E v, SaveContext&) { return EnumToString(v); }
+  static void Write(E v, Json& out, SaveContext&) { codec::WriteString(EnumToString(v), out); }
 };
+
+/// Writes a field with its codec: the out form when the codec has one, else the returned value.
+template <class T>
+void WriteField(const T& v, Json& out, SaveContext& c) {
+  if constexpr (requires { FieldCodec<T>::Write(v, out, c); }) FieldCodec<T>::Write(v, out, c);
+  else out = FieldCodec<T>::Write(v, c);
+}
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
@@ -224,15 +250,15 @@ struct FieldCodec<std::vector<T>> {
     return n.c_str();
   }
   static void Read(const Json& v, std::vector<T>& out, LoadContext& c) {
-    if (!v.is_array()) { c.Error("expected a list"); return; }
+    size_t count;
+    if (!codec::ReadList(v, count, c)) return;
     out.clear();
-    out.resize(v.size());  // references into the elements stay valid: no resize after this
-    for (size_t i = 0; i < v.size(); ++i) FieldCodec<T>::Read(v[i], out[i], c);
+    out.resize(count);  // references into the elements stay valid: no resize after this
+    for (size_t i = 0; i < count; ++i) FieldCodec<T>::Read(codec::Element(v, i), out[i], c);
   }
-  static Json Write(const std::vector<T>& v, SaveContext& c) {
-    Json a = Json::array();
-    for (const T& e : v) a.push_back(FieldCodec<T>::Write(e, c));
-    return a;
+  static void Write(const std::vector<T>& v, Json& out, SaveContext& c) {
+    codec::StartList(out);
+    for (const T& e : v) WriteField(e, codec::AppendElement(out), c);
   }
 };
 
@@ -242,7 +268,7 @@ struct FieldCodec<Ref<T>> {
   static const char* Name() { return "reference"; }
   static void Read(const Json& v, Ref<T>& out, LoadContext& c) {
     out.Reset();
-    if (v.is_null()) return;
+    if (codec::IsNull(v)) return;
     Ref<T>* target = &out;
     c.DeferReference(v, [target](Object* o) {
       T* t = CastReference<T>(o);
@@ -250,7 +276,7 @@ struct FieldCodec<Ref<T>> {
       return t != nullptr;
     }, "");
   }
-  static Json Write(const Ref<T>& v, SaveContext& c) { return c.TokenFor(v.get()); }
+  static void Write(const Ref<T>& v, Json& out, SaveContext& c) { c.TokenFor(v.get(), out); }
 };
 
 /// Plain records (a mission entry, a friction curve) with a static Reflect(TypeBuilder<T>&).
@@ -263,13 +289,14 @@ concept ReflectedRecord = std::is_class_v<T> && requires { T::kIsRecord; };
 namespace codec {
 void ReadRecord(const TypeInfo& type, void* object, const Json& v, LoadContext& c);
 Json WriteRecord(const TypeInfo& type, const void* object, SaveContext& c);
+void WriteRecord(const TypeInfo& type, const void* object, Json& out, SaveContext& c);
 }  // namespace codec
 
 template <ReflectedRecord T>
 struct FieldCodec<T> {
   static const char* Name() { return "record"; }
   static void Read(const Json& v, T& out, LoadContext& c) { codec::ReadRecord(RecordType<T>(), &out, v, c); }
-  static Json Write(const T& v, SaveContext& c) { return codec::WriteRecord(RecordType<T>(), &v, c); }
+  static void Write(const T& v, Json& out, SaveContext& c) { codec::WriteRecord(RecordType<T>(), &v, out, c); }
 };
 
 }  // namespace taiga

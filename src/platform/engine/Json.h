@@ -1,8 +1,7 @@
 #pragma once
 
-// The one place the JSON library enters: game code uses taiga::Json through this header.
+// The one place the JSON library enters: game code uses taiga::Json through this header (headers that only
+// name the type include platform/engine/JsonFwd.h).
 #include <nlohmann/json.hpp>
 
-namespace taiga {
-using Json = nlohmann::json;
-}  // namespace taiga
+#include "platform/engine/JsonFwd.h"

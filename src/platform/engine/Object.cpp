@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/engine/Assert.h"
+
 namespace taiga {
 namespace {
 
@@ -45,6 +47,8 @@ Object::~Object() {
 
 Object* Object::Resolve(uint32_t slot, uint32_t generation) {
   auto& slots = Slots();
+  // Slots are never given back to the table, so a reference past its end was never made by an object.
+  TAIGA_ASSERT(slot < slots.size(), "a reference to a slot that never existed");
   if (slot == 0 || slot >= slots.size()) return nullptr;
   const Slot& s = slots[slot];
   return s.generation == generation ? s.object : nullptr;

@@ -1,6 +1,7 @@
 #include "platform/engine/Reflection.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Json.h"
 
 namespace taiga {
 
@@ -31,7 +32,13 @@ Json TypeInfo::DefaultValues() const {
   if (!create) return out;
   std::unique_ptr<Component> fresh = create();
   SaveContext save;
-  for (const FieldInfo* f : AllFields()) out[f->name] = f->write(fresh.get(), save);
+  for (const FieldInfo* f : AllFields()) f->write(fresh.get(), out[f->name], save);
+  return out;
+}
+
+Json FieldInfo::write(const void* object, SaveContext& context) const {
+  Json out;
+  write(object, out, context);
   return out;
 }
 

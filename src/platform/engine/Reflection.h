@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,12 +17,39 @@ namespace taiga {
 
 class Component;
 
-/// One reflected field of a component or record: its content name, type name and how to read and write it.
+/// How one field type is read and written: a pair of functions per type, shared by every field of it.
+struct FieldOps {
+  void (*read)(void* field, const Json& value, LoadContext& context);
+  void (*write)(const void* field, Json& out, SaveContext& context);
+};
+
+template <class M>
+struct FieldOpsOf {
+  static void Read(void* field, const Json& v, LoadContext& c) { FieldCodec<M>::Read(v, *static_cast<M*>(field), c); }
+  static void Write(const void* field, Json& out, SaveContext& c) { WriteField(*static_cast<const M*>(field), out, c); }
+  static constexpr FieldOps ops{&Read, &Write};
+};
+
+/// One reflected field of a component or record: its content name, type name, where it sits in the object
+/// (a member accessor) and its type's codec.
 struct FieldInfo {
   std::string name;
   std::string typeName;
-  std::function<void(void* object, const Json& value, LoadContext& context)> read;
-  std::function<Json(const void* object, SaveContext& context)> write;
+  const FieldOps* ops = nullptr;
+  /// The field inside an object of the reflected type; `member` holds the member pointer.
+  void* (*at)(void* object, const void* member) = nullptr;
+  alignas(std::max_align_t) unsigned char member[2 * sizeof(void*)] = {};
+
+  /// Reads content into the field of `object`.
+  void read(void* object, const Json& value, LoadContext& context) const {
+    ops->read(at(object, member), value, context);
+  }
+  /// Writes the field of `object` into `out`.
+  void write(const void* object, Json& out, SaveContext& context) const {
+    ops->write(at(const_cast<void*>(object), member), out, context);
+  }
+  /// The field of `object` as a value (needs platform/engine/Json.h where it is called).
+  Json write(const void* object, SaveContext& context) const;
 };
 
 /// A method callable by its quoted name: by-name messages, scheduled calls and routines started by name.
@@ -59,15 +88,13 @@ class TypeBuilder {
   template <class C, class M>
   TypeBuilder& Field(const char* name, M C::*member) {
     static_assert(std::is_base_of_v<C, T>, "field of another type");
+    static_assert(sizeof(member) <= sizeof(FieldInfo::member), "member pointer too large");
     FieldInfo f;
     f.name = name;
     f.typeName = FieldCodec<M>::Name();
-    f.read = [member](void* o, const Json& v, LoadContext& c) {
-      FieldCodec<M>::Read(v, static_cast<T*>(o)->*member, c);
-    };
-    f.write = [member](const void* o, SaveContext& c) {
-      return FieldCodec<M>::Write(static_cast<const T*>(o)->*member, c);
-    };
+    f.ops = &FieldOpsOf<M>::ops;
+    f.at = &MemberAt<C, M>;
+    std::memcpy(f.member, &member, sizeof(member));
     info_.fields.push_back(std::move(f));
     return *this;
   }
@@ -105,6 +132,13 @@ class TypeBuilder {
       }
     }
     return A{};
+  }
+
+  template <class C, class M>
+  static void* MemberAt(void* object, const void* member) {
+    M C::*m;
+    std::memcpy(&m, member, sizeof(m));
+    return &(static_cast<C*>(static_cast<T*>(object))->*m);
   }
 
   TypeInfo& info_;
@@ -149,6 +183,21 @@ const TypeInfo& RecordType() {
 }
 
 }  // namespace taiga
+
+/// Fields whose content name is the member's own name, in order:
+///   TAIGA_FIELDS(t, Timer, time, running).Field("GameOverText", &Timer::gameOverText).Method(...);
+/// is t.Field("time", &Timer::time).Field("running", &Timer::running) and so on (up to 256 fields).
+#define TAIGA_FIELDS(builder, Type, ...) \
+  (builder) __VA_OPT__(TAIGA_FIELDS_EXPAND(TAIGA_FIELDS_ONE(Type, __VA_ARGS__)))
+#define TAIGA_FIELDS_ONE(Type, member, ...) \
+  .Field(#member, &Type::member) __VA_OPT__(TAIGA_FIELDS_AGAIN TAIGA_FIELDS_PARENS(Type, __VA_ARGS__))
+#define TAIGA_FIELDS_PARENS ()
+#define TAIGA_FIELDS_AGAIN() TAIGA_FIELDS_ONE
+#define TAIGA_FIELDS_EXPAND(...) TAIGA_FIELDS_EXPAND4(TAIGA_FIELDS_EXPAND4(TAIGA_FIELDS_EXPAND4(TAIGA_FIELDS_EXPAND4(__VA_ARGS__))))
+#define TAIGA_FIELDS_EXPAND4(...) TAIGA_FIELDS_EXPAND3(TAIGA_FIELDS_EXPAND3(TAIGA_FIELDS_EXPAND3(TAIGA_FIELDS_EXPAND3(__VA_ARGS__))))
+#define TAIGA_FIELDS_EXPAND3(...) TAIGA_FIELDS_EXPAND2(TAIGA_FIELDS_EXPAND2(TAIGA_FIELDS_EXPAND2(TAIGA_FIELDS_EXPAND2(__VA_ARGS__))))
+#define TAIGA_FIELDS_EXPAND2(...) TAIGA_FIELDS_EXPAND1(TAIGA_FIELDS_EXPAND1(TAIGA_FIELDS_EXPAND1(TAIGA_FIELDS_EXPAND1(__VA_ARGS__))))
+#define TAIGA_FIELDS_EXPAND1(...) __VA_ARGS__
 
 /// In a component class body: declares its type information.
 #define TAIGA_COMPONENT(T)                                                      \

@@ -4,9 +4,10 @@
 
 namespace taiga::RunReport {
 namespace {
+// Never destroyed: systems of an engine that outlives the end of main still remove their sections.
 std::map<std::string, std::function<Json()>>& Sections() {
-  static std::map<std::string, std::function<Json()>> sections;
-  return sections;
+  static auto* sections = new std::map<std::string, std::function<Json()>>;
+  return *sections;
 }
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/Json.h"
+#include "platform/engine/Json.h"  // sections are built as JSON values
 
 namespace taiga {
 

@@ -11,6 +11,9 @@ namespace taiga {
 namespace {
 
 constexpr int kMaxDepth = 64;
+// JSON nesting a content file may have: far more than any scene needs, far less than a stack holds
+// for the loader's recursive walks.
+constexpr int kMaxJsonDepth = 256;
 
 const std::set<std::string>& ObjectKeys() {
   static const std::set<std::string> keys = {"id", "name", "tag", "layer", "active", "position", "rotation",
@@ -40,7 +43,11 @@ bool SceneLoader::ReadFile(const std::string& path, Json& out) {
   std::stringstream buffer;
   buffer << in.rdbuf();
   try {
-    out = Json::parse(buffer.str(), nullptr, true, true);  // comments allowed
+    const Json::parser_callback_t depthLimit = [](int depth, Json::parse_event_t, Json&) {
+      if (depth > kMaxJsonDepth) throw std::runtime_error("nested deeper than " + std::to_string(kMaxJsonDepth));
+      return true;
+    };
+    out = Json::parse(buffer.str(), depthLimit, true, true);  // comments allowed
   } catch (const std::exception& e) {
     errors_.push_back(path + ": not valid JSON: " + e.what());
     return false;
@@ -126,17 +133,25 @@ SceneObject* SceneLoader::BuildObject(const Json& entry, Transform* parent, Load
     return nullptr;
   }
   if (entry.contains("prefab")) return BuildPrefabInstance(entry, parent, c, scope, depth);
-  std::string name = entry.value("name", std::string("Object"));
+  // A name of another type is reported by ApplyObjectKeys.
+  const auto named = entry.find("name");
+  std::string name = named != entry.end() && named->is_string() ? named->get<std::string>() : "Object";
   SceneObject* o = engine_.CreateObject(name, parent);
   c.objectPath = o->transform().path();
   c.component.clear();
   c.field.clear();
-  ApplyObjectKeys(*o, entry, c, scope);
-  if (entry.contains("components")) BuildComponents(*o, entry["components"], c, scope);
-  if (entry.contains("children")) {
-    if (!entry["children"].is_array()) c.Error("\"children\" must be a list");
-    else
-      for (const Json& child : entry["children"]) BuildObject(child, &o->transform(), c, scope, depth + 1);
+  // A JSON type error below (a component reading a value it did not check) is an error of this object,
+  // never the end of the program; the object is returned so that the caller drops it with the rest.
+  try {
+    ApplyObjectKeys(*o, entry, c, scope);
+    if (entry.contains("components")) BuildComponents(*o, entry["components"], c, scope);
+    if (entry.contains("children")) {
+      if (!entry["children"].is_array()) c.Error("\"children\" must be a list");
+      else
+        for (const Json& child : entry["children"]) BuildObject(child, &o->transform(), c, scope, depth + 1);
+    }
+  } catch (const Json::exception& e) {
+    c.Error(std::string("malformed content: ") + e.what());
   }
   return o;
 }
@@ -324,17 +339,27 @@ void SceneLoader::ApplyOverrides(SceneObject& root, const Json& overrides, LoadC
 }
 
 Object* SceneLoader::Resolve(const Json& token, int scope, std::string& error) {
-  if (token.is_object() && token.contains("$copy")) {
-    int index = token["$copy"].get<int>();
-    int comp = token.value("$comp", -1);
-    if (index < 0 || index >= int(copyObjects_.size())) return nullptr;
-    SceneObject* o = copyObjects_[index];
-    if (comp == -1) return o;
-    if (comp == -2) return &o->transform();
-    return comp < int(o->components().size()) ? o->components()[comp].get() : nullptr;
+  // The internal tokens ("$copy", "$live") are written only by Copy, and read only while it runs:
+  // from content they would hand out arbitrary objects, freed ones included.
+  if (copying_ && token.is_object()) {
+    const auto number = [&](const char* key, int64_t fallback) {
+      const auto it = token.find(key);
+      return it != token.end() && it->is_number_integer() ? it->get<int64_t>() : fallback;
+    };
+    if (token.contains("$copy")) {
+      const int64_t index = number("$copy", -1), comp = number("$comp", -1);
+      if (index < 0 || index >= int64_t(copyObjects_.size())) return nullptr;
+      SceneObject* o = copyObjects_[size_t(index)];
+      if (comp == -1) return o;
+      if (comp == -2) return &o->transform();
+      return comp >= 0 && comp < int64_t(o->components().size()) ? o->components()[size_t(comp)].get() : nullptr;
+    }
+    if (token.contains("$live")) {
+      const int64_t slot = number("$live", -1), generation = number("$gen", -1);
+      if (slot < 0 || generation < 0 || slot > UINT32_MAX || generation > UINT32_MAX) return nullptr;
+      return Object::Resolve(uint32_t(slot), uint32_t(generation));
+    }
   }
-  if (token.is_object() && token.contains("$live"))
-    return Object::Resolve(token["$live"].get<uint32_t>(), token["$gen"].get<uint32_t>());
   if (!token.is_string()) {
     error = "a reference is an id or a path string";
     return nullptr;
@@ -423,7 +448,9 @@ SceneObject* SceneLoader::Copy(SceneObject& original, Transform* parent, const V
       }
     }
   }
+  copying_ = true;
   load.ResolveReferences();
+  copying_ = false;
   Collect(load);
   engine_.EndBatch();
   copyObjects_.clear();

@@ -67,6 +67,7 @@ class SceneLoader {
   std::vector<std::string> prefabStack_;
   std::vector<std::string> errors_;
   std::vector<SceneObject*> copyObjects_;  ///< objects of the copy, in original order
+  bool copying_ = false;                   ///< Copy's references are being resolved
 };
 
 }  // namespace taiga

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -17,10 +18,24 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
+// A finite number written out in full: "nan", "inf" and trailing junk are refused.
 bool ToNumber(const std::string& s, double& out) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
-  return end && *end == '\0' && !s.empty();
+  return end && *end == '\0' && !s.empty() && std::isfinite(out);
+}
+
+// The text after the first `words` words of `line`, trimmed: object paths may hold spaces.
+std::string Rest(const std::string& line, int words) {
+  std::size_t at = 0;
+  for (int i = 0; i < words; ++i) {
+    at = line.find_first_not_of(" \t\r", at);
+    at = line.find_first_of(" \t\r", at);
+    if (at == std::string::npos) return {};
+  }
+  const std::size_t first = line.find_first_not_of(" \t\r", at);
+  if (first == std::string::npos) return {};
+  return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
 }
 
 std::string Join(const std::vector<std::string>& w, size_t from, size_t to) {
@@ -58,14 +73,27 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
 }
 
 bool InputScript::LoadFile(const std::string& path, std::string& error) {
-  std::ifstream in(path);
+  std::error_code code;
+  if (std::filesystem::is_directory(path, code)) {
+    error = path + ": is a folder, not an input script";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = path + ": cannot open input script";
     return false;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (!Parse(buffer.str(), error)) {
+  // Read in pieces up to the cap, so that an endless source (a device, a pipe) is refused, not slurped.
+  std::string text;
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, std::size_t(in.gcount()));
+    if (text.size() > kMaxBytes) {
+      error = path + ": input script larger than " + std::to_string(kMaxBytes) + " bytes";
+      return false;
+    }
+  }
+  if (!Parse(text, error)) {
     error = path + ":" + error;
     return false;
   }
@@ -103,6 +131,11 @@ bool InputScript::ParseLine(const std::string& line, int number, std::string& er
     double id;
     if (w.size() != 6 || !ToNumber(w[2], id) || !ToNumber(w[4], a) || !ToNumber(w[5], b))
       return fail("expected 'pointer ID down|move|up X Y'");
+    if (id < 0 || id > kMaxPointerId || id != std::floor(id))
+      return fail("pointer id must be a whole number in 0.." + std::to_string(kMaxPointerId));
+    // Stored as floats: a larger number (finite as a double) would become infinite.
+    if (std::abs(a) > kMaxMagnitude || std::abs(b) > kMaxMagnitude)
+      return fail("pointer position must lie within +-" + std::to_string(int(kMaxMagnitude)));
     e.kind = InputEvent::Kind::Pointer;
     e.pointerId = int(id);
     if (w[3] == "down") e.phase = InputEvent::Phase::Down;
@@ -111,13 +144,15 @@ bool InputScript::ParseLine(const std::string& line, int number, std::string& er
     else return fail("pointer phase must be down, move or up");
     e.position = {float(a), float(b)};
   } else if (kind == "tap") {
-    if (w.size() != 3) return fail("expected 'tap OBJECT/PATH'");
     e.kind = InputEvent::Kind::Tap;
-    e.name = w[2];
+    e.name = Rest(line, 2);
   } else if (kind == "hold") {
-    if (w.size() != 4 || !ToNumber(w[3], a) || a < 0) return fail("expected 'hold OBJECT/PATH SECONDS'");
+    if (w.size() < 4 || !ToNumber(w.back(), a) || a < 0 || a > kMaxMagnitude)
+      return fail("expected 'hold OBJECT/PATH SECONDS' (seconds up to " + std::to_string(int(kMaxMagnitude)) + ")");
     e.kind = InputEvent::Kind::Hold;
-    e.name = w[2];
+    const std::string rest = Rest(line, 2);  // the path, then the seconds
+    const std::string path = rest.substr(0, rest.find_last_of(" \t"));
+    e.name = path.substr(0, path.find_last_not_of(" \t") + 1);
     e.value = float(a);
   } else {
     return fail("unknown event '" + kind + "'");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 
 #include "platform/engine/Engine.h"
@@ -113,6 +114,54 @@ void InputSystem::ReleaseAxisOverride(const std::string& axis) {
   e.kind = InputEvent::Kind::AxisRelease;
   e.name = axis;
   queue_.push_back(e);
+}
+
+namespace {
+
+std::string LowerCase(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return s;
+}
+
+// Key names as the window reports them, in lower case: letters, digits and punctuation are their own
+// character; the rest are named.
+bool IsStandardKey(const std::string& lower) {
+  static const char* const kNamed[] = {
+      "up", "down", "left", "right", "space", "return", "escape", "tab", "backspace", "delete", "insert",
+      "home", "end", "pageup", "pagedown", "left shift", "right shift", "left ctrl", "right ctrl", "left alt",
+      "right alt", "left gui", "right gui", "capslock", "keypad enter", "keypad +", "keypad -", "keypad *",
+      "keypad /", "keypad ."};
+  if (lower.size() == 1) return std::isgraph(static_cast<unsigned char>(lower[0])) != 0;
+  if (lower.size() <= 3 && lower[0] == 'f') {
+    const int n = std::atoi(lower.c_str() + 1);
+    return n >= 1 && n <= 24 && lower == "f" + std::to_string(n);
+  }
+  if (lower.size() == 8 && lower.rfind("keypad ", 0) == 0) return std::isdigit(static_cast<unsigned char>(lower[7])) != 0;
+  return std::find(std::begin(kNamed), std::end(kNamed), lower) != std::end(kNamed);
+}
+
+}  // namespace
+
+bool InputSystem::CheckScript(const InputScript& script, std::string& error) const {
+  for (const InputEvent& e : script.events()) {
+    const auto fail = [&](const std::string& why) {
+      error = "line " + std::to_string(e.line) + ": " + why;
+      return false;
+    };
+    if (e.kind == InputEvent::Kind::Key && !IsStandardKey(LowerCase(e.name))) {
+      const bool mapped = std::any_of(definitions_.begin(), definitions_.end(), [&](const InputAxisDefinition& d) {
+        for (const std::string* key : {&d.positiveKey, &d.negativeKey, &d.altPositiveKey, &d.altNegativeKey})
+          if (LowerCase(*key) == LowerCase(e.name)) return true;
+        return false;
+      });
+      if (!mapped) return fail("unknown key '" + e.name + "'");
+    }
+    if ((e.kind == InputEvent::Kind::Axis || e.kind == InputEvent::Kind::AxisRelease) && !FindDefinition(e.name))
+      return fail("unknown axis '" + e.name + "' (not in the input map)");
+    if ((e.kind == InputEvent::Kind::Tap || e.kind == InputEvent::Kind::Hold) && e.name.empty())
+      return fail("expected an object path");
+  }
+  return true;
 }
 
 void InputSystem::PlayScript(const InputScript& script) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/SystemOrder.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputAxis.h"
 #include "platform/input/InputScript.h"
@@ -18,7 +19,7 @@ namespace taiga {
 class InputSystem : public EngineSystem {
  public:
   explicit InputSystem(Engine& engine);
-  int order() const override { return -100; }
+  int order() const override { return SystemOrder::kInput; }
   void BeginFrame() override;
 
   void SetDefinitions(std::vector<InputAxisDefinition> definitions);
@@ -47,6 +48,9 @@ class InputSystem : public EngineSystem {
   /// the pointer events that move the control are what a recording keeps. 0 clears it.
   void PublishAxis(const std::string& axis, float value);
 
+  /// Checks a script against what this system knows: key names (the window's names, or one the axis
+  /// table uses) and axis names (in the axis table). False with `error` naming the line.
+  bool CheckScript(const InputScript& script, std::string& error) const;
   /// Plays a script: its events are fed when their time comes (seconds of real run time).
   void PlayScript(const InputScript& script);
   bool scriptFinished() const { return nextScriptEvent_ >= script_.events().size(); }

@@ -8,12 +8,7 @@ namespace taiga {
 TAIGA_REGISTER(NavMeshAgent)
 
 void NavMeshAgent::Reflect(TypeBuilder<NavMeshAgent>& t) {
-  t.Field("radius", &NavMeshAgent::radius)
-      .Field("height", &NavMeshAgent::height)
-      .Field("speed", &NavMeshAgent::speed)
-      .Field("acceleration", &NavMeshAgent::acceleration)
-      .Field("avoidancePriority", &NavMeshAgent::avoidancePriority)
-      .Field("updatePosition", &NavMeshAgent::updatePosition);
+  TAIGA_FIELDS(t, NavMeshAgent, radius, height, speed, acceleration, avoidancePriority, updatePosition);
 }
 
 NavAgentParams NavMeshAgent::Params() const { return {radius, height, speed, acceleration, avoidancePriority}; }

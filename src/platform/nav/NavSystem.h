@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/SystemOrder.h"
 #include "platform/nav/NavCrowd.h"
 
 namespace taiga {
@@ -20,7 +21,7 @@ class NavSystem : public EngineSystem {
   explicit NavSystem(Engine& engine);
   ~NavSystem() override;
 
-  int order() const override { return -90; }  // after the physics step
+  int order() const override { return SystemOrder::kNav; }
   void PhysicsStep(float dt) override;
 
   /// Builds the mesh from the scene as it is now and puts the agents on it.

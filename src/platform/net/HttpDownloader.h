@@ -11,38 +11,19 @@
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/net/HttpExchange.h"
+#include "platform/engine/SystemOrder.h"
 
 namespace taiga {
 
 class Engine;
 
-/// A picture decoded from a download: RGBA8 rows, top row first.
-struct DownloadedPicture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-};
-
-/// What a download produced. `ok` means an HTTP 2xx answer within the limits (and, for pictures, a
-/// PNG or JPEG that decoded).
-struct HttpResult {
-  bool ok = false;
-  int status = 0;       ///< HTTP status, 0 when no answer came
-  std::string error;    ///< why it failed: "timed out", "larger than 1048576 bytes", "HTTP 404", ...
-  std::string text;     ///< the body of a text download (empty for pictures and failures)
-  DownloadedPicture picture;
-};
-
-/// Limits of one download.
-struct HttpLimits {
-  float timeoutSeconds = 10;     ///< for connecting and for each wait for data
-  size_t maxBytes = 4u << 20;    ///< larger bodies are refused
-  int maxPictureSide = 4096;     ///< pixels; larger pictures are refused before decoding
-};
-
 /// HTTP(S) downloads of text and pictures (the cross-promotion list and banners) on one worker thread.
 /// Results are handed to their callbacks on the main thread, at the start of a frame (or by Deliver).
-/// Only http and https addresses are fetched. Loading another scene drops the requests made before it;
-/// within a scene a callback must not assume its requester still lives: capture a Ref and test it.
+/// Only http and https addresses are fetched, each request within its `HttpLimits` (a total deadline,
+/// header and body caps), so every request ends; destroying the downloader cancels the running one.
+/// Loading another scene drops the requests made before it; within a scene a callback must not assume
+/// its requester still lives: capture a Ref and test it.
 class HttpDownloader : public EngineSystem {
  public:
   using Callback = std::function<void(const HttpResult&)>;
@@ -51,7 +32,7 @@ class HttpDownloader : public EngineSystem {
   explicit HttpDownloader(Engine& engine);
   HttpDownloader();
   ~HttpDownloader() override;
-  int order() const override { return -40; }
+  int order() const override { return SystemOrder::kDownloads; }
   void BeginFrame() override { Deliver(); }
   /// Requests of the scene being unloaded are dropped: their callbacks would reach destroyed components.
   void SceneUnloading() override;
@@ -79,7 +60,6 @@ class HttpDownloader : public EngineSystem {
   };
   RequestId Enqueue(const std::string& url, bool picture, Callback done, HttpLimits limits);
   void Work();
-  static HttpResult Fetch(const std::string& url, const HttpLimits& limits, const std::atomic<bool>& stopping);
   static void Decode(HttpResult& r, const HttpLimits& limits);
 
   mutable std::mutex mutex_;

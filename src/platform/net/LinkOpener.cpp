@@ -28,6 +28,23 @@ bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
   return true;
 }
 
+// The link as a log may show it: control characters, bytes above ASCII and the backslash itself are
+// written as \xNN, so a link can never start a log line of its own or hide what it holds.
+std::string Escaped(const std::string& url) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : url) {
+    if (c < ' ' || c >= 0x7f || c == '\\') {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += char(c);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 LinkOpener::LinkOpener(Engine& engine) : headless_(engine.config().headless) {}
@@ -54,7 +71,7 @@ bool LinkOpener::IsAllowed(const std::string& url, std::string& why) {
 bool LinkOpener::Open(const std::string& url) {
   std::string why;
   if (!IsAllowed(url, why)) {
-    Log::Warning("refused to open link '" + url + "': " + why);
+    Log::Warning("refused to open link '" + Escaped(url) + "': " + why);
     return false;
   }
   Log::Info("open link " + url);

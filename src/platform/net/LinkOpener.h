@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/SystemOrder.h"
 
 namespace taiga {
 
@@ -20,6 +21,7 @@ class LinkOpener : public EngineSystem {
   using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
 
   explicit LinkOpener(Engine& engine);
+  int order() const override { return SystemOrder::kLinks; }
 
   /// Opens the link; false when it was refused or the browser could not be started.
   bool Open(const std::string& url);

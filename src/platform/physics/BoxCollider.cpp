@@ -5,7 +5,7 @@ namespace taiga {
 TAIGA_REGISTER_DERIVED(BoxCollider, Collider)
 
 void BoxCollider::Reflect(TypeBuilder<BoxCollider>& t) {
-  t.Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+  TAIGA_FIELDS(t, BoxCollider, center, size);
 }
 
 ColliderGeometry BoxCollider::Shape(Vector3 scale) const {

@@ -7,10 +7,7 @@ namespace taiga {
 TAIGA_REGISTER_DERIVED(CapsuleCollider, Collider)
 
 void CapsuleCollider::Reflect(TypeBuilder<CapsuleCollider>& t) {
-  t.Field("center", &CapsuleCollider::center)
-      .Field("radius", &CapsuleCollider::radius)
-      .Field("height", &CapsuleCollider::height)
-      .Field("direction", &CapsuleCollider::direction);
+  TAIGA_FIELDS(t, CapsuleCollider, center, radius, height, direction);
 }
 
 // The length scales with the scale along the capsule's axis, the radius with the larger of the others.

@@ -9,7 +9,7 @@ namespace taiga {
 TAIGA_REGISTER(Collider)
 
 void Collider::Reflect(TypeBuilder<Collider>& t) {
-  t.Field("isTrigger", &Collider::isTrigger).Field("sharedMaterial", &Collider::sharedMaterial);
+  TAIGA_FIELDS(t, Collider, isTrigger, sharedMaterial);
 }
 
 PhysicMaterial& Collider::material() {

@@ -2,6 +2,8 @@
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
+#include "platform/physics/TerrainContact.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -71,8 +73,7 @@ std::unique_ptr<ColliderShape> ColliderShape::Build(const ColliderGeometry& d, b
         return nullptr;
       s->heights_.resize(size_t(h->resolution) * h->resolution);
       for (size_t i = 0; i < s->heights_.size(); ++i) s->heights_[i] = Mathf::Clamp01(h->heights[i]) * h->size.y;
-      auto field = std::make_unique<btHeightfieldTerrainShape>(h->resolution, h->resolution, s->heights_.data(),
-                                                               0.0f, h->size.y, 1, false);
+      auto field = std::make_unique<physics_detail::TerrainGrid>(h->resolution, s->heights_.data(), h->size.y);
       const float cells = float(h->resolution - 1);
       field->setLocalScaling(btVector3(h->size.x / cells, 1, h->size.z / cells));
       // Bullet centres the grid on the origin and its height range on the middle.

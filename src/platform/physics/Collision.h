@@ -24,7 +24,7 @@ struct ContactPoint {
 struct Collision {
   Collider* collider = nullptr;     ///< the other collider
   RigidBody* rigidbody = nullptr;   ///< the other collider's body, if it has one
-  SceneObject* gameObject = nullptr;  ///< the other collider's object
+  SceneObject* object = nullptr;    ///< the other collider's object
   Transform* transform = nullptr;
   std::vector<ContactPoint> contacts;  ///< empty on exit
   Vector3 relativeVelocity;         ///< other body's velocity minus this one's, before the impact (m/s)

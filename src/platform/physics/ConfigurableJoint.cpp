@@ -9,43 +9,19 @@ namespace taiga {
 TAIGA_REGISTER(ConfigurableJoint)
 
 void SoftJointLimit::Reflect(TypeBuilder<SoftJointLimit>& t) {
-  t.Field("limit", &SoftJointLimit::limit)
-      .Field("bounciness", &SoftJointLimit::bounciness)
-      .Field("contactDistance", &SoftJointLimit::contactDistance);
+  TAIGA_FIELDS(t, SoftJointLimit, limit, bounciness, contactDistance);
 }
 
 void JointDrive::Reflect(TypeBuilder<JointDrive>& t) {
-  t.Field("positionSpring", &JointDrive::positionSpring)
-      .Field("positionDamper", &JointDrive::positionDamper)
-      .Field("maximumForce", &JointDrive::maximumForce);
+  TAIGA_FIELDS(t, JointDrive, positionSpring, positionDamper, maximumForce);
 }
 
 void ConfigurableJoint::Reflect(TypeBuilder<ConfigurableJoint>& t) {
   using J = ConfigurableJoint;
-  t.Field("connectedBody", &J::connectedBody)
-      .Field("anchor", &J::anchor)
-      .Field("connectedAnchor", &J::connectedAnchor)
-      .Field("autoConfigureConnectedAnchor", &J::autoConfigureConnectedAnchor)
-      .Field("axis", &J::axis)
-      .Field("secondaryAxis", &J::secondaryAxis)
-      .Field("xMotion", &J::xMotion)
-      .Field("yMotion", &J::yMotion)
-      .Field("zMotion", &J::zMotion)
-      .Field("angularXMotion", &J::angularXMotion)
-      .Field("angularYMotion", &J::angularYMotion)
-      .Field("angularZMotion", &J::angularZMotion)
-      .Field("linearLimit", &J::linearLimit)
-      .Field("lowAngularXLimit", &J::lowAngularXLimit)
-      .Field("highAngularXLimit", &J::highAngularXLimit)
-      .Field("angularYLimit", &J::angularYLimit)
-      .Field("angularZLimit", &J::angularZLimit)
-      .Field("xDrive", &J::xDrive)
-      .Field("yDrive", &J::yDrive)
-      .Field("zDrive", &J::zDrive)
-      .Field("angularXDrive", &J::angularXDrive)
-      .Field("angularYZDrive", &J::angularYZDrive)
-      .Field("targetPosition", &J::targetPosition)
-      .Field("enablePreprocessing", &J::enablePreprocessing);
+  TAIGA_FIELDS(t, J, connectedBody, anchor, connectedAnchor, autoConfigureConnectedAnchor, axis,
+               secondaryAxis, xMotion, yMotion, zMotion, angularXMotion, angularYMotion, angularZMotion,
+               linearLimit, lowAngularXLimit, highAngularXLimit, angularYLimit, angularZLimit, xDrive, yDrive,
+               zDrive, angularXDrive, angularYZDrive, targetPosition, enablePreprocessing);
 }
 
 namespace {

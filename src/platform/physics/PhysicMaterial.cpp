@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/engine/Json.h"
+
 namespace taiga {
 namespace {
 
@@ -45,9 +47,10 @@ void FieldCodec<std::shared_ptr<PhysicMaterial>>::Read(const Json& v, std::share
   }
 }
 
-Json FieldCodec<std::shared_ptr<PhysicMaterial>>::Write(const std::shared_ptr<PhysicMaterial>& v, SaveContext&) {
-  if (!v) return nullptr;
-  return v->name;
+void FieldCodec<std::shared_ptr<PhysicMaterial>>::Write(const std::shared_ptr<PhysicMaterial>& v, Json& out,
+                                                        SaveContext&) {
+  if (!v) out = nullptr;
+  else out = v->name;
 }
 
 }  // namespace taiga

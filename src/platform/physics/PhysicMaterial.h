@@ -29,7 +29,7 @@ template <>
 struct FieldCodec<std::shared_ptr<PhysicMaterial>> {
   static const char* Name() { return "PhysicMaterial"; }
   static void Read(const Json& v, std::shared_ptr<PhysicMaterial>& out, LoadContext& c);
-  static Json Write(const std::shared_ptr<PhysicMaterial>& v, SaveContext&);
+  static void Write(const std::shared_ptr<PhysicMaterial>& v, Json& out, SaveContext&);
 };
 
 }  // namespace taiga

@@ -58,10 +58,11 @@ struct BodyRec {
   std::vector<JointId> joints;
 };
 
-/// One joint as described and as built.
+/// One joint as described and as built, with what it gave its bodies in the last step.
 struct JointRec {
   JointDesc desc;
   std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+  btJointFeedback feedback;  ///< forces and torques (at the centres of mass) of the last step
 };
 
 /// One wheel and the inputs of the last step (a change wakes a sleeping vehicle).

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
@@ -15,8 +16,12 @@ namespace {
 bool Near(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 bool Near(Quaternion a, Quaternion b) { return std::fabs(Quaternion::Dot(a, b)) > 1.0f - 1e-7f; }
 
+// Sizes are compared within a few parts in a million: a turning body's world scale wobbles in its last
+// bits, and rebuilding the shape for that would keep the body from ever falling asleep.
+bool NearSize(float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max(std::fabs(a), std::fabs(b)); }
+
 bool SameShape(const ColliderGeometry& a, const ColliderGeometry& b) {
-  return a.type == b.type && Near(a.size, b.size) && a.radius == b.radius && a.height == b.height &&
+  return a.type == b.type && Near(a.size, b.size) && NearSize(a.radius, b.radius) && NearSize(a.height, b.height) &&
          a.direction == b.direction && a.convex == b.convex && a.mesh == b.mesh && a.heightfield == b.heightfield;
 }
 
@@ -238,6 +243,11 @@ WheelDesc PhysicsSystem::DescFor(const WheelCollider& w, const RigidBody& owner)
   d.motorTorque = w.motorTorque;
   d.brakeTorque = w.brakeTorque;
   d.steerAngle = w.steerAngle;
+  d.contactQuery = w.contactQuery;
+  d.width = w.width * scale;
+  d.rollingResistance = w.rollingResistance;
+  d.sinkage = w.sinkage;
+  d.bulldozing = w.bulldozing;
   return d;
 }
 
@@ -279,12 +289,21 @@ void PhysicsSystem::SyncBodies() {
     if (!(s == e->settings)) world_.SetSettings(rb.handle_, e->settings = s);
     const BodyKind kind = rb.isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
     if (kind != e->kind) world_.SetKind(rb.handle_, e->kind = kind);
-    const Transform& t = rb.transform();
-    if (t.changeStamp() == e->stamp) continue;
-    e->stamp = t.changeStamp();
-    if (kind == BodyKind::Kinematic) world_.MoveKinematic(rb.handle_, t.position(), t.rotation());
-    else world_.SetPose(rb.handle_, t.position(), t.rotation());
+    SyncPose(*e);
   }
+}
+
+// A transform moved by hand reaches the body: a teleport, or the next target of a kinematic body.
+void PhysicsSystem::SyncPose(BodyEntry& e) {
+  const Transform& t = e.body->transform();
+  if (t.changeStamp() == e.stamp) return;
+  e.stamp = t.changeStamp();
+  if (e.kind == BodyKind::Kinematic) world_.MoveKinematic(e.body->handle_, t.position(), t.rotation());
+  else world_.SetPose(e.body->handle_, t.position(), t.rotation());
+}
+
+void PhysicsSystem::SyncPose(const RigidBody& body) {
+  if (BodyEntry* e = Find(body)) SyncPose(*e);
 }
 
 void PhysicsSystem::SyncColliders() {
@@ -367,18 +386,28 @@ void PhysicsSystem::PhysicsStep(float dt) {
 // Interpolating bodies show a pose between the last two steps for the rest of the frame. The write does not
 // stamp the body's own transform, so the next step neither teleports the body there nor loses its true pose
 // (the world keeps it and the next write-back replaces this one).
+// A drawn pose moves the children's transforms too; for a dynamic body riding on another (cargo on a
+// truck's bed) that must not read as the logic moving it, or the next step would put the body where its
+// parent is drawn. So the bodies the logic has not moved are noted first, and only their stamps are
+// refreshed afterwards; a pose the logic wrote still reaches the next step.
 void PhysicsSystem::AfterPhysicsSteps() {
   const float alpha = Time::physicsAlpha();
-  for (auto& e : bodies_) {
-    RigidBody& rb = *e->body;
-    if (e->kind != BodyKind::Dynamic || rb.interpolation == RigidbodyInterpolation::None ||
-        world_.IsSleeping(rb.handle_) || rb.transform().changeStamp() != e->stamp)
+  std::vector<char> unmoved(bodies_.size());
+  for (size_t i = 0; i < bodies_.size(); ++i)
+    unmoved[i] = bodies_[i]->body->transform().changeStamp() == bodies_[i]->stamp;
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    BodyEntry& e = *bodies_[i];
+    RigidBody& rb = *e.body;
+    if (e.kind != BodyKind::Dynamic || rb.interpolation == RigidbodyInterpolation::None ||
+        world_.IsSleeping(rb.handle_) || !unmoved[i])
       continue;
     Vector3 p;
     Quaternion q;
     rb.GetRenderPose(alpha, p, q);
     rb.transform().SetWorldPoseFromPhysics(p, q);
   }
+  for (size_t i = 0; i < bodies_.size(); ++i)
+    if (unmoved[i] && bodies_[i]->kind == BodyKind::Dynamic) bodies_[i]->stamp = bodies_[i]->body->transform().changeStamp();
 }
 
 void PhysicsSystem::SceneUnloading() { unloading_ = true; }
@@ -410,7 +439,7 @@ void PhysicsSystem::SendCollision(const CollisionEvent& e, bool forA) {
   Collision col;
   col.collider = other;
   col.rigidbody = OwnerOf(*other);
-  col.gameObject = &other->object();
+  col.object = &other->object();
   col.transform = &other->transform();
   col.relativeVelocity = forA ? e.relativeVelocity : -e.relativeVelocity;
   for (const ContactInfo& p : e.contacts)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/SystemOrder.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -27,7 +28,7 @@ class PhysicsSystem : public EngineSystem {
   explicit PhysicsSystem(Engine& engine);
   ~PhysicsSystem() override;
 
-  int order() const override { return -100; }
+  int order() const override { return SystemOrder::kPhysics; }
   void AfterPhysicsSteps() override;
   void PhysicsStep(float dt) override;
   void SceneUnloading() override;
@@ -35,6 +36,9 @@ class PhysicsSystem : public EngineSystem {
   PhysicsWorld& world() { return world_; }
   /// Pushes transforms and component fields into the world (every step does this first).
   void Sync();
+  /// Pushes a body's moved transform into the world at once, so forces applied at world points before
+  /// the next step act about the body where its object now stands.
+  void SyncPose(const RigidBody& body);
 
   /// Called by the components' enabled and disabled (or destroyed) hooks. Unregistering a collider
   /// delivers the leaves of the triggers it was in before it returns.
@@ -75,6 +79,7 @@ class PhysicsSystem : public EngineSystem {
     RigidBody* owner = nullptr;
   };
 
+  void SyncPose(BodyEntry& e);
   RigidBody* FindOwner(const Transform& start) const;
   ColliderDesc DescFor(const Collider& c, const RigidBody* owner) const;
   WheelDesc DescFor(const WheelCollider& w, const RigidBody& owner) const;

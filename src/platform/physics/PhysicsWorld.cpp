@@ -9,6 +9,7 @@
 #include "platform/physics/JointBuilder.h"
 #include "platform/physics/PhysicsRecords.h"
 #include "platform/physics/SlotMap.h"
+#include "platform/physics/TerrainContact.h"
 
 namespace taiga {
 namespace physics_detail {
@@ -31,6 +32,13 @@ using namespace physics_detail;
 namespace {
 
 btTransform Translation(Vector3 v) { return btTransform(btQuaternion::getIdentity(), ToBt(v)); }
+
+void ClearFeedback(btJointFeedback& f) {
+  f.m_appliedForceBodyA.setZero();
+  f.m_appliedTorqueBodyA.setZero();
+  f.m_appliedForceBodyB.setZero();
+  f.m_appliedTorqueBodyB.setZero();
+}
 
 const float kMaxRayLength = 1e4f;  // m; longer rays are cut here (Bullet's boxes lose precision beyond)
 
@@ -61,6 +69,8 @@ struct PhysicsWorld::Impl {
   ContactTracker tracker;
   std::vector<TriggerEvent> triggerEvents;
   std::vector<CollisionEvent> collisionEvents;
+  std::vector<Wheel*> scratchWheels;
+  std::vector<WheelGround> scratchGround;
 
   explicit Impl(WorldSettings s) : settings(s) {
     filter.impl = this;
@@ -68,6 +78,7 @@ struct PhysicsWorld::Impl {
     world.setGravity(ToBt(settings.gravity));
     world.getSolverInfo().m_numIterations = settings.solverIterations;
     gContactAddedCallback = &CombineMaterials;
+    RegisterTerrainContacts(dispatcher);
   }
 
   ~Impl() {
@@ -266,6 +277,9 @@ struct PhysicsWorld::Impl {
     const RotateOrder order = d.angularYMotion == JointMotion::Free && d.angularZMotion != JointMotion::Free ? RO_XZY : RO_XYZ;
     auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*a->rb, *other, frameA, frameB, order);
     JointBuilder::Configure(*c, d);
+    ClearFeedback(j.feedback);
+    c->setJointFeedback(&j.feedback);
+    c->enableFeedback(true);
     world.addConstraint(c.get(), true);
     a->rb->activate(true);
     j.constraint = std::move(c);
@@ -300,7 +314,9 @@ struct PhysicsWorld::Impl {
     const RayQuery& query;
     float length;
     bool closest;
-    std::vector<RayHit> hits;
+    std::vector<RayHit> hits;  ///< every hit (closest: unused)
+    RayHit best;               ///< closest: the nearest hit so far
+    bool any = false;
 
     RayCallback(const Impl& i, const RayQuery& q, float len, bool c) : impl(i), query(q), length(len), closest(c) {}
 
@@ -321,9 +337,14 @@ struct PhysicsWorld::Impl {
       Vector3 normal = FromBt(n).normalized();
       if (!Refine(*c, dir, distance, normal)) return m_closestHitFraction;
       if (Vector3::Dot(normal, dir) > 0) normal = -normal;
-      hits.push_back({query.origin + dir * distance, normal, distance, c->id, c->body->id});
       m_collisionObject = r.m_collisionObject;
-      if (closest) m_closestHitFraction = std::min(m_closestHitFraction, distance / length);
+      if (!closest) {
+        hits.push_back({query.origin + dir * distance, normal, distance, c->id, c->body->id});
+        return m_closestHitFraction;
+      }
+      if (!any || distance < best.distance) best = {query.origin + dir * distance, normal, distance, c->id, c->body->id};
+      any = true;
+      m_closestHitFraction = std::min(m_closestHitFraction, distance / length);
       return m_closestHitFraction;
     }
 
@@ -345,11 +366,23 @@ struct PhysicsWorld::Impl {
     }
   };
 
-  std::vector<RayHit> Cast(const RayQuery& q, bool closest) const {
+  // The nearest hit without building a list (wheel rays, Raycast).
+  bool CastClosest(const RayQuery& q, RayHit& out) const {
+    const Vector3 dir = q.direction.normalized();
+    const float length = std::min(q.maxDistance, kMaxRayLength);
+    if (dir.sqrMagnitude() == 0 || length <= 0) return false;
+    RayCallback cb(*this, q, length, true);
+    world.rayTest(ToBt(q.origin), ToBt(q.origin + dir * length), cb);
+    if (cb.any) out = cb.best;
+    return cb.any;
+  }
+
+  // Every hit, once per collider (its nearest), nearest first.
+  std::vector<RayHit> CastAll(const RayQuery& q) const {
     const Vector3 dir = q.direction.normalized();
     const float length = std::min(q.maxDistance, kMaxRayLength);
     if (dir.sqrMagnitude() == 0 || length <= 0) return {};
-    RayCallback cb(*this, q, length, closest);
+    RayCallback cb(*this, q, length, false);
     world.rayTest(ToBt(q.origin), ToBt(q.origin + dir * length), cb);
     std::sort(cb.hits.begin(), cb.hits.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
     // Bullet may report a collider several times (triangle edges, several triangles); keep its nearest.
@@ -407,12 +440,55 @@ struct PhysicsWorld::Impl {
     q.layerMask = uint32_t(d.layerMask) & CollidesWithMask(b.settings.layer);
     q.queryTriggers = false;
     q.ignoreBody = b.id;
-    std::vector<RayHit> hit = Cast(q, true);
-    if (hit.empty()) return {};
-    WheelGround g{true, hit[0].point, hit[0].normal, {}, hit[0].collider};
-    if (const BodyRec* ground = bodies.Get(hit[0].body); ground && ground->rb)
+    RayHit hit;
+    if (!(d.contactQuery == WheelContactQuery::Tyre ? CastTyre(q, d, frame, hit) : CastClosest(q, hit))) return {};
+    WheelGround g{true, hit.point, hit.normal, {}, hit.collider};
+    if (const BodyRec* ground = bodies.Get(hit.body); ground && ground->rb)
       g.groundVelocity = FromBt(ground->rb->getVelocityInLocalPoint(ToBt(g.point) - ground->rb->getCenterOfMassPosition()));
     return g;
+  }
+
+  // The tyre meets the ground where its circle first touches it: rays down the strut at points along the
+  // tread's length (out to 45 degrees of the rim each way) and across its width. A ray `ahead` m in front
+  // of the centre that hits `t` m down would touch the circle with the centre sqrt(r^2 - ahead^2) above the
+  // hit; the highest such centre wins. Its contact normal runs from the hit to that centre (a log or an
+  // edge pushes the tyre up and back), with the point set so the strut formula of the solver gives that
+  // centre exactly. `q` is the centre ray.
+  bool CastTyre(const RayQuery& q, const WheelDesc& d, Quaternion frame, RayHit& out) const {
+    static constexpr float kAlong[] = {0, -0.259f, 0.259f, -0.5f, 0.5f, -0.707f, 0.707f};  // sin 0, 15, 30, 45 deg
+    const Vector3 up = -q.direction, forward = frame * Vector3::forward(), right = frame * Vector3::right();
+    const float r = d.radius;
+    // Another sample must lift the tyre this much more than the centre line to take over, so flat
+    // ground keeps the plain ray's contact (no sideways or fore-and-aft push from rounding).
+    constexpr float kMargin = 0.002f;
+    bool any = false, rounded = false;
+    float bestRise = 0;  // height of the touching centre above the strut's lowest reach
+    Vector3 bestCentre;
+    auto probe = [&](Vector3 offset, float ahead) {
+      RayQuery p = q;
+      p.origin += offset;
+      RayHit hit;
+      if (!CastClosest(p, hit)) return;
+      const float lift = std::sqrt(std::max(r * r - ahead * ahead, 0.0f));
+      const float rise = q.maxDistance - hit.distance + lift;
+      if (any && rise <= bestRise + kMargin) return;
+      any = true;
+      bestRise = rise;
+      out = hit;
+      rounded = ahead != 0;
+      bestCentre = hit.point - offset + up * lift;  // the centre on the strut when the tyre touches there
+    };
+    for (float s : kAlong) probe(forward * (s * r), s * r);
+    // Across the tread the tyre is flat: ground under its side keeps the surface's own normal.
+    for (float side : {-0.4f, 0.4f}) probe(right * (side * d.width), 0);
+    if (!any || !rounded) return any;
+    Vector3 n = bestCentre - out.point;
+    if (n.sqrMagnitude() < 1e-8f || Vector3::Dot(n, up) <= 0) return true;  // keep the surface's own normal
+    n = n.normalized();
+    const float cosine = Vector3::Dot(n, up);
+    out.normal = n;
+    out.point += n * (r * (1 - cosine));
+    return true;
   }
 
   VehicleBody VehicleOf(const BodyRec& b) const {
@@ -427,6 +503,21 @@ struct PhysicsWorld::Impl {
     vb.velocity = FromBt(b.rb->getLinearVelocity());
     vb.angularVelocity = FromBt(b.rb->getAngularVelocity());
     vb.gravity = FromBt(b.rb->getGravity());
+    return vb;
+  }
+
+  // The wheels see what the body's joints (a trailer's hitch) pushed it with in the last step, as the
+  // joints will push again after them: tyres that hold the body at rest then hold against the hitch too,
+  // instead of the hitch's push being left over after the wheels each step (a parked rig would creep).
+  VehicleBody WithJointPush(const BodyRec& b, VehicleBody vb, float dt) const {
+    for (JointId id : b.joints) {
+      const JointRec* j = joints.Get(id);
+      if (!j || !j->constraint) continue;
+      const bool isA = j->desc.body == b.id;
+      const btJointFeedback& f = j->feedback;
+      vb.velocity += FromBt(isA ? f.m_appliedForceBodyA : f.m_appliedForceBodyB) * (dt / vb.mass);
+      vb.angularVelocity += vb.inverseInertiaWorld * FromBt(isA ? f.m_appliedTorqueBodyA : f.m_appliedTorqueBodyB) * dt;
+    }
     return vb;
   }
 
@@ -449,9 +540,11 @@ struct PhysicsWorld::Impl {
     if (b.wheels.empty() || !b.rb || b.kind != BodyKind::Dynamic) return;
     if (WheelInputsChanged(b)) b.rb->activate(true);
     if (!b.rb->isActive()) return;
-    const VehicleBody vb = VehicleOf(b);
-    std::vector<Wheel*> ws;
-    std::vector<WheelGround> ground;
+    const VehicleBody vb = WithJointPush(b, VehicleOf(b), dt);
+    std::vector<Wheel*>& ws = scratchWheels;  // kept between vehicles and steps: no allocation per step
+    std::vector<WheelGround>& ground = scratchGround;
+    ws.clear();
+    ground.clear();
     for (WheelId id : b.wheels) {
       WheelRec* w = wheels.Get(id);
       ws.push_back(&w->wheel);
@@ -484,6 +577,8 @@ struct PhysicsWorld::Impl {
     collisionEvents.clear();
     bodies.ForEach([&](BodyId, BodyRec& b) { BeginStep(b, dt); });
     bodies.ForEach([&](BodyId, BodyRec& b) { StepVehicle(b, dt); });
+    // Joints of sleeping bodies are not solved: they must not keep an old push.
+    joints.ForEach([](JointId, JointRec& j) { ClearFeedback(j.feedback); });
     const int n = std::max(settings.solverSubSteps, 1);
     for (int i = 0; i < n; ++i) world.stepSimulation(dt / float(n), 0, dt / float(n));
     bodies.ForEach([&](BodyId, BodyRec& b) { EndStep(b); });
@@ -633,6 +728,14 @@ void PhysicsWorld::SetPose(BodyId id, Vector3 position, Quaternion rotation) {
       }
     return;
   }
+  // The wheels' last ground contacts belong to the old place: they hang until the next step finds ground.
+  for (WheelId id : b->wheels)
+    if (WheelRec* w = impl_->wheels.Get(id)) {
+      const float spin = w->wheel.state.angularVelocity;
+      w->wheel.state = WheelState{};
+      w->wheel.state.suspensionPosition = w->wheel.desc.suspensionDistance;
+      w->wheel.state.angularVelocity = spin;
+    }
   const btTransform pose = ToBt(position, rotation) * Translation(b->com);
   b->hasTarget = false;
   b->rb->setWorldTransform(pose);
@@ -854,12 +957,12 @@ BodyId PhysicsWorld::GetColliderBody(ColliderId id) const {
 }
 
 std::optional<RayHit> PhysicsWorld::Raycast(const RayQuery& q) const {
-  std::vector<RayHit> hits = impl_->Cast(q, true);
-  if (hits.empty()) return std::nullopt;
-  return hits.front();
+  RayHit hit;
+  if (!impl_->CastClosest(q, hit)) return std::nullopt;
+  return hit;
 }
 
-std::vector<RayHit> PhysicsWorld::RaycastAll(const RayQuery& q) const { return impl_->Cast(q, false); }
+std::vector<RayHit> PhysicsWorld::RaycastAll(const RayQuery& q) const { return impl_->CastAll(q); }
 
 JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
   BodyRec* a = impl_->bodies.Get(desc.body);

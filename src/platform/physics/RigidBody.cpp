@@ -8,17 +8,8 @@ namespace taiga {
 TAIGA_REGISTER(RigidBody)
 
 void RigidBody::Reflect(TypeBuilder<RigidBody>& t) {
-  t.Field("mass", &RigidBody::mass)
-      .Field("drag", &RigidBody::drag)
-      .Field("angularDrag", &RigidBody::angularDrag)
-      .Field("maxAngularVelocity", &RigidBody::maxAngularVelocity)
-      .Field("sleepThreshold", &RigidBody::sleepThreshold)
-      .Field("useGravity", &RigidBody::useGravity)
-      .Field("isKinematic", &RigidBody::isKinematic)
-      .Field("freezeRotation", &RigidBody::freezeRotation)
-      .Field("interpolation", &RigidBody::interpolation)
-      .Field("collisionDetectionMode", &RigidBody::collisionDetectionMode)
-      .Field("detectCollisions", &RigidBody::detectCollisions);
+  TAIGA_FIELDS(t, RigidBody, mass, drag, angularDrag, maxAngularVelocity, sleepThreshold, useGravity,
+               isKinematic, freezeRotation, interpolation, collisionDetectionMode, detectCollisions);
 }
 
 BodySettings RigidBody::Settings() const {
@@ -39,6 +30,13 @@ BodySettings RigidBody::Settings() const {
 PhysicsWorld* RigidBody::World() const {
   PhysicsSystem* system = object().engine().FindSystem<PhysicsSystem>();
   return system && handle_ ? &system->world() : nullptr;
+}
+
+PhysicsWorld* RigidBody::PosedWorld() const {
+  PhysicsSystem* system = object().engine().FindSystem<PhysicsSystem>();
+  if (!system || !handle_) return nullptr;
+  system->SyncPose(*this);
+  return &system->world();
 }
 
 void RigidBody::OnEnabled() { object().engine().System<PhysicsSystem>().Register(*this); }
@@ -90,7 +88,7 @@ void RigidBody::ResetCenterOfMass() {
 }
 
 Vector3 RigidBody::worldCenterOfMass() const {
-  PhysicsWorld* w = World();
+  PhysicsWorld* w = PosedWorld();
   if (!w) return transform().position();
   return w->GetPosition(handle_) + w->GetRotation(handle_) * w->GetCenterOfMass(handle_);
 }
@@ -106,7 +104,7 @@ Quaternion RigidBody::rotation() const {
 }
 
 Vector3 RigidBody::GetPointVelocity(Vector3 p) const {
-  PhysicsWorld* w = World();
+  PhysicsWorld* w = PosedWorld();
   return w ? w->GetPointVelocity(handle_, p) : Vector3{};
 }
 
@@ -121,7 +119,7 @@ void RigidBody::AddForce(Vector3 f, ForceMode mode) {
 void RigidBody::AddRelativeForce(Vector3 f, ForceMode mode) { AddForce(transform().TransformDirection(f), mode); }
 
 void RigidBody::AddForceAtPosition(Vector3 f, Vector3 p, ForceMode mode) {
-  if (PhysicsWorld* w = World()) w->AddForceAtPosition(handle_, f, p, mode);
+  if (PhysicsWorld* w = PosedWorld()) w->AddForceAtPosition(handle_, f, p, mode);
 }
 
 void RigidBody::AddTorque(Vector3 t, ForceMode mode) {

@@ -81,6 +81,8 @@ class RigidBody : public Component {
  private:
   friend class PhysicsSystem;
   PhysicsWorld* World() const;
+  /// The world with this body's pose brought up to a moved transform first.
+  PhysicsWorld* PosedWorld() const;
 
   BodyId handle_;
   Vector3 pendingVelocity_, pendingAngularVelocity_;

@@ -7,7 +7,7 @@ namespace taiga {
 TAIGA_REGISTER_DERIVED(SphereCollider, Collider)
 
 void SphereCollider::Reflect(TypeBuilder<SphereCollider>& t) {
-  t.Field("center", &SphereCollider::center).Field("radius", &SphereCollider::radius);
+  TAIGA_FIELDS(t, SphereCollider, center, radius);
 }
 
 ColliderGeometry SphereCollider::Shape(Vector3 scale) const {

@@ -5,13 +5,7 @@ namespace taiga {
 TAIGA_REGISTER_DERIVED(TerrainCollider, Collider)
 
 void TerrainCollider::Reflect(TypeBuilder<TerrainCollider>& t) {
-  t.Field("size", &TerrainCollider::size)
-      .Field("resolution", &TerrainCollider::resolution)
-      .Field("heights", &TerrainCollider::heights)
-      .Field("mapWidth", &TerrainCollider::mapWidth)
-      .Field("mapHeight", &TerrainCollider::mapHeight)
-      .Field("layers", &TerrainCollider::layers)
-      .Field("weights", &TerrainCollider::weights);
+  TAIGA_FIELDS(t, TerrainCollider, size, resolution, heights, mapWidth, mapHeight, layers, weights);
 }
 
 void TerrainCollider::OnCreated() { data(); }

@@ -8,24 +8,13 @@ namespace taiga {
 TAIGA_REGISTER(WheelCollider)
 
 void JointSpring::Reflect(TypeBuilder<JointSpring>& t) {
-  t.Field("spring", &JointSpring::spring)
-      .Field("damper", &JointSpring::damper)
-      .Field("targetPosition", &JointSpring::targetPosition);
+  TAIGA_FIELDS(t, JointSpring, spring, damper, targetPosition);
 }
 
 void WheelCollider::Reflect(TypeBuilder<WheelCollider>& t) {
-  t.Field("mass", &WheelCollider::mass)
-      .Field("radius", &WheelCollider::radius)
-      .Field("wheelDampingRate", &WheelCollider::wheelDampingRate)
-      .Field("suspensionDistance", &WheelCollider::suspensionDistance)
-      .Field("forceAppPointDistance", &WheelCollider::forceAppPointDistance)
-      .Field("center", &WheelCollider::center)
-      .Field("suspensionSpring", &WheelCollider::suspensionSpring)
-      .Field("forwardFriction", &WheelCollider::forwardFriction)
-      .Field("sidewaysFriction", &WheelCollider::sidewaysFriction)
-      .Field("motorTorque", &WheelCollider::motorTorque)
-      .Field("brakeTorque", &WheelCollider::brakeTorque)
-      .Field("steerAngle", &WheelCollider::steerAngle);
+  TAIGA_FIELDS(t, WheelCollider, mass, radius, wheelDampingRate, suspensionDistance, forceAppPointDistance,
+               center, suspensionSpring, forwardFriction, sidewaysFriction, motorTorque, brakeTorque,
+               steerAngle, contactQuery, width);
 }
 
 const WheelState* WheelCollider::State() const {
@@ -72,6 +61,11 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
   }
   position = s->center;
   rotation = s->rotation;
+}
+
+float WheelCollider::suspensionPosition() const {
+  const WheelState* s = State();
+  return s && s->simulated ? s->suspensionPosition : suspensionDistance * transform().lossyScale().y;
 }
 
 RigidBody* WheelCollider::attachedRigidbody() const {

@@ -5,6 +5,8 @@
 
 namespace taiga {
 
+TAIGA_ENUM(WheelContactQuery, Ray, Tyre)
+
 class Collider;
 class RigidBody;
 
@@ -51,6 +53,13 @@ class WheelCollider : public Component {
   float motorTorque = 0;              ///< N m
   float brakeTorque = 0;              ///< N m
   float steerAngle = 0;               ///< degrees, positive to the right
+  float rollingResistance = 0;        ///< the ground's rolling-resistance coefficient (set per step)
+  float sinkage = 0;                  ///< m the tyre sinks into the ground at full load (set per step)
+  float bulldozing = 0;               ///< the ground's drag on a sunk tyre (set per step)
+  /// Tyre: the ground is met over the tread and round the radius (edges, logs, gaps); Ray: one ray down
+  /// the strut, the cheap choice for traffic and distant trucks.
+  WheelContactQuery contactQuery = WheelContactQuery::Tyre;
+  float width = 0.3f;                 ///< m, tread width (times the object's scale y)
 
   /// Spin in revolutions per minute, negative rolling backwards.
   float rpm() const;
@@ -61,6 +70,9 @@ class WheelCollider : public Component {
   void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold);
   /// Wheel centre and rotation (steer, no spin) in world space.
   void GetWorldPose(Vector3& position, Quaternion& rotation) const;
+  /// How far (m, world scale) the wheel centre stood below its fully compressed place in the last step,
+  /// sinkage included: the full travel when hanging or not yet simulated.
+  float suspensionPosition() const;
   RigidBody* attachedRigidbody() const;
 
   void OnEnabled() override;

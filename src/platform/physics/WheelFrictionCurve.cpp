@@ -21,11 +21,7 @@ float WheelFrictionCurve::Evaluate(float slip) const {
 }
 
 void WheelFrictionCurve::Reflect(TypeBuilder<WheelFrictionCurve>& t) {
-  t.Field("extremumSlip", &WheelFrictionCurve::extremumSlip)
-      .Field("extremumValue", &WheelFrictionCurve::extremumValue)
-      .Field("asymptoteSlip", &WheelFrictionCurve::asymptoteSlip)
-      .Field("asymptoteValue", &WheelFrictionCurve::asymptoteValue)
-      .Field("stiffness", &WheelFrictionCurve::stiffness);
+  TAIGA_FIELDS(t, WheelFrictionCurve, extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, stiffness);
 }
 
 }  // namespace taiga

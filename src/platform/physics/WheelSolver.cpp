@@ -38,12 +38,14 @@ float SpinInertia(const WheelDesc& d) { return std::max(0.5f * d.mass * d.radius
 // Motor and spin damping (implicit, so any damping rate is stable), then the brake, which can only bring
 // the wheel to rest and hold it there. Returns the brake's unused capacity in rad/s, or -1 when the
 // brake could not stop the wheel.
-float Spin(Wheel& wheel, float h) {
+// The rolling resistance of the ground (`load` N) works on the spin like a light brake.
+float Spin(Wheel& wheel, float h, float load) {
   const WheelDesc& d = wheel.desc;
   const float inertia = SpinInertia(d);
   float& omega = wheel.state.angularVelocity;
   omega = (omega + d.motorTorque * h / inertia) / (1.0f + std::max(d.wheelDampingRate, 0.0f) * h / inertia);
-  const float brake = std::max(d.brakeTorque, 0.0f) * h / inertia;
+  const float resistance = std::max(d.rollingResistance, 0.0f) * load * d.radius;
+  const float brake = (std::max(d.brakeTorque, 0.0f) + resistance) * h / inertia;
   if (brake > 0 && std::fabs(omega) <= brake) {
     float left = brake - std::fabs(omega);
     omega = 0;
@@ -65,13 +67,19 @@ struct Contact {
   bool grounded;
 };
 
+// Soft ground lets the tyre sink by the surface's depth scaled by the wheel's load: the wheel rides lower.
+float SinkDepth(const Wheel& wheel) {
+  return std::max(wheel.desc.sinkage, 0.0f) * Mathf::Clamp01(wheel.state.force / WheelSolver::kSinkLoad);
+}
+
 Contact FindContact(const Motion& m, const Wheel& wheel, const WheelGround& g, Vector3 top, Quaternion frame) {
   Contact c{};
   c.up = frame * Vector3::up();
   const float cosine = Vector3::Dot(c.up, g.normal);
   if (!g.hit || cosine < 0.2f) return c;
   const Vector3 p = m.Displaced(top);
-  const float along = Vector3::Dot(p - g.point, g.normal) / cosine;  // distance down the strut to the ground
+  // Distance down the strut to the ground (sunk in by the tyre's sinkage).
+  const float along = Vector3::Dot(p - g.point, g.normal) / cosine + SinkDepth(wheel);
   c.position = along - wheel.desc.radius;
   c.grounded = c.position <= wheel.desc.suspensionDistance && along >= 0;
   c.point = p - c.up * along;
@@ -101,13 +109,28 @@ struct Tyre {
   float bumpSum = 0;             ///< N s the bump stop has pushed so far (travel used up)
   float gripF = 0, gripS = 0;    ///< friction coefficients at the present slips
   float peakF = 0, peakS = 0;    ///< coefficients at the curves' peaks: the axes of the friction ellipse
+  float kF = 0, kS = 0, kN = 0;  ///< inverse effective masses along forward, side (at the tyre) and normal (hub)
   float brakeLeft = -1;          ///< unused brake capacity (rad/s) holding a locked wheel, -1 when turning
   float spinBefore = 0;          ///< rad/s after motor and brake
   float sumF = 0, sumS = 0;      ///< impulses applied so far, N s
 };
 
+// A sunk tyre pushes the soft ground ahead of it: a drag against the contact's motion that grows with the
+// sinkage and with speed up to 1 m/s, never more than stops the contact within the sub-step.
+void Bulldoze(Motion& m, Tyre& t, float vLong, float vLat, float load, float h) {
+  const WheelDesc& d = t.wheel->desc;
+  const float sink = t.wheel->state.sinkage;
+  const float speed = std::sqrt(vLong * vLong + vLat * vLat);
+  if (d.bulldozing <= 0 || sink <= 0 || speed < 1e-4f) return;
+  const Vector3 dir = (t.forward * vLong + t.side * vLat) / speed;
+  const float force = d.bulldozing * (sink / std::max(d.radius, 0.05f)) * load * std::min(speed, 1.0f);
+  const float impulse = std::min(force * h, speed / m.InverseMassAt(t.contact.application, dir));
+  m.ApplyImpulse(dir * -impulse, t.contact.application);
+  t.wheel->state.impulse += dir * -impulse;
+}
+
 // Motor, brake, slips and friction limits, from the velocities after the suspension impulses.
-void PrepareTyre(const Motion& m, Tyre& t, Quaternion frame, float load, float h) {
+void PrepareTyre(Motion& m, Tyre& t, Quaternion frame, float load, float h) {
   t.springLoad = load;
   Wheel& wheel = *t.wheel;
   const WheelDesc& d = wheel.desc;
@@ -118,7 +141,7 @@ void PrepareTyre(const Motion& m, Tyre& t, Quaternion frame, float load, float h
   t.side = Vector3::Cross(n, t.forward);
   const Vector3 vc = m.PointVelocity(t.contact.application) - t.ground->groundVelocity;
   const float vLong = Vector3::Dot(vc, t.forward), vLat = Vector3::Dot(vc, t.side);
-  t.brakeLeft = Spin(wheel, h);
+  t.brakeLeft = Spin(wheel, h, load);
   t.spinBefore = s.angularVelocity;
   const float surface = s.angularVelocity * d.radius;
   s.forwardSlip = WheelSlip::Forward(surface, vLong);
@@ -130,6 +153,11 @@ void PrepareTyre(const Motion& m, Tyre& t, Quaternion frame, float load, float h
   t.gripS = Grip(d.sidewaysFriction, s.sidewaysSlip, stick);
   t.peakF = d.forwardFriction.stiffness * std::max(d.forwardFriction.extremumValue, d.forwardFriction.asymptoteValue);
   t.peakS = d.sidewaysFriction.stiffness * std::max(d.sidewaysFriction.extremumValue, d.sidewaysFriction.asymptoteValue);
+  // The body's centre of mass moves only between sub-steps, so its effective masses hold for every pass.
+  t.kF = m.InverseMassAt(t.contact.application, t.forward);
+  t.kS = m.InverseMassAt(t.contact.application, t.side);
+  if (t.contact.position < 0) t.kN = m.InverseMassAt(t.contact.point, n);
+  Bulldoze(m, t, vLong, vLat, load, h);
 }
 
 // With the travel used up the wheel stands on its bump stop: a rigid contact that stops the hub closing
@@ -140,7 +168,7 @@ void SolveBump(Motion& m, Tyre& t, float h) {
   const Vector3 n = t.ground->normal;
   const float approach = Vector3::Dot(m.PointVelocity(t.contact.point) - t.ground->groundVelocity, n);
   const float bias = std::min(kPushOut * std::max(0.0f, -t.contact.position - kSlop) / h, kMaxPush);
-  const float sum = std::max(0.0f, t.bumpSum + (bias - approach) / m.InverseMassAt(t.contact.point, n));
+  const float sum = std::max(0.0f, t.bumpSum + (bias - approach) / t.kN);
   const float dj = sum - t.bumpSum;
   t.bumpSum = sum;
   m.ApplyImpulse(n * dj, t.contact.point);
@@ -161,8 +189,7 @@ void SolveTyre(Motion& m, Tyre& t, float h) {
   const bool locked = t.brakeLeft >= 0;
   const Vector3 vc = m.PointVelocity(t.contact.application) - t.ground->groundVelocity;
   const float vLong = Vector3::Dot(vc, t.forward), vLat = Vector3::Dot(vc, t.side);
-  const float kF = m.InverseMassAt(t.contact.application, t.forward);
-  const float kS = m.InverseMassAt(t.contact.application, t.side);
+  const float kF = t.kF, kS = t.kS;
   const float surface = (locked ? 0.0f : omega) * d.radius;
   float f = Mathf::Clamp(t.sumF + (surface - vLong) / (locked ? kF : kF + d.radius * d.radius / inertia), -limitF, limitF);
   float s = Mathf::Clamp(t.sumS - vLat / kS, -limitS, limitS);
@@ -190,7 +217,8 @@ void SettleLockedSpin(Tyre& t) {
 void Unground(Wheel& wheel, float h) {
   WheelState& s = wheel.state;
   s.isGrounded = false;
-  Spin(wheel, h);
+  Spin(wheel, h, 0);
+  s.sinkage = 0;
   s.force = s.forwardSlip = s.sidewaysSlip = 0;
   s.collider = {};
   s.suspensionPosition = wheel.desc.suspensionDistance;
@@ -198,7 +226,7 @@ void Unground(Wheel& wheel, float h) {
 
 // Passes over the tyres per sub-step; a vehicle resting on bump stops (statically indeterminate) needs more
 // to settle its load without creeping.
-constexpr int kFrictionPasses = 4;
+constexpr int kFrictionPasses = 2;
 constexpr int kBumpStopPasses = 8;
 
 // One sub-step of every wheel: springs first (so the tyres know their load), then bump stops and tyres
@@ -221,6 +249,7 @@ void SubStep(Motion& m, const std::vector<Wheel*>& wheels, const std::vector<Whe
     s.normal = ground[i].normal;
     s.collider = ground[i].collider;
     s.suspensionPosition = std::clamp(c.position, 0.0f, wheel.desc.suspensionDistance);
+    s.sinkage = SinkDepth(wheel);
     Tyre t;
     t.wheel = &wheel;
     t.ground = &ground[i];
@@ -252,13 +281,16 @@ VehicleImpulse WheelSolver::Step(const VehicleBody& body, const std::vector<Whee
   subSteps = std::max(subSteps, 1);
   const float h = dt / float(subSteps);
   Motion m{body, body.velocity, body.angularVelocity, {}, {}, {}};
-  std::vector<Vector3> tops(wheels.size());
-  std::vector<Quaternion> frames(wheels.size());
+  // Scratch kept between calls: stepping a vehicle allocates nothing once the vectors have grown.
+  thread_local std::vector<Vector3> tops;
+  thread_local std::vector<Quaternion> frames;
+  thread_local std::vector<Tyre> tyres;
+  tops.resize(wheels.size());
+  frames.resize(wheels.size());
   for (size_t i = 0; i < wheels.size(); ++i) {
     WheelFrame(body, wheels[i]->desc, tops[i], frames[i]);
     wheels[i]->state.impulse = {};
   }
-  std::vector<Tyre> tyres;
   tyres.reserve(wheels.size());
   for (int step = 0; step < subSteps; ++step) {
     // Gravity first, so the tyres can hold against it within the same sub-step.

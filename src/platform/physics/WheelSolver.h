@@ -9,6 +9,9 @@
 
 namespace taiga {
 
+/// How a wheel looks for the ground under it.
+enum class WheelContactQuery { Ray, Tyre };
+
 /// Set-up and inputs of one ray-cast wheel, in the vehicle body's space. Field names follow the wheel
 /// collider of the game's content.
 struct WheelDesc {
@@ -28,6 +31,14 @@ struct WheelDesc {
   float brakeTorque = 0;                ///< N m, >= 0
   float steerAngle = 0;                 ///< degrees about the wheel's up axis, positive to the right
   int layerMask = -1;                   ///< layers the suspension ray sees
+  /// How the wheel finds the ground: one ray down the strut (cheap: traffic, distant trucks), or the tyre,
+  /// rays over its tread and round its radius so edges, logs and gaps meet the tyre, not its centre line.
+  WheelContactQuery contactQuery = WheelContactQuery::Ray;
+  float width = 0.3f;                   ///< m, tyre tread width (the tyre query)
+  // The ground under the tyre (set per step by the game from its surface):
+  float rollingResistance = 0;          ///< rolling-resistance coefficient: holds the spin with c x load x radius
+  float sinkage = 0;                    ///< m the wheel sinks into the ground at full load (kSinkLoad)
+  float bulldozing = 0;                 ///< drag per (sinkage / radius) x load, growing with speed up to 1 m/s
 };
 
 /// What a wheel reports after a step: ground hit, load, slips and spin.
@@ -45,6 +56,7 @@ struct WheelState {
   float angularVelocity = 0;  ///< spin, rad/s (positive rolling forward)
   float rpm = 0;              ///< spin, rev/min
   float suspensionPosition = 0;  ///< distance of the wheel centre below the suspension top, m
+  float sinkage = 0;          ///< m the tyre is sunk into the ground
   Vector3 impulse;            ///< what the ground gave the body through this wheel over the step, N s
   Vector3 center;             ///< wheel centre, world
   Quaternion rotation;        ///< wheel frame with steer (no spin), world
@@ -91,6 +103,8 @@ class WheelSolver {
  public:
   /// Speed (m/s) below which tyres stick like static friction (parked vehicles hold on slopes).
   static constexpr float kStickSpeed = 0.5f;
+  /// Wheel load (N) at which a tyre sinks its surface's full depth; lighter wheels sink less.
+  static constexpr float kSinkLoad = 15000;
 
   /// Advances the wheels by `dt` in `subSteps` equal parts; `ground[i]` belongs to `wheels[i]`.
   static VehicleImpulse Step(const VehicleBody& body, const std::vector<Wheel*>& wheels,

@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <tuple>
 
@@ -57,14 +58,26 @@ int RenderSystem::Width() const { return window_.width(); }
 int RenderSystem::Height() const { return window_.height(); }
 
 void RenderSystem::Render() {
-  if (isOpen()) renderer_.Render(BuildFrame(), Width(), Height());
+  if (isOpen() && !SkipsThisFrame()) renderer_.Render(BuildFrame(), Width(), Height());
 }
+
+bool RenderSystem::SkipsThisFrame() const { return window_.isHeadless() && screenshotPath_.empty(); }
 
 void RenderSystem::EndFrame() {
   if (!isOpen()) return;
-  if (!screenshotPath_.empty()) renderer_.ReadPixels(Width(), Height()).SavePng(screenshotPath_);
+  if (!screenshotPath_.empty()) {
+    // Written beside the target and renamed over it, so that what the path held stays until a whole
+    // picture replaces it.
+    const std::string partial = screenshotPath_ + ".partial";
+    if (renderer_.ReadPixels(Width(), Height()).SavePng(partial) && std::rename(partial.c_str(), screenshotPath_.c_str()) == 0) {
+      screenshotWritten_ = true;
+    } else {
+      std::remove(partial.c_str());
+    }
+  }
+  const bool skipped = SkipsThisFrame();
   screenshotPath_.clear();
-  window_.Present();
+  if (!skipped) window_.Present();
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {

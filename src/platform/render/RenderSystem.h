@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/SystemOrder.h"
 #include "platform/render/Font.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/gl/Renderer.h"
@@ -38,7 +39,7 @@ class RenderSystem : public EngineSystem {
   ~RenderSystem() override;
 
   /// Early, so window events reach the input system in the same frame.
-  int order() const override { return -200; }
+  int order() const override { return SystemOrder::kRender; }
   /// Opens the window (or offscreen context) and the renderer; false when neither can be had.
   bool Open(const WindowSettings& settings);
   bool isOpen() const { return window_.isOpen() && renderer_.isInitialized(); }
@@ -54,6 +55,11 @@ class RenderSystem : public EngineSystem {
 
   /// Asks for a PNG of the next finished frame.
   void RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
+  /// True when this frame is not drawn: offscreen, only the frame of a screenshot is (the picture
+  /// depends on nothing drawn before it, and undrawn frames cost neither time nor memory).
+  bool SkipsThisFrame() const;
+  /// True once a requested screenshot was written whole.
+  bool screenshotWritten() const { return screenshotWritten_; }
   /// Draws the scene now and writes it as PNG (no UI); false when no context is open or writing fails.
   bool SaveScreenshot(const std::string& path);
   /// What the scene holds for drawing this moment, from the main camera.
@@ -81,6 +87,7 @@ class RenderSystem : public EngineSystem {
   Font font_;
   bool fontTried_ = false;
   std::string screenshotPath_;
+  bool screenshotWritten_ = false;
   std::map<std::string, std::shared_ptr<Mesh>> shapes_;
   std::map<std::string, std::shared_ptr<Material>> materials_;
 };

@@ -3,11 +3,7 @@
 namespace taiga {
 
 void TextStyle::Reflect(TypeBuilder<TextStyle>& t) {
-  t.Field("characterSize", &TextStyle::characterSize)
-      .Field("fontSize", &TextStyle::fontSize)
-      .Field("lineSpacing", &TextStyle::lineSpacing)
-      .Field("anchor", &TextStyle::anchor)
-      .Field("color", &TextStyle::color);
+  TAIGA_FIELDS(t, TextStyle, characterSize, fontSize, lineSpacing, anchor, color);
 }
 
 }  // namespace taiga

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/SystemOrder.h"
 
 namespace taiga {
 
@@ -22,7 +23,7 @@ class AdNetwork : public EngineSystem {
   static constexpr float kShowSeconds = 2.0f;
 
   explicit AdNetwork(Engine& engine);
-  int order() const override { return 70; }
+  int order() const override { return SystemOrder::kAds; }
   void BeginFrame() override;
   void BeginOverlay() override;
 

@@ -9,11 +9,7 @@ namespace taiga {
 TAIGA_REGISTER(Animator)
 
 void Animator::Reflect(TypeBuilder<Animator>& t) {
-  t.Field("states", &Animator::states)
-      .Field("transitions", &Animator::transitions)
-      .Field("defaultState", &Animator::defaultState)
-      .Field("unscaledTime", &Animator::unscaledTime)
-      .Field("speed", &Animator::speed);
+  TAIGA_FIELDS(t, Animator, states, transitions, defaultState, unscaledTime, speed);
 }
 
 void Animator::OnCreated() { restScale_ = transform().localScale(); }

@@ -16,7 +16,7 @@ struct AnimationEvent {
   std::string method;  ///< registered method of a component on the animator's object
 
   static void Reflect(TypeBuilder<AnimationEvent>& t) {
-    t.Field("time", &AnimationEvent::time).Field("method", &AnimationEvent::method);
+    TAIGA_FIELDS(t, AnimationEvent, time, method);
   }
 };
 
@@ -34,11 +34,7 @@ struct AnimatorState {
   std::vector<AnimationEvent> events;
 
   static void Reflect(TypeBuilder<AnimatorState>& t) {
-    t.Field("name", &AnimatorState::name)
-        .Field("duration", &AnimatorState::duration)
-        .Field("loop", &AnimatorState::loop)
-        .Field("motion", &AnimatorState::motion)
-        .Field("events", &AnimatorState::events);
+    TAIGA_FIELDS(t, AnimatorState, name, duration, loop, motion, events);
   }
 };
 
@@ -57,11 +53,7 @@ struct AnimatorTransition {
   float threshold = 0;  ///< for Greater, Less and Equals
 
   static void Reflect(TypeBuilder<AnimatorTransition>& t) {
-    t.Field("from", &AnimatorTransition::from)
-        .Field("to", &AnimatorTransition::to)
-        .Field("condition", &AnimatorTransition::condition)
-        .Field("parameter", &AnimatorTransition::parameter)
-        .Field("threshold", &AnimatorTransition::threshold);
+    TAIGA_FIELDS(t, AnimatorTransition, from, to, condition, parameter, threshold);
   }
 };
 

@@ -13,15 +13,8 @@ constexpr float kGroundStick = 2.0f;  // m/s pressed into the ground while stand
 }  // namespace
 
 void CharacterController::Reflect(TypeBuilder<CharacterController>& t) {
-  t.Field("height", &CharacterController::height)
-      .Field("radius", &CharacterController::radius)
-      .Field("stepOffset", &CharacterController::stepOffset)
-      .Field("walkSpeed", &CharacterController::walkSpeed)
-      .Field("gravity", &CharacterController::gravity)
-      .Field("lookSensitivity", &CharacterController::lookSensitivity)
-      .Field("pitchLimit", &CharacterController::pitchLimit)
-      .Field("head", &CharacterController::head)
-      .Field("enableInput", &CharacterController::enableInput);
+  TAIGA_FIELDS(t, CharacterController, height, radius, stepOffset, walkSpeed, gravity, lookSensitivity,
+               pitchLimit, head, enableInput);
 }
 
 void CharacterController::OnFrame() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/SystemOrder.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -37,7 +38,7 @@ class TweenSystem : public EngineSystem {
   using Id = uint64_t;
 
   explicit TweenSystem(Engine& engine);
-  int order() const override { return 30; }
+  int order() const override { return SystemOrder::kTweens; }
   void BeginFrame() override;
   void SceneUnloading() override { tweens_.clear(); }
 

@@ -7,9 +7,7 @@ namespace taiga {
 TAIGA_REGISTER(Canvas)
 
 void Canvas::Reflect(TypeBuilder<Canvas>& t) {
-  t.Field("referenceWidth", &Canvas::referenceWidth)
-      .Field("referenceHeight", &Canvas::referenceHeight)
-      .Field("sortingOrder", &Canvas::sortingOrder);
+  TAIGA_FIELDS(t, Canvas, referenceWidth, referenceHeight, sortingOrder);
 }
 
 void Canvas::OnCreated() { Engine::Current().System<UiSystem>(); }

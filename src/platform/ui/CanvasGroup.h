@@ -15,9 +15,7 @@ class CanvasGroup : public Component {
   bool blocksRaycasts = true;
 
   static void Reflect(TypeBuilder<CanvasGroup>& t) {
-    t.Field("alpha", &CanvasGroup::alpha)
-        .Field("interactable", &CanvasGroup::interactable)
-        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    TAIGA_FIELDS(t, CanvasGroup, alpha, interactable, blocksRaycasts);
   }
 
   /// Product of the alphas of the enabled groups on `object` and its parents.

@@ -21,7 +21,7 @@ struct EventTriggerEntry {
   UiCall call;
 
   static void Reflect(TypeBuilder<EventTriggerEntry>& t) {
-    t.Field("type", &EventTriggerEntry::type).Field("call", &EventTriggerEntry::call);
+    TAIGA_FIELDS(t, EventTriggerEntry, type, call);
   }
 };
 

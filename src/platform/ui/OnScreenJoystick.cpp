@@ -8,11 +8,7 @@ namespace taiga {
 TAIGA_REGISTER(OnScreenJoystick)
 
 void OnScreenJoystick::Reflect(TypeBuilder<OnScreenJoystick>& t) {
-  t.Field("horizontalAxis", &OnScreenJoystick::horizontalAxis)
-      .Field("verticalAxis", &OnScreenJoystick::verticalAxis)
-      .Field("knob", &OnScreenJoystick::knob)
-      .Field("radius", &OnScreenJoystick::radius)
-      .Field("deadZone", &OnScreenJoystick::deadZone);
+  TAIGA_FIELDS(t, OnScreenJoystick, horizontalAxis, verticalAxis, knob, radius, deadZone);
 }
 
 void OnScreenJoystick::Follow(Vector2 canvasPoint) {

@@ -7,10 +7,7 @@ namespace taiga {
 TAIGA_REGISTER(OverlayLabel)
 
 void OverlayLabel::Reflect(TypeBuilder<OverlayLabel>& t) {
-  t.Field("rect", &OverlayLabel::rect)
-      .Field("text", &OverlayLabel::text)
-      .Field("fontSize", &OverlayLabel::fontSize)
-      .Field("style", &OverlayLabel::style);
+  TAIGA_FIELDS(t, OverlayLabel, rect, text, fontSize, style);
 }
 
 void OverlayLabel::OnOverlay() {

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Font.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/gl/Texture.h"
 #include "platform/ui/UiRenderer.h"
 #include "platform/ui/UiSystem.h"
@@ -159,6 +160,7 @@ void OverlaySystem::EndOverlay() {
   if (!drawing_) return;
   ImGui::SetCurrentContext(context_);
   ImGui::Render();
+  if (const RenderSystem* render = engine_.FindSystem<RenderSystem>(); render && render->SkipsThisFrame()) return;
   ToDrawList();
   if (!renderer_) {
     renderer_ = std::make_unique<UiRenderer>();

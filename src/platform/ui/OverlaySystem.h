@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/SystemOrder.h"
 #include "platform/ui/Overlay.h"
 #include "platform/ui/UiDrawList.h"
 
@@ -24,7 +25,7 @@ class OverlaySystem : public EngineSystem {
  public:
   explicit OverlaySystem(Engine& engine);
   ~OverlaySystem() override;
-  int order() const override { return 60; }
+  int order() const override { return SystemOrder::kOverlay; }
   void BeginFrame() override;
   void BeginOverlay() override;
   void EndOverlay() override;

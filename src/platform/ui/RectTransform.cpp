@@ -7,11 +7,7 @@ namespace taiga {
 TAIGA_REGISTER(RectTransform)
 
 void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
-  t.Field("anchorMin", &RectTransform::anchorMin)
-      .Field("anchorMax", &RectTransform::anchorMax)
-      .Field("pivot", &RectTransform::pivot)
-      .Field("anchoredPosition", &RectTransform::anchoredPosition)
-      .Field("sizeDelta", &RectTransform::sizeDelta);
+  TAIGA_FIELDS(t, RectTransform, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta);
 }
 
 Canvas* RectTransform::canvas() const { return GetComponentInParent<Canvas>(); }

@@ -10,8 +10,7 @@ namespace taiga {
 TAIGA_REGISTER(Scrollbar)
 
 void Scrollbar::Reflect(TypeBuilder<Scrollbar>& t) {
-  t.Field("handleRect", &Scrollbar::handleRect)
-      .Field("direction", &Scrollbar::direction)
+  TAIGA_FIELDS(t, Scrollbar, handleRect, direction)
       .Field("value", &Scrollbar::value_)
       .Field("size", &Scrollbar::size)
       .Field("interactable", &Scrollbar::interactable);

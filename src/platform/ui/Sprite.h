@@ -26,7 +26,7 @@ template <>
 struct FieldCodec<Sprite> {
   static const char* Name() { return "sprite"; }
   static void Read(const Json& v, Sprite& out, LoadContext& c);
-  static Json Write(const Sprite& v, SaveContext&) { return v.name.empty() ? Json() : Json(v.name); }
+  static void Write(const Sprite& v, Json& out, SaveContext&);
 };
 
 }  // namespace taiga

@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "platform/engine/Json.h"
 #include "platform/engine/SceneObject.h"
 
 namespace taiga {
@@ -21,7 +22,7 @@ std::any ToArgument(const Json& v) {
 void UiCall::Invoke() const {
   SceneObject* o = target.get();
   if (!o || method.empty()) return;
-  std::any argument_ = ToArgument(argument);
+  std::any argument_ = ToArgument(argument.get());
   o->SendMessage(method, argument_.has_value() ? &argument_ : nullptr, true);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/FieldCodec.h"
+#include "platform/engine/JsonValue.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Reflection.h"
 
@@ -17,10 +18,10 @@ struct UiCall {
   TAIGA_RECORD(UiCall)
   Ref<SceneObject> target;
   std::string method;
-  Json argument;  ///< null: no argument
+  JsonValue argument;  ///< null: no argument
 
   static void Reflect(TypeBuilder<UiCall>& t) {
-    t.Field("target", &UiCall::target).Field("method", &UiCall::method).Field("argument", &UiCall::argument);
+    TAIGA_FIELDS(t, UiCall, target, method, argument);
   }
 
   /// Sends the message to every component of the target; an absent target does nothing.

@@ -11,11 +11,7 @@ namespace taiga {
 TAIGA_REGISTER(UiImage)
 
 void UiImage::Reflect(TypeBuilder<UiImage>& t) {
-  t.Field("sprite", &UiImage::sprite)
-      .Field("color", &UiImage::color)
-      .Field("fillMethod", &UiImage::fillMethod)
-      .Field("fillAmount", &UiImage::fillAmount)
-      .Field("raycastTarget", &UiImage::raycastTarget);
+  TAIGA_FIELDS(t, UiImage, sprite, color, fillMethod, fillAmount, raycastTarget);
 }
 
 void UiImage::Draw(UiDrawList& list, const Affine2D& m, const UiRect& r, float alpha) const {

@@ -1,5 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
+#include "platform/ui/UiGlyphs.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiGlyphs.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/SdlInputFeeder.h"
 #include "platform/ui/UiGraphic.h"
@@ -232,7 +235,12 @@ Sprite UiSystem::LoadSprite(const std::string& name) {
   if (it != sprites_.end()) return it->second;
   std::string path = engine_.config().contentDir + "/sprites/" + name + ".png";
   Sprite s{name, nullptr};
-  if (std::filesystem::exists(path)) {
+  const std::string glyphPrefix = "glyph/";
+  if (name.rfind(glyphPrefix, 0) == 0) {  // drawn in code, no file
+    Image glyph = UiGlyphs::Draw(name.substr(glyphPrefix.size()));
+    if (!glyph.empty()) s.texture = std::make_shared<Texture>(std::move(glyph), name);
+    else Log::Warning("no glyph '" + name + "'; it draws as a plain rectangle");
+  } else if (std::filesystem::exists(path)) {
     Image image = Image::Load(path);
     if (!image.empty()) s.texture = std::make_shared<Texture>(std::move(image), name);
   } else {
@@ -258,6 +266,7 @@ void UiSystem::BuildDrawList(UiDrawList& list) {
 
 void UiSystem::Render() {
   if (!SDL_GL_GetCurrentContext() || rendererFailed_) return;
+  if (const RenderSystem* render = engine_.FindSystem<RenderSystem>(); render && render->SkipsThisFrame()) return;
   if (!renderer_) {
     renderer_ = std::make_unique<UiRenderer>();
     if (!renderer_->Initialize()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/SystemOrder.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/Sprite.h"
@@ -38,7 +39,7 @@ class UiSystem : public EngineSystem {
 
   explicit UiSystem(Engine& engine);
   ~UiSystem() override;
-  int order() const override { return 50; }
+  int order() const override { return SystemOrder::kUi; }
   void BeginFrame() override;
   void Render() override;
   void SceneUnloading() override { pointers_.clear(); }

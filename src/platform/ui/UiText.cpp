@@ -9,11 +9,7 @@ namespace taiga {
 TAIGA_REGISTER(UiText)
 
 void UiText::Reflect(TypeBuilder<UiText>& t) {
-  t.Field("text", &UiText::text)
-      .Field("fontSize", &UiText::fontSize)
-      .Field("color", &UiText::color)
-      .Field("alignment", &UiText::alignment)
-      .Field("raycastTarget", &UiText::raycastTarget);
+  TAIGA_FIELDS(t, UiText, text, fontSize, color, alignment, raycastTarget);
 }
 
 // The font lays lines out one unit high (character size 1, font size 10) with y up around the anchor

@@ -4,6 +4,7 @@
 
 #include "core/ItemType.h"
 #include "core/Tags.h"
+#include "platform/engine/RunReport.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
@@ -40,6 +41,7 @@ constexpr float kStillSpeed = 0.4f;      ///< m/s: the truck is not moving
 constexpr float kReverseBrake = 0.6f;    ///< brake pedal that drives the truck back in reverse
 constexpr float kDeliveryGas = 0.55f;    ///< gas limit with cargo on
 constexpr float kLookPerSpeed = 0.35f;   ///< s: the aim point moves ahead with speed
+constexpr float kGiveWayAfter = 6;       ///< s waiting for a vehicle ahead before backing away
 
 bool Delivery() {
   GameManager* gm = GameManager::instance.get();
@@ -218,7 +220,7 @@ bool Autopilot::VehicleAhead(const VdxCarControllerV2& car, float range) const {
   return false;
 }
 
-float Autopilot::TargetSpeed(const VdxCarControllerV2& car) const {
+float Autopilot::TargetSpeed(const VdxCarControllerV2& car) {
   const Task* task = CurrentTask();
   const bool rain = task && task->rain, night = task && task->night;
   const bool mud = GameManager::instance && GameManager::instance->inDirt;
@@ -236,8 +238,8 @@ float Autopilot::TargetSpeed(const VdxCarControllerV2& car) const {
   if (std::abs(std::atan2(aim.x, aim.z)) * Mathf::kRad2Deg > kSharpHeading) v = Mathf::Min(v, kSharpTurnSpeed);
   v = Mathf::Max(v, kMinSpeed);
   const float ms = car.speed / kMsToKmh;
-  if (VehicleAhead(car, kStopGap + ms * ms / (2 * kBlockedDecel) + 3)) v = 0;
-  return v;
+  blocked_ = VehicleAhead(car, kStopGap + ms * ms / (2 * kBlockedDecel) + 3);
+  return blocked_ ? 0.0f : v;
 }
 
 void Autopilot::Pedals(VdxCarControllerV2& car, float targetKmh) {
@@ -268,7 +270,11 @@ void Autopilot::Drive(VdxCarControllerV2& car, float dt) {
   const bool pushing = car.engineRunning && target > kMinSpeed * 0.5f && car.gasInput > 0.3f;
   if (pushing && std::abs(car.LocalVelocity().z) < kStillSpeed) stuckTime_ += dt;
   else stuckTime_ = Mathf::Max(0.0f, stuckTime_ - dt);
-  if (stuckTime_ > stuckAfter && FlatDistance(transform().position(), route_.goal()) > 2) {
+  // A vehicle that stays in front (a traffic car waiting for this very truck) is backed away from.
+  blockedTime_ = blocked_ ? blockedTime_ + dt : 0.0f;
+  const bool wedged = stuckTime_ > stuckAfter || blockedTime_ > kGiveWayAfter;
+  if (wedged && FlatDistance(transform().position(), route_.goal()) > 2) {
+    blockedTime_ = 0;
     ++stuckEvents;
     phase_ = Phase::Reversing;
     phaseTime_ = 0;

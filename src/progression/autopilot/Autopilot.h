@@ -67,7 +67,7 @@ class Autopilot : public Component {
   void Plan(Vector3 target);
   void Drive(VdxCarControllerV2& car, float dt);
   void BackOut(VdxCarControllerV2& car, float dt);
-  float TargetSpeed(const VdxCarControllerV2& car) const;  ///< km/h
+  float TargetSpeed(const VdxCarControllerV2& car);  ///< km/h; notes whether a vehicle blocks the way
   float Steer(const VdxCarControllerV2& car, Vector3 point) const;
   bool VehicleAhead(const VdxCarControllerV2& car, float range) const;
   void Pedals(VdxCarControllerV2& car, float targetKmh);
@@ -78,6 +78,8 @@ class Autopilot : public Component {
   Vector3 plannedTarget_;
   bool hasPlan_ = false;
   float stuckTime_ = 0;
+  bool blocked_ = false;      ///< a vehicle stands in the way ahead
+  float blockedTime_ = 0;
   float phaseTime_ = 0;
   float targetCheck_ = 0;
   float wheelbase_ = 3;

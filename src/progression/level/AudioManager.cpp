@@ -5,10 +5,7 @@ namespace taiga {
 TAIGA_REGISTER(AudioManager)
 
 void AudioManager::Reflect(TypeBuilder<AudioManager>& t) {
-  t.Field("source", &AudioManager::source)
-      .Field("clips", &AudioManager::clips)
-      .Field("sawSource", &AudioManager::sawSource)
-      .Field("logFallSource", &AudioManager::logFallSource)
+  TAIGA_FIELDS(t, AudioManager, source, clips, sawSource, logFallSource)
       .Method("PlaySound", &AudioManager::PlaySound)
       .Method("StopSoundClip", &AudioManager::StopSoundClip)
       .Method("PlaySawClip", &AudioManager::PlaySawClip)

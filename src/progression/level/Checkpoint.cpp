@@ -9,7 +9,7 @@ namespace taiga {
 TAIGA_REGISTER(Checkpoint)
 
 void Checkpoint::Reflect(TypeBuilder<Checkpoint>& t) {
-  t.Field("newTarget", &Checkpoint::newTarget).Field("reached", &Checkpoint::reached);
+  TAIGA_FIELDS(t, Checkpoint, newTarget, reached);
 }
 
 void Checkpoint::OnTriggerEnter(Collider& other) {

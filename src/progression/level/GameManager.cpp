@@ -8,12 +8,12 @@
 #include "progression/level/CarView.h"
 #include "progression/level/InGamePopup.h"
 #include "progression/level/LevelReport.h"
+#include "progression/menu/LoadingScreen.h"
+#include "core/LoseReason.h"
 #include "progression/profile/PlayerData.h"
 #include "progression/level/TaskController.h"
 #include "progression/level/TextManager.h"
 #include "progression/level/WinScreen.h"
-#include "progression/LoadingScreen.h"
-#include "core/LoseReason.h"
 #include "promotion/AdPresenter.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "world/MonoPull.h"
@@ -44,34 +44,11 @@ namespace {
 }  // namespace
 
 void GameManager::Reflect(TypeBuilder<GameManager>& t) {
-  t.Field("botController", &GameManager::botController)
-      .Field("pull", &GameManager::pull)
-      .Field("winMenu", &GameManager::winMenu)
-      .Field("taskCompletionMenu", &GameManager::taskCompletionMenu)
-      .Field("taskController", &GameManager::taskController)
-      .Field("moneyText", &GameManager::moneyText)
-      .Field("lose_screen", &GameManager::lose_screen)
-      .Field("lostLogMessage", &GameManager::lostLogMessage)
-      .Field("textManager", &GameManager::textManager)
-      .Field("tutorialObject", &GameManager::tutorialObject)
-      .Field("tutorialLogging", &GameManager::tutorialLogging)
-      .Field("tutorialTow", &GameManager::tutorialTow)
-      .Field("commonGUI", &GameManager::commonGUI)
-      .Field("commonCarGUI", &GameManager::commonCarGUI)
-      .Field("loggingTruckSwitchButton", &GameManager::loggingTruckSwitchButton)
-      .Field("lowOnButton", &GameManager::lowOnButton)
-      .Field("lowOffButton", &GameManager::lowOffButton)
-      .Field("diffLockOnButton", &GameManager::diffLockOnButton)
-      .Field("diffLockOffButton", &GameManager::diffLockOffButton)
-      .Field("rain", &GameManager::rain)
-      .Field("playerTransform", &GameManager::playerTransform)
-      .Field("inDirt", &GameManager::inDirt)
-      .Field("DirtImage", &GameManager::DirtImage)
-      .Field("MudAudioSource", &GameManager::MudAudioSource)
-      .Field("SplashAudioSource", &GameManager::SplashAudioSource)
-      .Field("cars", &GameManager::cars)
-      .Field("playerCar", &GameManager::playerCar)
-      .Field("resPoints", &GameManager::resPoints)
+  TAIGA_FIELDS(t, GameManager, botController, pull, winMenu, taskCompletionMenu, taskController, moneyText,
+               lose_screen, lostLogMessage, textManager, tutorialObject, tutorialLogging, tutorialTow,
+               commonGUI, commonCarGUI, loggingTruckSwitchButton, lowOnButton, lowOffButton, diffLockOnButton,
+               diffLockOffButton, rain, playerTransform, inDirt, DirtImage, MudAudioSource, SplashAudioSource,
+               cars, playerCar, resPoints)
       .Method("ShowWinMenu", &GameManager::ShowWinMenu)
       .Method("GameOver", &GameManager::GameOver)
       .Method("Pause", &GameManager::Pause)

@@ -1,8 +1,8 @@
 #include "progression/level/GameOver.h"
 
+#include "core/LoseReason.h"
 #include "progression/level/GameManager.h"
 #include "progression/level/TriggerContact.h"
-#include "core/LoseReason.h"
 
 namespace taiga {
 

@@ -8,10 +8,7 @@ namespace taiga {
 TAIGA_REGISTER(InGamePopup)
 
 void InGamePopup::Reflect(TypeBuilder<InGamePopup>& t) {
-  t.Field("text", &InGamePopup::text)
-      .Field("TTL", &InGamePopup::TTL)
-      .Field("speed", &InGamePopup::speed)
-      .Field("fade_time", &InGamePopup::fade_time)
+  TAIGA_FIELDS(t, InGamePopup, text, TTL, speed, fade_time)
       .Method("cr_Flash", &InGamePopup::Flash);
 }
 

@@ -5,6 +5,7 @@
 #include "progression/level/GameManager.h"
 #include "core/LoseReason.h"
 #include "progression/level/MissionTimer.h"
+#include "progression/profile/PlayerData.h"
 #include "progression/level/TaskController.h"
 
 namespace taiga {
@@ -45,6 +46,7 @@ Json MissionJson() {
     timed = timed || timer->timerActive;
   return {{"level", PlayerData::missionLevel},
           {"mode", EnumToString(PlayerData::GetGameRegime())},
+          {"kind", task.Kind()},
           {"actionRequired", EnumToString(task.actionRequired)},
           {"kind", task.Kind()},
           {"carType", EnumToString(task.carType)},

@@ -1,21 +1,16 @@
 #include "progression/level/MissionTimer.h"
 
+#include "core/LoseReason.h"
 #include "progression/level/GameManager.h"
 #include "progression/profile/PlayerData.h"
 #include "progression/level/TaskController.h"
-#include "core/LoseReason.h"
 
 namespace taiga {
 
 TAIGA_REGISTER(MissionTimer)
 
 void MissionTimer::Reflect(TypeBuilder<MissionTimer>& t) {
-  t.Field("timerText", &MissionTimer::timerText)
-      .Field("timerObj", &MissionTimer::timerObj)
-      .Field("residualTime", &MissionTimer::residualTime)
-      .Field("timerActive", &MissionTimer::timerActive)
-      .Field("levels", &MissionTimer::levels)
-      .Field("time", &MissionTimer::time)
+  TAIGA_FIELDS(t, MissionTimer, timerText, timerObj, residualTime, timerActive, levels, time)
       .Method("StartCountDown", &MissionTimer::StartCountDown)
       .Method("AddTime", &MissionTimer::AddTime);
 }

@@ -7,9 +7,7 @@ namespace taiga {
 TAIGA_REGISTER(SetObjActiveOnLevel)
 
 void SetObjActiveOnLevel::Reflect(TypeBuilder<SetObjActiveOnLevel>& t) {
-  t.Field("setActiveObj", &SetObjActiveOnLevel::setActiveObj)
-      .Field("setInactiveObj", &SetObjActiveOnLevel::setInactiveObj)
-      .Field("story", &SetObjActiveOnLevel::story);
+  TAIGA_FIELDS(t, SetObjActiveOnLevel, setActiveObj, setInactiveObj, story);
 }
 
 void SetObjActiveOnLevel::OnFirstFrame() {

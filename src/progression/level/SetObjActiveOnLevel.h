@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Api.h"
-#include "progression/level/InactiveObjects.h"
+#include "progression/level/ObjectSet.h"
 
 namespace taiga {
 
@@ -13,7 +13,7 @@ class SetObjActiveOnLevel : public Component {
   TAIGA_COMPONENT(SetObjActiveOnLevel)
  public:
   std::vector<Ref<SceneObject>> setActiveObj;   ///< index = level number; entries may be absent
-  std::vector<InactiveObjects> setInactiveObj;  ///< index = level number
+  std::vector<ObjectSet> setInactiveObj;  ///< the objects each level switches off; index = level number
   bool story = false;  ///< true: acts in Story mode; false: in Career mode
 
   static void Reflect(TypeBuilder<SetObjActiveOnLevel>& t);

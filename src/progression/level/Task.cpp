@@ -3,21 +3,9 @@
 namespace taiga {
 
 void Task::Reflect(TypeBuilder<Task>& t) {
-  t.Field("position", &Task::position)
-      .Field("radius", &Task::radius)
-      .Field("reward", &Task::reward)
-      .Field("special_name", &Task::special_name)
-      .Field("description", &Task::description)
-      .Field("startPosition", &Task::startPosition)
-      .Field("carType", &Task::carType)
-      .Field("actionRequired", &Task::actionRequired)
-      .Field("quantityActionRequired", &Task::quantityActionRequired)
-      .Field("rain", &Task::rain)
-      .Field("night", &Task::night)
-      .Field("setObjectsActiveForTask", &Task::setObjectsActiveForTask)
-      .Field("setObjectsInactiveForTask", &Task::setObjectsInactiveForTask)
-      .Field("setObjectsInactiveAfterTask", &Task::setObjectsInactiveAfterTask)
-      .Field("setObjectsActiveAfterTask", &Task::setObjectsActiveAfterTask);
+  TAIGA_FIELDS(t, Task, position, radius, reward, special_name, description, startPosition, carType,
+               actionRequired, quantityActionRequired, rain, night, setObjectsActiveForTask,
+               setObjectsInactiveForTask, setObjectsInactiveAfterTask, setObjectsActiveAfterTask);
 }
 
 std::string Task::Kind() const {

@@ -12,15 +12,8 @@ namespace taiga {
 TAIGA_REGISTER(TaskController)
 
 void TaskController::Reflect(TypeBuilder<TaskController>& t) {
-  t.Field("win_screen", &TaskController::win_screen)
-      .Field("lose_screen", &TaskController::lose_screen)
-      .Field("textManager", &TaskController::textManager)
-      .Field("gameGUI", &TaskController::gameGUI)
-      .Field("arrow", &TaskController::arrow)
-      .Field("damage", &TaskController::damage)
-      .Field("correct_zone", &TaskController::correct_zone)
-      .Field("career", &TaskController::career)
-      .Field("story", &TaskController::story)
+  TAIGA_FIELDS(t, TaskController, win_screen, lose_screen, textManager, gameGUI, arrow, damage, correct_zone,
+               career, story)
       .Method("CompleteMission", &TaskController::CompleteMission)
       .Method("ResetTaskCounters", &TaskController::ResetTaskCounters);
 }

@@ -6,7 +6,7 @@ namespace taiga {
 
 TAIGA_REGISTER(TestUI)
 
-void TestUI::Reflect(TypeBuilder<TestUI>& t) { t.Field("lvl", &TestUI::lvl).Field("regime", &TestUI::regime); }
+void TestUI::Reflect(TypeBuilder<TestUI>& t) { TAIGA_FIELDS(t, TestUI, lvl, regime); }
 
 void TestUI::OnFirstFrame() {
   if (!Engine::Current().isDevelopmentBuild()) return;

@@ -5,7 +5,7 @@ namespace taiga {
 TAIGA_REGISTER(TextManager)
 
 void TextManager::Reflect(TypeBuilder<TextManager>& t) {
-  t.Field("textObject", &TextManager::textObject).Field("textMessage", &TextManager::textMessage);
+  TAIGA_FIELDS(t, TextManager, textObject, textMessage);
 }
 
 void TextManager::OnFirstFrame() {

@@ -8,8 +8,7 @@ namespace taiga {
 TAIGA_REGISTER(WinScreen)
 
 void WinScreen::Reflect(TypeBuilder<WinScreen>& t) {
-  t.Field("money", &WinScreen::money)
-      .Field("anim", &WinScreen::anim)
+  TAIGA_FIELDS(t, WinScreen, money, anim)
       .Method("AE_ShowMoney", &WinScreen::AE_ShowMoney)
       .Method("cr_MoneyTick", &WinScreen::MoneyTick);
 }

@@ -22,7 +22,9 @@ const std::map<int32_t, int32_t> PlayerData::BreaksUpgrade = kUpgradePrices;
 const std::map<int32_t, int32_t> PlayerData::SteerUpgrade = kUpgradePrices;
 
 void PlayerData::Reflect(TypeBuilder<PlayerData>& t) {
-  t.Method("LoadData", &PlayerData::LoadData).Method("SaveData", &PlayerData::SaveData);
+  t.Method("LoadData", &PlayerData::LoadData)
+      .Method("SaveData", &PlayerData::SaveData)
+      .Method("SetSteeringType", &PlayerData::SetSteeringType);
 }
 
 void PlayerData::OnCreated() {

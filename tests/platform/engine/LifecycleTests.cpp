@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/engine/EngineTestComponents.h"
 #include "support/EngineFixture.h"
 
@@ -22,6 +24,36 @@ TEST_F(Lifecycle, HooksRunInFrameOrder) {
   Frames(1);
   // The first frame comes before the first physics step, so set-up done there is ready for physics.
   EXPECT_EQ(log(), (std::vector<std::string>{"r:first", "r:physics", "r:frame", "r:after"}));
+}
+
+// Which frame hooks a component receives in its first frame, by its state when the frame starts.
+TEST_F(Lifecycle, FrameHooksReachOnlyActiveEnabledComponents) {
+  const std::vector<std::string> allHooks{"r:first", "r:physics", "r:frame", "r:after"};
+  struct Case {
+    const char* state;
+    std::function<void(SceneObject&, HookRecorder&)> prepare;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {"enabled", [](SceneObject&, HookRecorder&) {}, allHooks},
+      {"disabled", [](SceneObject&, HookRecorder& r) { r.SetEnabled(false); }, {}},
+      {"disabled and enabled again", [](SceneObject&, HookRecorder& r) { r.SetEnabled(false); r.SetEnabled(true); },
+       allHooks},
+      {"object inactive", [](SceneObject& o, HookRecorder&) { o.SetActive(false); }, {}},
+      {"destroy requested", [this](SceneObject& o, HookRecorder&) { engine().Destroy(&o); },
+       {"r:disabled", "r:destroyed"}},
+  };
+  Time::SetFixedDeltaTime(1.0f / 60.0f);
+  for (const Case& c : cases) {
+    SceneObject* o = engine().CreateObject(c.state);
+    auto* r = o->AddComponent<HookRecorder>();
+    c.prepare(*o, *r);
+    log().clear();
+    Frames(1);
+    EXPECT_EQ(log(), c.expected) << c.state;
+    engine().Destroy(o);
+    Frames(1);
+  }
 }
 
 TEST_F(Lifecycle, DeactivatingStopsRoutinesButDisablingDoesNot) {
@@ -193,3 +225,19 @@ TEST_F(Lifecycle, EventsAddRemoveAndRaiseInOrder) {
 
 }  // namespace
 }  // namespace taiga::test
+
+#if TAIGA_ASSERTS
+namespace taiga::test {
+namespace {
+
+using LifecycleDeathTest = Lifecycle;
+
+TEST_F(LifecycleDeathTest, HookOnAComponentAddedToADestroyedObjectIsABrokenInvariant) {
+  SceneObject* o = engine().CreateObject("A");
+  engine().Destroy(o);
+  EXPECT_DEATH(o->AddComponent<HookRecorder>(), "destroyed object");
+}
+
+}  // namespace
+}  // namespace taiga::test
+#endif

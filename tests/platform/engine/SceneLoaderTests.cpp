@@ -1,4 +1,5 @@
 #include "platform/engine/EngineTestComponents.h"
+#include "platform/engine/RunReport.h"
 #include "platform/engine/SceneLoader.h"
 #include "support/EngineFixture.h"
 
@@ -66,6 +67,22 @@ TEST_F(SceneLoading, ErrorsNameFileObjectAndField) {
       {R"({"objects": [{"name": "X", "position": [1, 2]}]})", "object 'X': position: expected a list of 3 numbers"},
       {R"({"objects": [{"prefab": "Missing"}]})", "prefab 'Missing' cannot be read"},
       {R"({"objects": [ )", "not valid JSON"},
+      // Wrong types, internal reference tokens, out-of-range numbers: errors, never a crash or a wrap.
+      {R"({"objects": [{"name": 1}]})", "name: expected a string"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "HookRecorder", "target": {"$live": 1}}]}]})",
+       "HookRecorder.target: a reference is an id or a path string"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "HookRecorder", "peer": {"$live": 0, "$gen": "x"}}]}]})",
+       "HookRecorder.peer: a reference is an id or a path string"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "HookRecorder", "target": {"$copy": 0}}]}]})",
+       "HookRecorder.target: a reference is an id or a path string"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "HookRecorder", "count": 3e9}]}]})",
+       "HookRecorder.count: expected a whole number in -2147483648..2147483647"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "HookRecorder", "count": -1e300}]}]})",
+       "HookRecorder.count: expected a whole number in"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "HookRecorder", "mode": 99}]}]})",
+       "HookRecorder.mode: 99 is not a TestMode"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "HookRecorder", "mode": 18446744073709551615}]}]})",
+       "is not a TestMode"},
   };
   for (const Case& c : cases) {
     std::string errors = ErrorsOf(c.scene);
@@ -73,6 +90,31 @@ TEST_F(SceneLoading, ErrorsNameFileObjectAndField) {
     EXPECT_NE(errors.find("s.json"), std::string::npos) << errors;
   }
   EXPECT_EQ(ErrorsOf(R"({"objects": [{"name": "X"}]})"), "");
+}
+
+// A reference field holding an array nested a million deep is refused as the file is read, before any
+// recursive walk could overflow the stack.
+TEST_F(SceneLoading, DeeplyNestedContentIsRefused) {
+  const int depth = 1000000;
+  std::string scene = R"({"objects": [{"name": "X", "components": [{"type": "HookRecorder", "target": )";
+  scene += std::string(depth, '[') + std::string(depth, ']') + "}]}]}";
+  EXPECT_NE(ErrorsOf(scene).find("nested deeper than 256"), std::string::npos);
+  std::string shallow = R"({"objects": [{"name": "X", "components": [{"type": "HookRecorder", "numbers": )";
+  shallow += std::string(100, '[') + std::string(100, ']') + "}]}]}";
+  EXPECT_NE(ErrorsOf(shallow).find("HookRecorder.numbers"), std::string::npos);
+}
+
+// Engines made and destroyed one after another (tools, tests, fuzzing) tear their systems down in the
+// reverse of their creation, and leave the report registry usable.
+TEST(EngineLifetime, SystemsGoInReverseOfCreationAndTheReportRegistryStays) {
+  for (int round = 0; round < 3; ++round) {
+    EngineConfig config;
+    config.headless = true;
+    Engine engine(config);
+    RunReport::SetSection("lifetime", [] { return Json(1); });
+    EXPECT_EQ(RunReport::CollectSections()["lifetime"], 1);
+    RunReport::RemoveSection("lifetime");
+  }
 }
 
 TEST_F(SceneLoading, PrefabInstancesHaveTheirOwnIdsAndTakeOverrides) {

@@ -43,12 +43,45 @@ TEST(InputScript, BadLinesNameTheirLineNumber) {
       {"1 pointer one down 1 2", "line 1"},
       {"1 wave hello", "line 1: unknown event 'wave'"},
       {"-1 key W down", "line 1"},
+      {"nan key W down", "line 1"},
+      {"inf key W down", "line 1"},
+      {"1 pointer 1e10 down 1 2", "line 1: pointer id"},
+      {"1 pointer 1.5 down 1 2", "line 1: pointer id"},
+      {"1 pointer 1 down nan 2", "line 1"},
+      {"1 hold Canvas/Gas inf", "line 1"},
+      {"1 axis Vertical nan", "line 1: axis value"},
+      {"1 pointer 1 down 1e39 2", "line 1: pointer position"},  // finite, but not as a float
+      {"1 hold Canvas/Gas 1e39", "line 1"},
   };
   for (auto [text, expected] : cases) {
     InputScript s;
     std::string error;
     EXPECT_FALSE(s.Parse(text, error)) << text;
     EXPECT_NE(error.find(expected), std::string::npos) << text << " -> " << error;
+  }
+}
+
+TEST(InputScript, ObjectPathsAreTheRestOfTheLine) {
+  InputScript s;
+  std::string error;
+  ASSERT_TRUE(s.Parse("1 tap Canvas/Main Menu/Play Button  \n2 hold Canvas/Gas  Pedal 1.5\n", error)) << error;
+  EXPECT_EQ(s.events()[0].name, "Canvas/Main Menu/Play Button");
+  EXPECT_EQ(s.events()[1].name, "Canvas/Gas  Pedal");
+  EXPECT_FLOAT_EQ(s.events()[1].value, 1.5f);
+}
+
+// A folder is not a script, and an endless source is cut off at the size cap.
+TEST(InputScript, FilesThatAreNoScriptAreRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/tmp", "is a folder"},
+      {"/dev/zero", "larger than"},
+      {"/nonexistent/script.txt", "cannot open"},
+  };
+  for (auto [path, expected] : cases) {
+    InputScript s;
+    std::string error;
+    EXPECT_FALSE(s.LoadFile(path, error)) << path;
+    EXPECT_NE(error.find(expected), std::string::npos) << path << " -> " << error;
   }
 }
 
@@ -65,6 +98,26 @@ TEST(InputScript, FormattedEventsParseBackTheSame) {
 }
 
 using InputSystemTest = EngineFixture;
+
+TEST_F(InputSystemTest, ScriptCheckRefusesUnknownKeysAndAxes) {
+  InputSystem& input = engine().System<InputSystem>();
+  input.SetDefinitions({{.name = "Vertical", .positiveKey = "w", .negativeKey = "Media Play"}});
+  const std::pair<const char*, const char*> cases[] = {
+      {"0 key W down\n1 key Left Shift down\n2 key F11 up\n3 key media play down\n4 axis Vertical 1", ""},
+      {"0 key W down\n1 key Jetpack down", "line 2: unknown key 'Jetpack'"},
+      {"0 axis Throttle 0.5", "line 1: unknown axis 'Throttle'"},
+      {"0 axis Throttle release", "line 1: unknown axis 'Throttle'"},
+  };
+  for (auto [text, expected] : cases) {
+    InputScript s;
+    std::string error;
+    ASSERT_TRUE(s.Parse(text, error)) << text << ": " << error;
+    EXPECT_EQ(input.CheckScript(s, error), std::string(expected).empty()) << text;
+    if (*expected) {
+      EXPECT_NE(error.find(expected), std::string::npos) << text << " -> " << error;
+    }
+  }
+}
 
 TEST_F(InputSystemTest, KeyEdgesLastOneFrameAndAxesSmooth) {
   InputSystem& input = engine().System<InputSystem>();

@@ -1,26 +1,31 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <stb/stb_image_write.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "platform/net/HttpDownloader.h"
 #include "platform/net/LinkOpener.h"
 #include "support/EngineFixture.h"
+#include "support/RawTcpServer.h"
 
 namespace taiga::test {
 
 namespace {
 
-std::string Png(int w, int h) {
-  std::vector<uint8_t> rgba(size_t(w * h * 4));
-  for (size_t i = 0; i < rgba.size(); i += 4) rgba[i] = 200, rgba[i + 3] = 255;  // opaque red-ish
-  std::string out;
-  stbi_write_png_to_func([](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append(
-                                                                   static_cast<char*>(data), size_t(size)); },
-                         &out, w, h, 4, rgba.data(), w * 4);
-  return out;
+std::string Png() {
+  std::ifstream in(std::string(TAIGA_FIXTURES_DIR) + "/pictures/small.png", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Drips `bytes` one at a time, `gapMs` apart, until the client or the server gives up.
+void Drip(int fd, const RawTcpServer& server, const std::string& bytes, int gapMs) {
+  for (std::size_t i = 0; !server.stopping(); i = (i + 1) % bytes.size()) {
+    if (!RawTcpServer::Send(fd, bytes.substr(i, 1))) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
+  }
 }
 
 }  // namespace
@@ -33,7 +38,7 @@ class HttpDownload : public EngineFixture {
     server_.Get("/games.txt", [](const httplib::Request&, httplib::Response& r) {
       r.set_content("img1;com.a.b;1\r\nimg2,com.c.d\n", "text/plain");
     });
-    server_.Get("/banner.png", [](const httplib::Request&, httplib::Response& r) { r.set_content(Png(4, 3), "image/png"); });
+    server_.Get("/banner.png", [](const httplib::Request&, httplib::Response& r) { r.set_content(Png(), "image/png"); });
     server_.Get("/big", [](const httplib::Request&, httplib::Response& r) { r.set_content(std::string(100000, 'x'), "text/plain"); });
     server_.Get("/slow", [](const httplib::Request&, httplib::Response& r) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -77,7 +82,7 @@ TEST_F(HttpDownload, TextAndPictureArriveOnTheMainThread) {
   ASSERT_TRUE(picture.ok) << picture.error;
   EXPECT_EQ(picture.picture.width, 4);
   EXPECT_EQ(picture.picture.height, 3);
-  EXPECT_EQ(picture.picture.rgba[0], 200);
+  EXPECT_EQ(picture.picture.rgba[2], 200);
 }
 
 TEST_F(HttpDownload, FailuresComeBackAsErrors) {
@@ -107,6 +112,103 @@ TEST_F(HttpDownload, FailuresComeBackAsErrors) {
     EXPECT_EQ(results[i].error, cases[i].error) << cases[i].url;
     EXPECT_TRUE(results[i].text.empty()) << cases[i].url;
   }
+}
+
+// Servers that never finish, flood, or hang up: every request ends, with the true reason.
+TEST_F(HttpDownload, HostileServersEndWithTheTrueReason) {
+  const std::string status = "HTTP/1.1 200 OK\r\n";
+  struct Case {
+    const char* name;
+    RawTcpServer::Behaviour behaviour;
+    HttpLimits limits;
+    std::string error;
+  } cases[] = {
+      {"dripping header", [&](int fd, const RawTcpServer& s) { Drip(fd, s, status + "X-Slow: aaaa", 50); },
+       {10, 4u << 20, 4096, 0.4f}, "timed out"},
+      {"dripping body", [&](int fd, const RawTcpServer& s) {
+         RawTcpServer::ReadRequest(fd);
+         RawTcpServer::Send(fd, status + "Content-Length: 1000\r\n\r\n");
+         Drip(fd, s, "x", 50);
+       }, {10, 4u << 20, 4096, 0.4f}, "timed out"},
+      {"header line flood", [&](int fd, const RawTcpServer&) {
+         RawTcpServer::ReadRequest(fd);
+         std::string flood = status;
+         for (int i = 0; i < 2000; ++i) flood += "X-A: b\r\n";
+         RawTcpServer::Send(fd, flood);
+       }, {}, "more than 100 header lines"},
+      {"one huge header", [&](int fd, const RawTcpServer&) {
+         RawTcpServer::ReadRequest(fd);
+         RawTcpServer::Send(fd, status + "X-A: " + std::string(100000, 'b') + "\r\n\r\n");
+       }, {}, "answer header larger than 32768 bytes"},
+      {"closed inside the body", [&](int fd, const RawTcpServer&) {
+         RawTcpServer::ReadRequest(fd);
+         RawTcpServer::Send(fd, status + "Content-Length: 100\r\n\r\nonly ten b");
+       }, {}, "connection closed early"},
+      {"closed before answering", [&](int fd, const RawTcpServer&) { RawTcpServer::ReadRequest(fd); },
+       {}, "connection closed early"},
+      {"not HTTP", [&](int fd, const RawTcpServer&) {
+         RawTcpServer::ReadRequest(fd);
+         RawTcpServer::Send(fd, "SSH-2.0-OpenSSH\r\n\r\n");
+       }, {}, "not an HTTP answer"},
+      {"endless redirects", [&](int fd, const RawTcpServer&) {
+         RawTcpServer::ReadRequest(fd);
+         RawTcpServer::Send(fd, "HTTP/1.1 302 Found\r\nLocation: /again\r\nContent-Length: 0\r\n\r\n");
+       }, {}, "more than 5 redirects"},
+      {"redirect to a file", [&](int fd, const RawTcpServer&) {
+         RawTcpServer::ReadRequest(fd);
+         RawTcpServer::Send(fd, "HTTP/1.1 301 Moved\r\nLocation: file:///etc/passwd\r\n\r\n");
+       }, {}, "redirect to an address that is not http or https"},
+      {"chunk larger than the cap", [&](int fd, const RawTcpServer&) {
+         RawTcpServer::ReadRequest(fd);
+         RawTcpServer::Send(fd, status + "Transfer-Encoding: chunked\r\n\r\nffffffffffffffffff\r\n");
+       }, {}, "larger than 4194304 bytes"},
+  };
+  for (const Case& c : cases) {
+    RawTcpServer server(c.behaviour);
+    HttpResult result;
+    bool delivered = false;
+    engine().System<HttpDownloader>().GetText(server.Url("/list.txt"), [&](const HttpResult& r) {
+      result = r;
+      delivered = true;
+    }, c.limits);
+    FramesUntilDelivered();
+    ASSERT_TRUE(delivered) << c.name;
+    EXPECT_FALSE(result.ok) << c.name;
+    EXPECT_EQ(result.error, c.error) << c.name;
+  }
+}
+
+TEST_F(HttpDownload, ChunkedAndReadToCloseBodiesArrive) {
+  const std::pair<std::string, std::string> answers[] = {
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;x=1\r\nimg1;\r\n3\r\na.b\r\n0\r\nX-T: 1\r\n\r\n",
+       "img1;a.b"},
+      {"HTTP/1.0 200 OK\r\n\r\nimg2,c.d\n", "img2,c.d\n"},
+      {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabcdef", "abc"},
+  };
+  for (const auto& [answer, body] : answers) {
+    RawTcpServer server([&](int fd, const RawTcpServer&) {
+      RawTcpServer::ReadRequest(fd);
+      RawTcpServer::Send(fd, answer);
+    });
+    HttpResult result;
+    engine().System<HttpDownloader>().GetText(server.Url("/"), [&](const HttpResult& r) { result = r; });
+    FramesUntilDelivered();
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.text, body);
+  }
+}
+
+// The game's exit must not wait for a server that never finishes: the downloader's destructor cancels
+// the running request.
+TEST(HttpDownloaderExit, DestructionCancelsARequestThatNeverEnds) {
+  RawTcpServer server([](int fd, const RawTcpServer& s) { Drip(fd, s, "HTTP/1.1 200 OK\r\nX: y", 20); });
+  bool delivered = false;
+  {
+    HttpDownloader http;
+    http.GetText(server.Url("/"), [&](const HttpResult&) { delivered = true; }, {3600, 4u << 20, 4096, 3600});
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the request is under way
+  }
+  EXPECT_FALSE(delivered);
 }
 
 TEST_F(HttpDownload, CancelledRequestsAreNotDelivered) {
@@ -166,6 +268,20 @@ TEST(LinkOpening, OnlyPlainWebAndStoreLinksAreOpened) {
   EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", "https://vk.com/share.php?url=com.a.b&title=Taiga"}));
   EXPECT_EQ(links.opened().size(), opened);
   Log::SetQuiet(false);
+}
+
+// A refused link is logged on one line with its control characters written out.
+TEST(LinkOpening, RefusedLinkIsLoggedEscaped) {
+  EngineConfig config;
+  config.headless = true;
+  Engine engine(config);
+  std::vector<std::string> lines;
+  Log::SetSink([&](Log::Level, const std::string& line) { lines.push_back(line); });
+  EXPECT_FALSE(engine.System<LinkOpener>().Open("https://x.org/\nINFO forged line\r\x1b[2J\\"));
+  Log::SetSink(nullptr);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].find_first_of("\n\r\x1b"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("https://x.org/\\x0aINFO forged line\\x0d\\x1b[2J\\x5c"), std::string::npos) << lines[0];
 }
 
 }  // namespace taiga::test

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Json.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/ConfigurableJoint.h"
@@ -28,7 +29,7 @@ class ContactLog : public Component {
   void OnTriggerStay(Collider& c) override { lines.push_back("stay:" + c.name()); }
   void OnTriggerLeave(Collider& c) override { lines.push_back("leave:" + c.name()); }
   void OnCollisionEnter(const Collision& c) override {
-    lines.push_back("hit:" + c.gameObject->name);
+    lines.push_back("hit:" + c.object->name);
     lastHit = c;
   }
   int Count(const std::string& line) const { return int(std::count(lines.begin(), lines.end(), line)); }

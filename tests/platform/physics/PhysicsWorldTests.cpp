@@ -275,3 +275,58 @@ TEST(PhysicsWorld, CenterOfMassMovesTheRotationPointNotTheOrigin) {
 
 }  // namespace
 }  // namespace taiga
+
+namespace taiga {
+namespace {
+
+// A handle whose object was removed must read as absent even when a new object took its slot.
+TEST(PhysicsWorld, StaleHandlesReadAbsentAfterTheirSlotIsReused) {
+  PhysicsWorld world;
+  auto box = [&](float y) {
+    BodyId b = world.CreateBody({BodyKind::Dynamic, {0, y, 0}, {}, {}});
+    return std::pair{b, world.AddCollider(b, ColliderDesc{})};
+  };
+  auto [oldBody, oldCollider] = box(1);
+  auto [other, otherCollider] = box(5);
+  JointDesc jd;
+  jd.body = oldBody;
+  jd.connectedBody = other;
+  JointId oldJoint = world.CreateJoint(jd);
+  ASSERT_TRUE(world.Exists(oldJoint));
+  world.DestroyBody(oldBody);  // takes its collider and joint with it
+  auto [newBody, newCollider] = box(9);
+  jd.body = newBody;
+  JointId newJoint = world.CreateJoint(jd);
+  ASSERT_EQ(newBody.index, oldBody.index) << "the test needs the slot reused";
+  ASSERT_EQ(newCollider.index, oldCollider.index);
+  ASSERT_EQ(newJoint.index, oldJoint.index);
+  EXPECT_FALSE(world.Exists(oldBody));
+  EXPECT_FALSE(world.Exists(oldCollider));
+  EXPECT_FALSE(world.Exists(oldJoint));
+  EXPECT_EQ(world.GetPosition(oldBody), Vector3::zero()) << "a stale body reads defaults, not the new body";
+  EXPECT_FALSE(world.GetColliderBody(oldCollider));
+  EXPECT_FALSE(world.GetJoint(oldJoint).body);
+  EXPECT_NEAR(world.GetPosition(newBody).y, 9, 1e-4f);
+}
+
+// A teleport leaves the body without spin and its wheels without their old ground.
+TEST(PhysicsWorld, TeleportedVehicleHasNoSpinAndItsWheelsForgetTheOldGround) {
+  PhysicsTestWorld t;
+  t.Floor();
+  BodyId body = t.DynamicBox({0, 1, 0}, {2, 0.5f, 4}, 800);
+  WheelDesc w;
+  w.localPosition = {1, -0.3f, 1.5f};
+  w.radius = 0.4f;
+  WheelId wheel = t.world.AddWheel(body, w);
+  t.Simulate(1);
+  ASSERT_TRUE(t.world.GetWheelState(wheel).isGrounded);
+  t.world.SetPose(body, {40, 3, -25}, Quaternion::Euler(0, 30, 0));
+  t.world.SetVelocity(body, {});
+  t.world.SetAngularVelocity(body, {});
+  EXPECT_FALSE(t.world.GetWheelState(wheel).isGrounded);
+  t.world.Step(0.02f);
+  EXPECT_LT(t.world.GetAngularVelocity(body).magnitude(), 1e-3f);
+}
+
+}  // namespace
+}  // namespace taiga

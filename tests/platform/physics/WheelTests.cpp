@@ -286,3 +286,118 @@ TEST(WheelCollider, OverloadedTruckRestsOnItsBumpStopsWithoutCreeping) {
 
 }  // namespace
 }  // namespace taiga
+
+namespace taiga {
+namespace {
+
+// ---- Ground model -----------------------------------------------------------------------------------
+
+// A 4 t truck coasting from 5 m/s on each surface: rolling resistance slows it by about c g, soft ground
+// lets the wheels sink by its depth scaled by the load (4 t on four wheels: 9.8 kN of 15 kN) and its
+// bulldozing slows it further.
+TEST(WheelCollider, GroundModelSlowsAndSinksThePerSurfaceAmount) {
+  struct Surface {
+    const char* name;
+    float rollingResistance, sinkage, bulldozing;
+  } surfaces[] = {{"hard, free rolling", 0, 0, 0}, {"rolling resistance 0.1", 0.1f, 0, 0},
+                  {"sinks 0.15 m", 0, 0.15f, 0}, {"sinks and bulldozes", 0, 0.15f, 0.5f}};
+  float sunk[4], lost[4];
+  for (int i = 0; i < 4; ++i) {
+    WheelWorld t;
+    t.Floor();
+    WheelDesc w = CarWheel();
+    w.wheelDampingRate = 0;
+    w.rollingResistance = surfaces[i].rollingResistance;
+    w.sinkage = surfaces[i].sinkage;
+    w.bulldozing = surfaces[i].bulldozing;
+    TestVehicle v = MakeVehicle(t.world, {0, 0.6f, 0}, {}, 4000, 2, w, {2, 0.5f, 4});
+    t.Simulate(3);  // settle
+    t.world.SetVelocity(v.body, {0, 0, 5});
+    t.Simulate(1);
+    lost[i] = 5 - t.Speed(v);
+    sunk[i] = t.world.GetWheelState(v.wheels[0]).sinkage;
+  }
+  const float share = 4000 * 9.81f / 4 / WheelSolver::kSinkLoad;
+  EXPECT_NEAR(sunk[0], 0, 1e-6f) << surfaces[0].name;
+  // The load moves to the front under braking and the sinkage follows the load.
+  EXPECT_GT(sunk[2], 0.3f * 0.15f * share) << surfaces[2].name;
+  EXPECT_LT(sunk[2], 0.15f * share + 0.01f) << surfaces[2].name;
+  EXPECT_GT(lost[1] - lost[0], 0.4f) << surfaces[1].name << ": at most c g = 0.98 m/s over the second";
+  EXPECT_LT(lost[1] - lost[0], 1.1f) << surfaces[1].name;
+  EXPECT_LT(std::fabs(lost[2] - lost[0]), 0.1f) << "sinking alone does not slow the truck";
+  EXPECT_GT(lost[3] - lost[2], 0.15f) << "bulldozing the soft ground does";
+}
+
+// ---- Tyre contact ------------------------------------------------------------------------------------
+
+WheelDesc TruckWheel(WheelContactQuery query) {
+  WheelDesc w = CarWheel();
+  w.radius = 0.5f;  // a 1 m wheel
+  w.width = 0.35f;
+  w.contactQuery = query;
+  return w;
+}
+
+TEST(WheelContact, TyreStandsOverATwentyCentimetreGapThatSwallowsTheRay) {
+  struct Case {
+    WheelContactQuery query;
+    float minDip, maxDip;  // m the wheel over the gap hangs lower than the one on solid ground
+  } cases[] = {{WheelContactQuery::Tyre, -0.005f, 0.02f}, {WheelContactQuery::Ray, 0.1f, 1.0f}};
+  for (const Case& c : cases) {
+    WheelWorld t;
+    // Two slabs with a 0.2 m gap across x at z = 1.5, a deep floor beneath.
+    t.StaticBox({0, -0.5f, -48.6f}, {20, 1, 100});
+    t.StaticBox({0, -0.5f, 51.6f}, {20, 1, 100});
+    t.StaticBox({0, -3.5f, 0}, {20, 1, 20});
+    TestVehicle v = MakeVehicle(t.world, {0, 0.75f, 0}, {}, 1000, 2, TruckWheel(c.query), {2, 0.5f, 4});
+    t.SetAll(v, 0, 3000);
+    t.Simulate(4);
+    const WheelState& front = t.world.GetWheelState(v.wheels[0]);  // z +1.5, over the gap
+    const WheelState& rear = t.world.GetWheelState(v.wheels[2]);
+    const float dip = rear.center.y - front.center.y;
+    EXPECT_GT(dip, c.minDip) << int(c.query);
+    EXPECT_LT(dip, c.maxDip) << int(c.query);
+  }
+}
+
+TEST(WheelContact, TyreClimbsATwentyFiveCentimetreLogSmoothlyAtWalkingPace) {
+  struct Case {
+    WheelContactQuery query;
+    bool smooth;
+  } cases[] = {{WheelContactQuery::Tyre, true}, {WheelContactQuery::Ray, false}};
+  for (const Case& c : cases) {
+    WheelWorld t;
+    t.Floor();
+    BodyId log = t.world.CreateBody({BodyKind::Static, {0, 0.125f, 4}, {}, {}});
+    ColliderDesc capsule;
+    capsule.shape.type = ShapeType::Capsule;
+    capsule.shape.radius = 0.125f;
+    capsule.shape.height = 4;
+    capsule.shape.direction = 0;
+    t.world.AddCollider(log, capsule);
+    TestVehicle v = MakeVehicle(t.world, {0, 0.75f, 0}, {}, 1000, 2, TruckWheel(c.query), {2, 0.5f, 4});
+    t.Simulate(2);
+    const float rest = t.world.GetWheelState(v.wheels[0]).center.y;
+    float peak = 0, biggestStep = 0, last = rest;
+    t.Simulate(8, [&] {
+      const float speed = t.world.GetVelocity(v.body).z;
+      t.SetAll(v, speed < 1.4f ? 400.0f : 0.0f, 0);  // walking pace
+      const float y = t.world.GetWheelState(v.wheels[0]).center.y;
+      peak = std::max(peak, y - rest);
+      biggestStep = std::max(biggestStep, std::fabs(y - last));
+      last = y;
+    });
+    if (c.smooth) {
+      // Measured: the wheel rises 0.25 m, at most 0.065 m in a step; the truck drives on over the log.
+      EXPECT_GT(t.world.GetPosition(v.body).z, 5) << "the front wheels got over the log";
+      EXPECT_GT(peak, 0.2f);
+      EXPECT_LT(biggestStep, 0.1f) << "the tyre rises onto the log over several steps";
+    } else {
+      // Measured: the ray's wheel jumps 0.3 m in one step when its centre line reaches the log.
+      EXPECT_GT(biggestStep, 0.2f) << "the ray jumps up when the centre line reaches the log";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace taiga

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/engine/Log.h"
+#include "support/ScratchFolder.h"
 
 namespace taiga {
 namespace {
@@ -13,17 +14,14 @@ namespace {
 class SettingsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("taiga-settings-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
+    folder_ = test::FreshScratchFolder("taiga-settings", false);
     Log::SetSink([this](Log::Level, const std::string& line) { logged_.push_back(line); });
     Log::SetQuiet(true);
   }
   void TearDown() override {
     Log::SetSink(nullptr);
     Log::SetQuiet(false);
-    std::filesystem::remove_all(folder_);
+    test::RemoveScratchFolder(folder_);
   }
 
   std::filesystem::path folder_;

@@ -7,14 +7,8 @@ namespace taiga {
 TAIGA_REGISTER(Camera)
 
 void Camera::Reflect(TypeBuilder<Camera>& t) {
-  t.Field("fieldOfView", &Camera::fieldOfView)
-      .Field("nearClipPlane", &Camera::nearClipPlane)
-      .Field("farClipPlane", &Camera::farClipPlane)
-      .Field("clearFlags", &Camera::clearFlags)
-      .Field("backgroundColor", &Camera::backgroundColor)
-      .Field("cullingMask", &Camera::cullingMask)
-      .Field("layerCullDistances", &Camera::layerCullDistances)
-      .Field("renderingPath", &Camera::renderingPath);
+  TAIGA_FIELDS(t, Camera, fieldOfView, nearClipPlane, farClipPlane, clearFlags, backgroundColor, cullingMask,
+               layerCullDistances, renderingPath);
 }
 
 Camera* Camera::main() {

@@ -5,7 +5,7 @@ namespace taiga {
 TAIGA_REGISTER(LensFlare)
 
 void LensFlare::Reflect(TypeBuilder<LensFlare>& t) {
-  t.Field("brightness", &LensFlare::brightness).Field("color", &LensFlare::color).Field("size", &LensFlare::size);
+  TAIGA_FIELDS(t, LensFlare, brightness, color, size);
 }
 
 }  // namespace taiga

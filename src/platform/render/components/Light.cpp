@@ -7,12 +7,7 @@ namespace taiga {
 TAIGA_REGISTER(Light)
 
 void Light::Reflect(TypeBuilder<Light>& t) {
-  t.Field("lightType", &Light::lightType)
-      .Field("color", &Light::color)
-      .Field("intensity", &Light::intensity)
-      .Field("range", &Light::range)
-      .Field("spotAngle", &Light::spotAngle)
-      .Field("cullingMask", &Light::cullingMask);
+  TAIGA_FIELDS(t, Light, lightType, color, intensity, range, spotAngle, cullingMask);
 }
 
 LightSource Light::ToSource() const {

@@ -10,13 +10,8 @@ namespace taiga {
 TAIGA_REGISTER(LineRenderer)
 
 void LineRenderer::Reflect(TypeBuilder<LineRenderer>& t) {
-  t.Field("positions", &LineRenderer::positions)
-      .Field("startWidth", &LineRenderer::startWidth)
-      .Field("endWidth", &LineRenderer::endWidth)
-      .Field("startColor", &LineRenderer::startColor)
-      .Field("endColor", &LineRenderer::endColor)
-      .Field("useWorldSpace", &LineRenderer::useWorldSpace)
-      .Field("sortingOrder", &LineRenderer::sortingOrder);
+  TAIGA_FIELDS(t, LineRenderer, positions, startWidth, endWidth, startColor, endColor, useWorldSpace,
+               sortingOrder);
 }
 
 void LineRenderer::SetPositionCount(int count) { positions.resize(size_t(std::max(count, 0))); }

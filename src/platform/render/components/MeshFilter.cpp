@@ -8,12 +8,7 @@ namespace taiga {
 TAIGA_REGISTER(MeshFilter)
 
 void MeshFilter::Reflect(TypeBuilder<MeshFilter>& t) {
-  t.Field("shape", &MeshFilter::shape)
-      .Field("size", &MeshFilter::size)
-      .Field("radius", &MeshFilter::radius)
-      .Field("height", &MeshFilter::height)
-      .Field("segments", &MeshFilter::segments)
-      .Field("subdivisions", &MeshFilter::subdivisions);
+  TAIGA_FIELDS(t, MeshFilter, shape, size, radius, height, segments, subdivisions);
 }
 
 ShapeDesc MeshFilter::desc() const {

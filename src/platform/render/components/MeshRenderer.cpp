@@ -8,14 +8,8 @@ namespace taiga {
 TAIGA_REGISTER(MeshRenderer)
 
 void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
-  t.Field("materialName", &MeshRenderer::materialName)
-      .Field("color", &MeshRenderer::color)
-      .Field("emission", &MeshRenderer::emission)
-      .Field("shading", &MeshRenderer::shading)
-      .Field("blend", &MeshRenderer::blend)
-      .Field("doubleSided", &MeshRenderer::doubleSided)
-      .Field("wave", &MeshRenderer::wave)
-      .Field("translucency", &MeshRenderer::translucency);
+  TAIGA_FIELDS(t, MeshRenderer, materialName, color, emission, shading, blend, doubleSided, wave,
+               translucency);
 }
 
 std::shared_ptr<Material> MeshRenderer::sharedMaterial() {

@@ -7,7 +7,7 @@ namespace taiga {
 TAIGA_REGISTER(ParticleSystem)
 
 void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
-  t.Field("playOnAwake", &ParticleSystem::playOnAwake).Field("settings", &ParticleSystem::settings);
+  TAIGA_FIELDS(t, ParticleSystem, playOnAwake, settings);
 }
 
 void ParticleSystem::OnCreated() {

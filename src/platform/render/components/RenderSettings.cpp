@@ -7,11 +7,7 @@ namespace taiga {
 TAIGA_REGISTER(RenderSettings)
 
 void RenderSettings::Reflect(TypeBuilder<RenderSettings>& t) {
-  t.Field("ambientLight", &RenderSettings::ambientLight)
-      .Field("fog", &RenderSettings::fog)
-      .Field("fogColor", &RenderSettings::fogColor)
-      .Field("fogDensity", &RenderSettings::fogDensity)
-      .Field("skybox", &RenderSettings::skybox);
+  TAIGA_FIELDS(t, RenderSettings, ambientLight, fog, fogColor, fogDensity, skybox);
 }
 
 RenderSettings* RenderSettings::Find() {

@@ -5,7 +5,7 @@ namespace taiga {
 TAIGA_REGISTER(TextMesh)
 
 void TextMesh::Reflect(TypeBuilder<TextMesh>& t) {
-  t.Field("text", &TextMesh::text).Field("style", &TextMesh::style).Field("sortingOrder", &TextMesh::sortingOrder);
+  TAIGA_FIELDS(t, TextMesh, text, style, sortingOrder);
 }
 
 }  // namespace taiga

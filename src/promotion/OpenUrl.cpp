@@ -1,0 +1,13 @@
+#include "promotion/OpenUrl.h"
+
+#include "platform/net/LinkOpener.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(OpenUrl)
+
+void OpenUrl::Reflect(TypeBuilder<OpenUrl>& t) { t.Field("link", &OpenUrl::link).Method("OpenLink", &OpenUrl::OpenLink); }
+
+void OpenUrl::OpenLink() { Engine::Current().System<LinkOpener>().Open(link); }
+
+}  // namespace taiga
