@@ -110,7 +110,7 @@ struct MissionCase {
 const MissionCase kMissions[] = {
     {"StoryLevelOne", GameRegime::Story, 1},
     {"StoryRainOnTheFarmTrack", GameRegime::Story, 6},
-    {"StoryNightConvoyInTheKraz", GameRegime::Story, 16},
+    {"StoryMidnightSprint", GameRegime::Story, 25},
 };
 
 TEST_F(AutopilotScenario, WinsTheStoryRainAndNightMissions) {
