@@ -121,5 +121,8 @@ function(taiga_test name)
   # Each test case is a CTest entry of its own, so a failure names its test; the list is read when CTest
   # runs (nothing runs at build time, which matters under the sanitizers and on a loaded machine).
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy" LABELS ${name})
+    DISCOVERY_TIMEOUT 120 PROPERTIES LABELS ${name} ENVIRONMENT ALSOFT_DRIVERS=null)
+  # One variable only: the discovered properties are a flat key-value list, where a second variable
+  # would be read as a property name (and the labels lost). The sound system runs on OpenAL's null
+  # driver, so SDL's own audio is never opened.
 endfunction()

@@ -13,6 +13,7 @@ PREFABS = os.path.join(ROOT, "content", "prefabs")
 
 BLACK = [0.1, 0.1, 0.1, 1]
 GLASS = [0.08, 0.12, 0.18, 1]
+WINDSCREEN = [0.3, 0.4, 0.5, 0.3]  # see-through, so the cockpit view looks out
 STEEL = [0.55, 0.55, 0.5, 1]
 RUBBER = [0.07, 0.07, 0.07, 1]
 WOOD = [0.45, 0.33, 0.2, 1]
@@ -25,6 +26,8 @@ def part(name, pos, shape, color, rot=None, emission=None, scale=None, **dims):
     mf = {"type": "MeshFilter", "shape": shape}
     mf.update(dims)
     mr = {"type": "MeshRenderer", "color": color}
+    if color[3] < 1:
+        mr["blend"] = "Alpha"
     if emission:
         mr["emission"] = emission
     o = {"name": name, "position": [round(v, 3) for v in pos], "components": [mf, mr]}
@@ -122,7 +125,7 @@ def body_zil(t):
         box("FenderR", [0.98, fr + 0.35, 2.35], [0.58, 0.1, 1.35], k, rot=[0, 0, -8]),
         box("Cab", [0, fr + 1.0, 1.15], [2.2, 1.45, 1.45], p),
         box("CabRoof", [0, fr + 1.78, 1.1], [2.05, 0.12, 1.3], k),
-        box("Windshield", [0, fr + 1.3, 1.88], [1.9, 0.55, 0.05], GLASS, rot=[-8, 0, 0]),
+        box("Windshield", [0, fr + 1.3, 1.88], [1.9, 0.55, 0.05], WINDSCREEN, rot=[-8, 0, 0]),
         box("SideWindowL", [-1.11, fr + 1.3, 1.25], [0.02, 0.5, 0.85], GLASS),
         box("SideWindowR", [1.11, fr + 1.3, 1.25], [0.02, 0.5, 0.85], GLASS),
         box("BedFloor", [0, fr + 0.3, -1.65], [2.45, 0.22, 4.2], WOOD),
@@ -156,7 +159,7 @@ def body_kraz(t):
         box("FenderR", [1.15, fr + 0.2, 2.9], [0.55, 0.9, 1.6], k),
         box("Cab", [0, fr + 1.15, 1.35], [2.5, 1.6, 1.5], p),
         box("CabRoof", [0, fr + 2.0, 1.3], [2.35, 0.12, 1.35], k),
-        box("Windshield", [0, fr + 1.5, 2.11], [2.2, 0.6, 0.05], GLASS),
+        box("Windshield", [0, fr + 1.5, 2.11], [2.2, 0.6, 0.05], WINDSCREEN),
         box("SideWindowL", [-1.26, fr + 1.45, 1.45], [0.02, 0.55, 0.9], GLASS),
         box("SideWindowR", [1.26, fr + 1.45, 1.45], [0.02, 0.55, 0.9], GLASS),
         box("Headboard", [0, fr + 1.25, 0.45], [2.6, 1.9, 0.12], [0.2, 0.2, 0.2, 1]),
@@ -184,7 +187,7 @@ def body_maz(t):
         box("Frame", [0, fr, -0.3], [1.2, 0.34, 8.4], BLACK),
         box("Cab", [0, fr + 0.95, 3.35], [2.9, 1.7, 1.9], p),
         box("CabRoof", [0, fr + 1.85, 3.3], [2.75, 0.12, 1.75], k),
-        box("Windshield", [-0.55, fr + 1.25, 4.31], [1.2, 0.6, 0.05], GLASS),
+        box("Windshield", [-0.55, fr + 1.25, 4.31], [1.2, 0.6, 0.05], WINDSCREEN),
         box("WindshieldR", [0.85, fr + 1.25, 4.31], [0.9, 0.6, 0.05], GLASS),
         box("SideWindowL", [-1.46, fr + 1.2, 3.5], [0.02, 0.55, 1.1], GLASS),
         box("SideWindowR", [1.46, fr + 1.2, 3.5], [0.02, 0.55, 1.1], GLASS),
@@ -283,6 +286,21 @@ def make(name, template):
                     light["position"] = [side * 1.05, fr, -length / 2 - 0.1]
                 else:
                     light["position"] = [side * 0.6, fr, -length / 2 - 0.1]
+        elif child["name"] == "Camera Mounts":
+            # The driver's eye behind the steering wheel, and a view low beside the front-left wheel.
+            for mount in child["children"]:
+                if mount["name"] == "Cockpit":
+                    mount["position"] = [-0.55, round(fr + 1.45, 3), round(CAB_FRONT[name] - 0.85, 3)]
+                else:
+                    mount["position"] = [round(-track - 0.4, 3), round(r + 0.35, 3), round(front + r + 0.5, 3)]
+        elif child["name"] == "Blob Shadow":
+            w, _, l, _ = t["collider"]
+            child["children"][0]["scale"] = [round(w * 1.2, 3), round(l * 1.1, 3), 1]
+        elif child["name"] == "Deformers":
+            # One pressing point at each wheel's centre, as wide as the tyre is high.
+            child["children"] = [{"name": "Deformer " + wname, "position": [side * track, r, z],
+                                  "components": [{"type": "Deformer", "_spacing": r}]}
+                                 for _, _, wname, side, z in names]
         elif child["name"] == "Effects":
             for fx in child["children"]:
                 if fx["name"] == "Exhaust":

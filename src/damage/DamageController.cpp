@@ -1,12 +1,15 @@
 #include "damage/DamageController.h"
 
 #include "equipment/CarEvacuation.h"
+#include "platform/engine/Json.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "platform/ui/UiText.h"
 #include "progression/level/CarView.h"
 #include "progression/level/GameManager.h"
 #include "progression/profile/PlayerData.h"
 #include "progression/level/TaskController.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/RunReport.h"
 
 namespace taiga {
 

@@ -105,6 +105,9 @@ void Deformable::LocalizeHeatSources() {
   _localDeformerPosition.resize(_deformers.size());
   spacing_.assign(_deformers.size(), 0);
   acting_.assign(_deformers.size(), 0);
+  reach2_.assign(_deformers.size(), -1);
+  near2_.assign(_deformers.size(), -1);
+  fadeStep_ = Time::deltaTime() * fadeSpeed;
   bool any = false;
   for (size_t j = 0; j < _deformers.size(); ++j) {
     Deformer* d = _deformers[j].get();
@@ -113,7 +116,10 @@ void Deformable::LocalizeHeatSources() {
     if (!d->Acts()) continue;
     acting_[j] = 1;
     spacing_[j] = d->Spacing();
-    const float reach = d->Spacing() + _deformerMinDistance;
+    const float reach = d->Spacing() + _deformerMinDistance, near = d->Spacing() + _effectRange;
+    // A negative reach can never be met (distances are not negative); -1 keeps every square above it.
+    reach2_[j] = reach >= 0 ? reach * reach : -1;
+    near2_[j] = near > 0 ? near * near : 0;
     if (reach < 0) continue;
     const Vector3 r{reach, reach, reach}, p = _localDeformerPosition[j];
     reachMin_ = any ? Vector3::Min(reachMin_, p - r) : p - r;
@@ -123,29 +129,39 @@ void Deformable::LocalizeHeatSources() {
   if (!any) reachMin_ = Vector3{1, 1, 1}, reachMax_ = Vector3{-1, -1, -1};  // an empty box
 }
 
-bool Deformable::NearestDeformer(size_t i, float& minDist, int& closest) const {
+Deformable::Reach Deformable::NearestDeformer(size_t i, float& minDist, int& closest) const {
   const Vector3 v = verts_[i];
   // Outside the box no deformer can come within reach: the same result without the distances.
   if (v.x < reachMin_.x || v.y < reachMin_.y || v.z < reachMin_.z || v.x > reachMax_.x || v.y > reachMax_.y ||
       v.z > reachMax_.z)
-    return false;
+    return Reach::None;
+  // An untouched vertex changes only with a deformer nearer than the effect range (any other one gives a
+  // remapped distance of 1 or more, which leaves alpha at 1), so only those need the exact distance.
+  const bool untouched = colors_[i].a >= 1 && _effectRange > 0;
+  bool qualified = false;
   minDist = std::numeric_limits<float>::max();
   closest = -1;
   for (size_t j = 0; j < spacing_.size(); ++j) {
     if (!acting_[j]) continue;
-    const float d = Vector3::Distance(v, _localDeformerPosition[j]) - spacing_[j];
+    const Vector3 e = v - _localDeformerPosition[j];
+    const float d2 = e.x * e.x + e.y * e.y + e.z * e.z;
+    if (d2 > reach2_[j]) continue;  // farther than its spacing plus the minimum distance
+    qualified = true;
+    if (untouched && d2 >= near2_[j]) continue;
+    const float d = std::sqrt(d2) - spacing_[j];
     if (d <= _deformerMinDistance && d < minDist) {
       minDist = d;
       closest = int(j);
     }
   }
-  return closest >= 0;
+  if (closest >= 0) return Reach::Found;
+  return qualified ? Reach::Unchanged : Reach::None;
 }
 
 void Deformable::UpdateAlpha(size_t i, float minDist) {
   const float r = Remap(minDist, 0, _effectRange, 0, 1);
   float& a = colors_[i].a;
-  const float k = (viewDistance - r) * Time::deltaTime() * fadeSpeed;
+  const float k = (viewDistance - r) * fadeStep_;
   a = _restore ? Mathf::Clamp01(a - k) : std::min(a, Mathf::Clamp01(a - k));
   const float shade = 1 - darkening * (1 - a);
   colors_[i].r = _bColors[i].r * shade;
@@ -160,8 +176,10 @@ bool Deformable::DisplaceByMeshNormal() {
   for (size_t i = 0; i < verts_.size(); ++i) {
     float minDist;
     int closest;
-    if (!NearestDeformer(i, minDist, closest)) continue;
+    const Reach reach = NearestDeformer(i, minDist, closest);
+    if (reach == Reach::None) continue;
     modified = true;
+    if (reach == Reach::Unchanged) continue;
     const Vector3 before = verts_[i];
     UpdateAlpha(i, minDist);
     verts_[i] = _bVertices[i] + _bNormals[i] * ((1 - colors_[i].a) * orient * _deformMagnifier);
@@ -178,8 +196,10 @@ bool Deformable::DeformByDynamicNormal() {
   for (size_t i = 0; i < verts_.size(); ++i) {
     float minDist;
     int closest;
-    if (!NearestDeformer(i, minDist, closest)) continue;
+    const Reach reach = NearestDeformer(i, minDist, closest);
+    if (reach == Reach::None) continue;
     modified = true;
+    if (reach == Reach::Unchanged) continue;
     const Vector3 before = verts_[i];
     UpdateAlpha(i, minDist);
     const Vector3 direction = away ? (_bVertices[i] - _localDeformerPosition[size_t(closest)]).normalized() : fixedDirection;

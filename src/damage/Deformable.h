@@ -61,8 +61,10 @@ class Deformable : public Component {
   void LocalizeHeatSources();
   bool DisplaceByMeshNormal();
   bool DeformByDynamicNormal();
-  /// The nearest acting deformer's surface distance to vertex i, or false when none is within reach.
-  bool NearestDeformer(size_t i, float& minDist, int& closest) const;
+  enum class Reach { None, Unchanged, Found };
+  /// The nearest acting deformer's surface distance to vertex i (Found); Unchanged when one is within
+  /// reach but the vertex cannot change this frame; None when no deformer reaches it.
+  Reach NearestDeformer(size_t i, float& minDist, int& closest) const;
   /// The new alpha of vertex i for a nearest surface distance.
   void UpdateAlpha(size_t i, float minDist);
   /// Widens the moved region for the collider by one vertex's old and new position.
@@ -79,6 +81,8 @@ class Deformable : public Component {
   std::vector<Vector3> _localDeformerPosition;
   std::vector<float> spacing_;     ///< per entry of _deformers, this frame
   std::vector<char> acting_;       ///< per entry of _deformers: it presses this frame
+  std::vector<float> reach2_, near2_;  ///< squares of spacing + minimum distance, spacing + effect range
+  float fadeStep_ = 0;             ///< frame time x fadeSpeed
   Vector3 reachMin_, reachMax_;    ///< local box outside which no deformer reaches
   Vector3 changedMin_, changedMax_;
   bool changed_ = false;

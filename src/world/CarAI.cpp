@@ -20,6 +20,8 @@ constexpr float kCrawlSpeed = 2;       ///< m/s after an action
 constexpr int kActionMin = 3, kActionMaxExclusive = 12;  ///< whole seconds 3..11
 constexpr float kGroundProbeUp = 2.5f; ///< m above the car the ground ray starts
 constexpr float kGroundProbeLength = 8;
+constexpr float kGroundProbeInside = 0.4f;  ///< m above the car's base: inside its solid box
+constexpr float kSnapAbove = 0.3f;          ///< m the ground may have risen under the car since the last frame
 }  // namespace
 
 void CarAI::Reflect(TypeBuilder<CarAI>& t) {
@@ -142,6 +144,15 @@ void CarAI::Turn(float dt) {
 void CarAI::KeepOnGround() {
   if (!stickToGround) return;
   const Vector3 pos = transform().position();
+  // Cheap case first: from inside the car's own box (which the cast does not report) the first solid
+  // hit below is the ground.
+  RaycastHit first;
+  if (Physics::Raycast(pos + Vector3(0, kGroundProbeInside, 0), Vector3::down(), first, kGroundProbeLength,
+                       Layers::kAllRaycastLayers, false) &&
+      first.collider && !first.collider->attachedRigidbody() && first.distance > kGroundProbeInside - kSnapAbove) {
+    transform().SetPosition({pos.x, first.point.y, pos.z});
+    return;
+  }
   float best = Mathf::kInfinity;
   float groundY = pos.y;
   for (const RaycastHit& hit :

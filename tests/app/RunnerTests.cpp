@@ -82,8 +82,13 @@ TEST(Runner, TwoRunsWithTheSameSeedGiveTheSameReport) {
   for (const std::string& start : starts) {
     std::vector<taiga::Json> reports;
     for (int i = 0; i < 2; ++i) {
-      fs::path data = dir / ("data" + std::to_string(i));
-      fs::path out = dir / ("r" + std::to_string(i) + ".json");
+      // Appended rather than "data" + to_string(i): GCC 12 warns wrongly on that form at -O3 here.
+      std::string dataName = "data", outName = "r";
+      dataName += std::to_string(i);
+      outName += std::to_string(i);
+      outName += ".json";
+      fs::path data = dir / dataName;
+      fs::path out = dir / outName;
       Result r = RunGame("--headless " + start + " --seconds 3 --seed 7 --input-script " + script.string() +
                          " --data-dir " + data.string() + " --report " + out.string());
       ASSERT_EQ(r.code, 0) << start << "\n" << r.output;

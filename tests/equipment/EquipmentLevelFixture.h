@@ -58,7 +58,7 @@ class EquipmentLevel : public EngineFixture {
   /// A collision with `other` at `speed` m/s relative speed, with one contact unless `contacts` is 0.
   static Collision Hit(SceneObject& other, float speed, int contacts = 1) {
     Collision c;
-    c.gameObject = &other;
+    c.object = &other;
     c.transform = &other.transform();
     c.relativeVelocity = {0, 0, speed};
     c.contacts.resize(contacts);

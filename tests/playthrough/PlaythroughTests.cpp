@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/engine/Json.h"
+#include "platform/engine/RunReport.h"
 #include "platform/engine/Api.h"
+#include "platform/engine/RunReport.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/autopilot/Autopilot.h"
@@ -70,8 +73,8 @@ TEST_P(Playthrough, AutopilotWinsTheLevelWithinItsTimeAndIsPaid) {
   const int frames = 60 * 600;
   for (int frame = 0; frame < frames && LevelReport::outcome() == "none"; ++frame) engine_->RunFrame(1.0f / 60.0f);
   const Json report = RunReport::CollectSections();
-  EXPECT_EQ(report["outcome"], "win") << report["mission"].dump() << " " << report["autopilot"].dump()
-                                      << " at " << report["player"]["position"].dump();
+  EXPECT_EQ(report["outcome"], "win") << report.value("mission", Json()).dump() << " "
+                                      << report.value("autopilot", Json()).dump();
   EXPECT_EQ(PlayerData::Gold(), goldBefore + reward);
 }
 

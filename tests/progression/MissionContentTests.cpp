@@ -8,6 +8,7 @@
 #include "platform/nav/NavSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
+#include "progression/autopilot/AutopilotPlanner.h"
 #include "progression/level/CarView.h"
 #include "progression/level/GameManager.h"
 #include "progression/level/LevelLauncher.h"
@@ -104,6 +105,28 @@ TEST_F(MissionContent, StartsAndTargetsLieOnTheNavigationMeshWithAPathBetween) {
       const std::vector<Vector3> path = nav.FindPath(*a, *b);
       ASSERT_FALSE(path.empty()) << mode << " " << i;
       EXPECT_LT(Vector3::Distance(path.back(), *b), t.radius) << mode << " " << i << ": no path reaches the target";
+    }
+  }
+}
+
+// The autopilot's own plan (a truck's clearance, kill zones blocked) reaches every target by a route no
+// longer than a road would make it: a detour of more than twice the straight line means a bridge or a
+// track is closed to trucks.
+TEST_F(MissionContent, TruckPlansReachEveryTargetWithoutADetour) {
+  const AutopilotPlanner planner(*engine_);
+  ASSERT_TRUE(planner.hasMesh());
+  for (const char* mode : {"story", "career"}) {
+    const auto& tasks = std::string(mode) == "story" ? Tasks().story : Tasks().career;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+      const Task& t = tasks[i];
+      if (!t.position || !t.startPosition) continue;
+      const Vector3 from = t.startPosition->position(), to = t.position->position();
+      const std::vector<Vector3> path = planner.Plan(from, to);
+      float length = 0;
+      for (size_t k = 1; k < path.size(); ++k) length += Vector3::Distance(path[k - 1], path[k]);
+      EXPECT_LT(Vector3::Distance(path.back(), to), t.radius)
+          << mode << " " << i << ": the plan ends at " << path.back().x << ", " << path.back().z;
+      EXPECT_LT(length, 2.0f * Vector3::Distance(from, to) + 150) << mode << " " << i << ": a detour of " << length << " m";
     }
   }
 }

@@ -11,13 +11,12 @@ CRANE=8; CARGO=9
 # ---------------- cargo
 LOG_R=0.18; LOG_L=6.0
 write("CargoLog", {
- "comment":"A 6 m pine log, 0.36 m thick, about 490 kg: a capsule body on the Cargo layer, tagged Cargo. Sleeps once at rest (LoggingTruckLog lowers its threshold); the damper undoes jumps that crane parts give it.",
+ "comment":"A 6 m pine log, 0.36 m thick, about 490 kg: a capsule body on the Cargo layer, tagged Cargo. Sleeps once at rest (LoggingTruckLog lowers its threshold). No velocity damper: on a moving truck every bump would cost it a tenth of its speed and it would creep off the bed.",
  "name":"CargoLog","tag":"Cargo","layer":"Cargo",
  "components":[
-  {"type":"RigidBody","mass":490,"angularDrag":1.5,"drag":0.05,"interpolation":"Interpolate"},
-  {"type":"CapsuleCollider","radius":LOG_R,"height":LOG_L,"direction":2,"sharedMaterial":"Log"},
-  {"type":"LoggingTruckLog"},
-  {"type":"kostilBody","SelfRigidbody":"self"}],
+  {"type":"RigidBody","mass":490,"angularDrag":1.5,"drag":0,"interpolation":"Interpolate"},
+  {"type":"CapsuleCollider","radius":LOG_R,"height":LOG_L,"direction":2,"sharedMaterial":{"name":"Log","staticFriction":0.9,"dynamicFriction":0.9}},
+  {"type":"LoggingTruckLog"}],
  "id":"self",
  "children":[
   cyl("Bark",[0,0,0],LOG_R,LOG_L-0.04,BARK,rot=[90,0,0],segments=8),
@@ -41,7 +40,7 @@ write("CargoBarrel", {
 
 # ---------------- loader crane (shared by the logging and timber variants and the harvester)
 L1=3.8; L2=3.6
-REST1=-50; REST2=115
+REST1=-50; REST2=140
 def crane(kind, name, comment, color):
     head=[]
     rotator_q = r4(qmul(qx(-(REST1+REST2)), qy(90)))
@@ -51,7 +50,7 @@ def crane(kind, name, comment, color):
             return obj(nm,[0,-0.25,z],[pitch,0,0],[{"type":"RigidBody","isKinematic":True,"useGravity":False}],[
                 box("Arm",[0,-0.45,0],[0.5,0.9,0.1],STEEL,collider=True,layer=CRANE),
                 box("Claw",[0,-0.88,0.12*sign],[0.5,0.08,0.28],DARK,collider=True,layer=CRANE),
-                obj("GripZone",[0,-0.7,0.35*sign],None,[{"type":"SphereCollider","radius":0.3,"isTrigger":True},{"type":"HarvesterHand"}],id=zone,layer=CRANE)],id=idn)
+                obj("GripZone",[0,-0.7,0.35*sign],None,[{"type":"SphereCollider","radius":0.15,"isTrigger":True},{"type":"HarvesterHand"}],id=zone,layer=CRANE)],id=idn)
         head=[box("HeadFrame",[0,-0.12,0],[0.7,0.25,0.7],STEEL),
               box("SawBar",[0,-1.05,0],[0.9,0.05,0.12],DARK),
               arm("jawTop","JawTop",-0.32,1,30,"zoneTop"),
@@ -142,9 +141,9 @@ def crane_mount(base, prefab):
     return dict(obj("Crane",[0,top-0.1,z1-0.1],[0,180,0]),prefab=prefab)
 
 variant("LoggingTruck","Ural","The logging truck: the Ural with a loader crane behind the cab and a log bed with stakes, a headboard, the load-bed trigger (LogTrigger, LogsLoadTrigger) and the load space (CargoCollider).",
-  [crane_mount("Ural","LoggingCrane")]+bed("Ural"), [{"type":"CarEvacuation"}])
+  [crane_mount("Ural","LoggingCrane")]+bed("Ural"), [{"type":"CarEvacuation"},{"type":"LoggingTruckModification"}])
 variant("TimberTruck","Maz","The timber truck: the Maz with the timber crane (rate-limited joints) behind the cab and a long log bed.",
-  [crane_mount("Maz","TimberCrane")]+bed("Maz",4), [{"type":"CarEvacuation"}])
+  [crane_mount("Maz","TimberCrane")]+bed("Maz",4), [{"type":"CarEvacuation"},{"type":"TimberTruckModification"}])
 variant("HarvesterTruck","Kraz","The harvester: the Kraz with a felling head on a crane behind the cab and a log bed to lay felled trunks on.",
   [crane_mount("Kraz","HarvesterCrane")]+bed("Kraz"), [{"type":"CarEvacuation"}])
 

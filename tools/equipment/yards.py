@@ -116,8 +116,8 @@ def crane_overrides(kind):
 
 # ---- the log yard: a pile of three logs beside the crane truck, a washboard dirt road
 pile=[]
-for i,(x,y) in enumerate([(3.1,0.19),(3.5,0.19),(3.3,0.52)]):
-    pile.append({"prefab":"CargoLog","name":"PileLog%d"%i,"position":[x,y,-2.6]})
+for i,(x,y) in enumerate([(3.2,0.19),(3.9,0.19),(4.6,0.19)]):
+    pile.append({"prefab":"CargoLog","name":"PileLog%d"%i,"position":[x,y,-1.2]})
 scene("yard_logs","Log yard: the logging truck (crane behind the cab) beside a pile of three logs, and a 300 m dirt road with washboard humps. CRANE switches to the crane panel: SLEW and GRAPPLE joysticks, BOOM, JIB and JAWS levers (keys Z/X, N/M, R/F, T/G, Y/H).",
   [truck("LoggingTruck","Ural",crane_overrides("logging")), obj("Pile",None,None,None,pile),
    road("Road",[(0,-10),(0,300)]), bumps([40+12*i for i in range(16)]),

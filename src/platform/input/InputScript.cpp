@@ -25,17 +25,24 @@ bool ToNumber(const std::string& s, double& out) {
   return end && *end == '\0' && !s.empty() && std::isfinite(out);
 }
 
+// What separates words: the same characters as the stream extraction in Words.
+constexpr const char* kSpace = " \t\n\v\f\r";
+
 // The text after the first `words` words of `line`, trimmed: object paths may hold spaces.
 std::string Rest(const std::string& line, int words) {
   std::size_t at = 0;
   for (int i = 0; i < words; ++i) {
-    at = line.find_first_not_of(" \t\r", at);
-    at = line.find_first_of(" \t\r", at);
+    at = line.find_first_not_of(kSpace, at);
+    at = line.find_first_of(kSpace, at);
     if (at == std::string::npos) return {};
   }
-  const std::size_t first = line.find_first_not_of(" \t\r", at);
+  const std::size_t first = line.find_first_not_of(kSpace, at);
   if (first == std::string::npos) return {};
-  return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+  return line.substr(first, line.find_last_not_of(kSpace) - first + 1);
+}
+
+bool HasControlCharacter(const std::string& s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 std::string Join(const std::vector<std::string>& w, size_t from, size_t to) {
@@ -151,12 +158,14 @@ bool InputScript::ParseLine(const std::string& line, int number, std::string& er
       return fail("expected 'hold OBJECT/PATH SECONDS' (seconds up to " + std::to_string(int(kMaxMagnitude)) + ")");
     e.kind = InputEvent::Kind::Hold;
     const std::string rest = Rest(line, 2);  // the path, then the seconds
-    const std::string path = rest.substr(0, rest.find_last_of(" \t"));
-    e.name = path.substr(0, path.find_last_not_of(" \t") + 1);
+    const std::string path = rest.substr(0, rest.find_last_of(kSpace));
+    e.name = path.substr(0, path.find_last_not_of(kSpace) + 1);
     e.value = float(a);
   } else {
     return fail("unknown event '" + kind + "'");
   }
+  // Names are written back as they are (--record): a control character inside one would break the line.
+  if (HasControlCharacter(e.name)) return fail("a name or object path holds a control character");
   events_.push_back(e);
   return true;
 }

@@ -38,10 +38,14 @@ constexpr float kMinSpeed = 6;           ///< km/h kept while nothing blocks the
 constexpr float kStopGap = 7;            ///< m kept to a vehicle ahead, plus the braking distance
 constexpr float kBlockedDecel = 3;       ///< m/s^2 for that braking distance
 constexpr float kStillSpeed = 0.4f;      ///< m/s: the truck is not moving
-constexpr float kReverseBrake = 0.6f;    ///< brake pedal that drives the truck back in reverse
+constexpr float kReverseBrake = 0.8f;    ///< brake pedal that drives the truck back in reverse
 constexpr float kDeliveryGas = 0.55f;    ///< gas limit with cargo on
 constexpr float kLookPerSpeed = 0.35f;   ///< s: the aim point moves ahead with speed
 constexpr float kGiveWayAfter = 6;       ///< s waiting for a vehicle ahead before backing away
+constexpr float kTurnRoundAbove = 110;   ///< degrees: the way on is behind, back round
+constexpr float kTurnRoundSpeed = 6;     ///< km/h below which it does so
+constexpr float kFacingAgain = 60;       ///< degrees: backing round ends within this
+constexpr float kLongestReverse = 3;     ///< x reverseFor: backing round ends at the latest
 
 bool Delivery() {
   GameManager* gm = GameManager::instance.get();
@@ -267,6 +271,15 @@ void Autopilot::Drive(VdxCarControllerV2& car, float dt) {
   car.steerInput = Mathf::Lerp(car.steerInput, Steer(car, aim), kSteerFollow * dt);
   if (car.reverseGear && !car.changingGear) car.StartRoutine("ChangingGear", 0);
 
+  // The way on lies behind the truck (it starts facing off, or overshot a turn): back round first.
+  const Vector3 local = transform().InverseTransformPoint(aim);
+  const float off = std::abs(std::atan2(local.x, local.z)) * Mathf::kRad2Deg;
+  if (off > kTurnRoundAbove && std::abs(car.LocalVelocity().z) * kMsToKmh < kTurnRoundSpeed && car.engineRunning) {
+    phase_ = Phase::Reversing;
+    phaseTime_ = 0;
+    if (!car.changingGear) car.StartRoutine("ChangingGear", -1);
+    return;
+  }
   const bool pushing = car.engineRunning && target > kMinSpeed * 0.5f && car.gasInput > 0.3f;
   if (pushing && std::abs(car.LocalVelocity().z) < kStillSpeed) stuckTime_ += dt;
   else stuckTime_ = Mathf::Max(0.0f, stuckTime_ - dt);
@@ -287,10 +300,13 @@ void Autopilot::BackOut(VdxCarControllerV2& car, float dt) {
   phaseTime_ += dt;
   const Vector3 aim = route_.PointAhead(lookAhead);
   car.gasInput = 0;
-  car.brakeInput = car.reverseGear ? kReverseBrake : 0.0f;
+  car.brakeInput = car.reverseGear ? kReverseBrake : 0.0f;  // in reverse the brake pedal drives
   // Backing out with the wheels turned the other way swings the nose towards the route.
   car.steerInput = Mathf::Lerp(car.steerInput, -Steer(car, aim), kSteerFollow * dt);
-  if (phaseTime_ < reverseFor) return;
+  const Vector3 local = transform().InverseTransformPoint(aim);
+  const float off = std::abs(std::atan2(local.x, local.z)) * Mathf::kRad2Deg;
+  // Long enough to come clear, and on until the way on is ahead again (within limits).
+  if (phaseTime_ < reverseFor || (off > kFacingAgain && phaseTime_ < kLongestReverse * reverseFor)) return;
   if (!car.changingGear) car.StartRoutine("ChangingGear", 0);
   phase_ = Phase::Driving;
   Plan(plannedTarget_);

@@ -68,8 +68,9 @@ namespace {
 
 constexpr float kFar = 200;          // distances are capped here, m
 constexpr float kPathSpacing = 4;    // m between resampled path points
-constexpr float kBridgeClearance = 1.2f;  // m the road must stand above the ground to need a deck
+constexpr float kBridgeClearance = 0.3f;  // m the road must stand above the ground to need a deck
 constexpr float kBridgeMargin = 2.5f;     // m of deck each side beyond the road's width
+constexpr float kMaxRoadGrade = 0.13f;    // rise per metre along a road
 
 float SmoothStep01(float t) {
   t = Mathf::Clamp01(t);
@@ -159,7 +160,7 @@ void TerrainRecipe::OnCreated() {
   BuildRoadsAndWater();
 }
 
-// Noise and features, then roads cut to their smoothed profile, places levelled, rivers dug last.
+// Noise and features, then places levelled, roads cut to their smoothed profile, rivers dug last.
 void TerrainRecipe::BuildHeights() {
   heights_.assign(size_t(n_) * n_, 0);
   const uint32_t s = uint32_t(seed);
@@ -174,6 +175,8 @@ void TerrainRecipe::BuildHeights() {
       }
       heights_[size_t(iz) * n_ + ix] = h;
     }
+  // Places first, so that the roads through them are cut to their level.
+  FlattenPatches();
   // Road profiles: the ground along the road, smoothed; across a river the road keeps a straight line
   // between the banks (that is where bridges go).
   roadPoints_.clear();
@@ -198,6 +201,10 @@ void TerrainRecipe::BuildHeights() {
       for (size_t k = i; k < j; ++k) profile[k] = a + (b - a) * float(k - i + 1) / float(j - i + 1);
       i = j;
     }
+    // No stretch steeper than the trucks climb loaded with room to spare: cut and fill where the ground is.
+    const float rise = kMaxRoadGrade * kPathSpacing;
+    for (size_t i = 1; i < profile.size(); ++i) profile[i] = std::clamp(profile[i], profile[i - 1] - rise, profile[i - 1] + rise);
+    for (size_t i = profile.size() - 1; i-- > 0;) profile[i] = std::clamp(profile[i], profile[i + 1] - rise, profile[i + 1] + rise);
     roadPoints_.push_back(std::move(pts));
     roadProfiles_.push_back(std::move(profile));
   }
@@ -209,7 +216,6 @@ void TerrainRecipe::BuildHeights() {
     const float blend = st.distance <= edge ? 1.0f : 1.0f - SmoothStep01((st.distance - edge) / (fade - edge));
     heights_[i] += (st.profile - heights_[i]) * blend;
   }
-  FlattenPatches();
   // River beds: the ground along the river, never rising downstream, less the depth.
   riverPoints_.clear();
   waterLevels_.clear();
@@ -327,12 +333,15 @@ void TerrainRecipe::BuildWeights(TerrainCollider& terrain) {
       if (snow >= 0 && height > snowHeight + jitter * 8) layer = snow;
       if (rock >= 0 && slope > rockSlope + jitter * 0.1f) layer = rock;
       if (WaterDistance(x, z) < 3 + jitter * 2) layer = sand;
-      for (const TerrainPatch& p : patches) {
-        const int pl = LayerIndex(p.layer);
-        if (pl >= 0 && std::hypot(x - p.position.x, z - p.position.z) < p.radius * (0.9f + 0.15f * jitter)) layer = pl;
-      }
       const Stamp& road = roadStamp_[size_t(Sample(x, z))];
-      if (road.surface >= 0 && road.distance < road.halfWidth + 0.8f) layer = road.surface;
+      const bool onRoad = road.surface >= 0 && road.distance < road.halfWidth + 0.8f;
+      for (const TerrainPatch& p : patches) {
+        // A place's ground stops at its roads; mud and snow lie on them too.
+        const int pl = LayerIndex(p.layer);
+        if (pl < 0 || (onRoad && pl != mud && pl != snow)) continue;
+        if (std::hypot(x - p.position.x, z - p.position.z) < p.radius * (0.9f + 0.15f * jitter)) layer = pl;
+      }
+      if (onRoad && layer != mud && layer != snow) layer = road.surface;
       cellLayer_[size_t(cz) * w + cx] = layer;
       for (int l = 0; l < layers; ++l) data->SetWeight(cx, cz, l, 0);
       const int shares = layer == rock ? asphalt : (layer == mud || layer == snow) ? sand : layer;
@@ -486,7 +495,10 @@ void TerrainRecipe::BuildRoadsAndWater() {
       const Color c = Shade(waterColor, 0.96f + 0.04f * float(i % 3));
       water.Facing({a0.x, wa, a0.z}, {b0.x, wb, b0.z}, {b1.x, wb, b1.z}, c, Vector3::up());
       water.Facing({a0.x, wa, a0.z}, {b1.x, wb, b1.z}, {a1.x, wa, a1.z}, c, Vector3::up());
-      if (killType && i % 4 == 0 && i + 4 < pts.size()) {
+      // Deep water ends the level, except under the bridges: a truck must be able to plan across them.
+      bool bridged = false;
+      for (size_t k = i; k <= i + 4 && k < pts.size(); ++k) bridged = bridged || RoadDistance(pts[k].x, pts[k].z) < kBridgeMargin + 8;
+      if (killType && !bridged && i % 4 == 0 && i + 4 < pts.size()) {
         const Vector3 e = pts[i + 4];
         SceneObject* zone = engine.CreateObject("DeepWater", &root->transform());
         const float length = std::hypot(e.x - a.x, e.z - a.z);

@@ -52,6 +52,7 @@ TEST(InputScript, BadLinesNameTheirLineNumber) {
       {"1 axis Vertical nan", "line 1: axis value"},
       {"1 pointer 1 down 1e39 2", "line 1: pointer position"},  // finite, but not as a float
       {"1 hold Canvas/Gas 1e39", "line 1"},
+      {"1 tap Canvas/A\vB", "line 1: a name or object path holds a control character"},
   };
   for (auto [text, expected] : cases) {
     InputScript s;

@@ -1,8 +1,11 @@
 #include "platform/input/InputSystem.h"
+#include "platform/engine/RunReport.h"
 #include "progression/level/GameManager.h"
 #include "progression/level/LevelReport.h"
 #include "progression/level/TaskController.h"
 #include "progression/menu/MenuFixture.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/RunReport.h"
 
 namespace taiga::test {
 namespace {
