@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/Modifications.h"
+#include "progression/garage/Modifications.h"
 
 namespace taiga {
 

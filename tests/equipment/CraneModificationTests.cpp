@@ -3,7 +3,7 @@
 #include "equipment/TimberTruckManipulator.h"
 #include "equipment/TimberTruckModification.h"
 #include "progression/LevelFixture.h"
-#include "progression/Modifications.h"
+#include "progression/garage/Modifications.h"
 
 namespace taiga::test {
 namespace {
