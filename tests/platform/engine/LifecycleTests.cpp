@@ -46,12 +46,14 @@ TEST_F(Lifecycle, FrameHooksReachOnlyActiveEnabledComponents) {
   Time::SetFixedDeltaTime(1.0f / 60.0f);
   for (const Case& c : cases) {
     SceneObject* o = engine().CreateObject(c.state);
+    const Ref<SceneObject> ref = o;
     auto* r = o->AddComponent<HookRecorder>();
     c.prepare(*o, *r);
     log().clear();
     Frames(1);
     EXPECT_EQ(log(), c.expected) << c.state;
-    engine().Destroy(o);
+    // The destroy-requested case is gone by now: only what is left is destroyed.
+    if (SceneObject* left = ref.get()) engine().Destroy(left);
     Frames(1);
   }
 }
