@@ -29,7 +29,7 @@ def toggle(name, caption, method, value_id, y, x=-465):
 def settings():
     rows = []
     y0, dy = -215, 55
-    spec = [("stepper", "Volume", "MASTER VOLUME", "VolumeDown", "VolumeUp", "volumeText"),
+    rows = [("stepper", "Volume", "MASTER VOLUME", "VolumeDown", "VolumeUp", "volumeText"),
             ("stepper", "DrawDistance", "DRAW DISTANCE", "DrawDistanceDown", "DrawDistanceUp", "drawDistanceText"),
             ("toggle", "Particles", "PARTICLES", "ToggleParticles", "particlesText"),
             ("toggle", "Fullscreen", "FULLSCREEN", "ToggleFullscreen", "fullscreenText"),
@@ -38,7 +38,7 @@ def settings():
             ("stepper", "Tilt", "TILT SENSITIVITY", "TiltDown", "TiltUp", "tiltText"),
             ("toggle", "InvertCamera", "INVERT CAMERA", "ToggleInvertCamera", "invertCameraText"),
             ("toggle", "ShowFps", "SHOW FPS", "ToggleShowFps", "showFpsText")]
-    for i, s in enumerate(spec):
+    for i, s in enumerate(rows):
         y = y0 + i * dy
         if s[0] == "stepper":
             rows += stepper(s[1], s[2], s[3], s[4], s[5], y)
