@@ -2,7 +2,7 @@
 # Soak test: plays a level headless under random input (10 events per second of game time: keys, the
 # input map's axes, pointer presses and drags anywhere on the screen, which is where the buttons are)
 # and samples the game's resident memory as it runs. Fails when the game fails or its memory grows by
-# more than the allowance between the first quarter of the run and its end.
+# more than the allowance between the first half of the run and its end.
 #
 #   scripts/soak.sh [--seconds S] [--seed N] [--build DIR] [--allow-mb M] [game options...]
 #
@@ -75,9 +75,12 @@ if ((n < 4)); then
   echo "soak: $seconds s of game time, too short to sample memory ($n samples)"
   exit 0
 fi
-early=${samples[n / 4]} last=${samples[n - 1]} peak=0
+# Samples are taken in wall time and a fast run is over in seconds, so its first quarter may still be the
+# level loading: the baseline is the highest sample of the first half, when the level is surely running.
+early=0 last=${samples[n - 1]} peak=0
+for ((i = 0; i < n / 2; i++)); do ((samples[i] > early)) && early=${samples[i]}; done
 for s in "${samples[@]}"; do ((s > peak)) && peak=$s; done
-echo "soak: $seconds s of game time, $n memory samples: RSS at a quarter $((early / 1024)) MiB," \
+echo "soak: $seconds s of game time, $n memory samples: RSS by half-time $((early / 1024)) MiB," \
   "at the end $((last / 1024)) MiB, peak $((peak / 1024)) MiB"
 if ((last - early > allow * 1024)); then
   echo "soak: memory grew by $(((last - early) / 1024)) MiB (allowed $allow)" >&2
