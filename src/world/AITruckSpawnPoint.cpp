@@ -3,6 +3,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "world/VdxAICarController.h"
+#include "world/VdxAIWaypointsContainer.h"
 
 namespace taiga {
 
@@ -12,6 +13,7 @@ void AITruckSpawnPoint::Reflect(TypeBuilder<AITruckSpawnPoint>& t) {
   t.Field("truck", &AITruckSpawnPoint::truck)
       .Field("limitSpeed", &AITruckSpawnPoint::limitSpeed)
       .Field("maximumSpeed", &AITruckSpawnPoint::maximumSpeed)
+      .Field("waypoints", &AITruckSpawnPoint::waypoints)
       .Field("spawned", &AITruckSpawnPoint::spawned);
 }
 
@@ -30,6 +32,7 @@ void AITruckSpawnPoint::OnFirstFrame() {
   VdxAICarController* ai = built->AddComponent<VdxAICarController>();
   ai->limitSpeed = limitSpeed;
   ai->maximumSpeed = maximumSpeed;
+  ai->waypointsContainer = waypoints;
   spawned = built;
 }
 
