@@ -27,7 +27,7 @@ NODE_EVERY = 3         # a node every third point: 12 m
 LANE = 2.0             # m from the centre line to a lane's middle
 CROSSING_CLEAR = 13.0  # m around a crossing kept free of lane nodes
 SPAWN_EVERY = 20       # nodes between spawn points along a lane (240 m)
-NODE_LIFT = 0.3        # m above the road
+NODE_LIFT = 0.0        # m above the road: cars look at their node, so a node above the road tilts them up
 NORTH_ROAD_END = -150.0  # z where the NorthRoad's traffic turns (south of the river bridge)
 
 
