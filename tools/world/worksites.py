@@ -99,10 +99,10 @@ rope = obj("TowRope", comps=[{"type": "LineRenderer", "startColor": [0.1, 0.1, 0
 
 # ---- the work buttons, on a canvas above the level's interface
 attach = obj("AttachButton", id="attachButton", comps=[
-    rect([0, 1], [560, -150], [150, 64]), {"type": "UiImage", "color": [0.16, 0.3, 0.2, 0.9]},
+    rect([0, 0], [300, 150], [150, 64]), {"type": "UiImage", "color": [0.16, 0.3, 0.2, 0.9]},
     {"type": "Button", "onClick": [{"target": "towTruck", "method": "ClickedAttach"}]}], children=[label("ATTACH")])
 gear = obj("TowGearLever", id="towGear", comps=[
-    rect([0, 1], [560, -230], [150, 64]), {"type": "UiImage", "color": [0.2, 0.2, 0.25, 0.9]}, {"type": "Button"},
+    rect([0, 0], [300, 230], [150, 64]), {"type": "UiImage", "color": [0.2, 0.2, 0.25, 0.9]}, {"type": "Button"},
     {"type": "Scrollbar", "handleRect": "towGear/Handle", "direction": "BottomToTop", "size": 0.5},
     {"type": "TowGear", "gearBoxScrollbar": "towGear", "gearBoxButton": "towGear"}],
     children=[obj("Handle", comps=[rect([0, 0], [0, 0], [0, 0], [1, 1]),
@@ -114,7 +114,7 @@ tow_buttons = obj("TowButtons", comps=[rect([0, 0], [0, 0], [0, 0], [1, 1])], ch
 
 def damage_panel(name, idn, text_id):
     return obj(name, id=idn, active=False, comps=[
-        rect([1, 1], [-120, -110], [180, 56]),
+        rect([1, 0], [-256, 44], [180, 56]),
         {"type": "UiImage", "color": [0.35, 0.08, 0.05, 0.7], "raycastTarget": False}],
         children=[obj("DamageText", id=text_id, comps=[rect([0, 0], [0, 0], [0, 0], [1, 1]),
                   {"type": "UiText", "text": "3/3", "fontSize": 30, "alignment": "MiddleCenter"}])])

@@ -229,7 +229,7 @@ float Autopilot::TargetSpeed(const VdxCarControllerV2& car) {
   const Task* task = CurrentTask();
   const bool rain = task && task->rain, night = task && task->night;
   const bool mud = GameManager::instance && GameManager::instance->inDirt;
-  float v = Delivery() ? deliverySpeed : cruiseSpeed;
+  float v = Delivery() || car.towCoupled ? deliverySpeed : cruiseSpeed;  // a towed car swings out
   if (rain) v *= kRainFactor;
   if (night) v *= kNightFactor;
   v = Mathf::Min(v, car.maxspeed * kTopSpeedShare);
