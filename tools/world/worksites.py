@@ -43,11 +43,14 @@ def label(text, size=22):
 # ---- the equipment trucks: each a CarView the levels name in `carVariant`
 LOGS_URAL = [(-0.45, 1.8, -2.55), (0.45, 1.8, -2.55), (0, 2.15, -2.55)]  # front ends 5 cm behind the headboard
 LOGS_MAZ = [(-0.5, 1.84, -2.0), (0.5, 1.84, -2.0), (0, 2.19, -2.0)]
+# Bark on the bed's boards: the logs of a delivery are strapped, so they hold better than a loose log.
+LOG_GRIP = {"": {"CapsuleCollider": {"sharedMaterial": {"name": "StrappedLog", "staticFriction": 2.0, "dynamicFriction": 1.6}}}}
 BARRELS_ZIL = [(x, 1.8, z) for (x, z) in [(-0.55, -0.5), (0.55, -0.5), (-0.55, -2.4), (0.55, -2.4)]]
 
 
 def truck(prefab, car_type, idn, logs=(), barrels=(), overrides=None):
-    log_objs = [{"prefab": "DeliveryLog", "name": "Log%d" % i, "position": list(p)} for i, p in enumerate(logs)]
+    log_objs = [{"prefab": "DeliveryLog", "name": "Log%d" % i, "position": list(p), "overrides": LOG_GRIP}
+                for i, p in enumerate(logs)]
     barrel_objs = [{"prefab": "CargoBarrel", "name": "Barrel%d" % i, "position": list(p)} for i, p in enumerate(barrels)]
     o = {"prefab": prefab, "id": idn, "name": prefab, "position": [0, 60, 0],
          "components": [{"type": "CarView", "carType": car_type, "view": idn, "logs": idn + "/Logs",
@@ -79,7 +82,7 @@ yaw = math.degrees(math.atan2(HIGHWAY_EAST[1][0] - HIGHWAY_EAST[0][0], HIGHWAY_E
 fwd = (math.sin(math.radians(yaw)), math.cos(math.radians(yaw)))
 BEHIND = 4.4 + 0.65 + 0.05 + 8.96  # the tow tips' reach behind the truck plus the Ural's tow eye
 car_x, car_z = sx - fwd[0] * BEHIND, sz - fwd[1] * BEHIND
-DEPOT = (230, -370)  # the town crossing
+DEPOT = (750, -530)  # the road-service pad on the highway, 230 m west of the tow start
 
 tow_site = obj("TowSite", comps=[{"type": "GroundSnap"}], children=[
     obj("startTow", [sx, 0.15, sz], [0, yaw, 0], id="startTow"),
@@ -132,14 +135,14 @@ STORY = {
     10: ("barrels", "BarrelTruck", "Barrels in the storm\\nTake the barrels east along the highway by night"),
     13: ("logs", "TimberTruck", "Timber for the town\\nTake the long logs through the town to the south edge"),
     22: ("logs", "LoggingTruck", "Firewood by night\\nBring the logs from the sawmill to the camp in the dark"),
-    26: ("tow", "TowTruck", "Broken down on the highway\\nTOW, then ATTACH the Ural and tow it to the town"),
+    26: ("tow", "TowTruck", "Broken down on the highway\\nTOW, then ATTACH the Ural; tow it west to the green pad"),
 }
 CAREER = {
     3: ("barrels", "BarrelTruck", "Milk churns\\nTake the barrels off the highway to the farm"),
     5: ("logs", "LoggingTruck", "Logs for the sawmill\\nBring the logs from the camp to the sawmill; lose none"),
     12: ("barrels", "BarrelTruck", "Oil for the village\\nTake the barrels west along the highway to the village"),
     17: ("logs", "TimberTruck", "Timber to the camp\\nTake the long logs on the link track west to the camp"),
-    18: ("tow", "TowTruck", "Tow job\\nTOW, then ATTACH the broken-down Ural and tow it to the town"),
+    18: ("tow", "TowTruck", "Tow job\\nTOW, ATTACH the broken-down Ural, tow it west to the green pad"),
     21: ("logs", "LoggingTruck", "Long road west\\nBring the logs from the sawmill to the camp; lose none"),
     24: ("barrels", "BarrelTruck", "Empty barrels by night\\nTake them back west to the fuel depot"),
 }
