@@ -113,7 +113,8 @@ def car_gui():
                         font=22, id="gearUp", active=False)], id="gears")
     for b in gears["children"]:
         b["components"][0]["pivot"] = [0.5, 1]
-    return obj("CarGUI", [fill()],
+    equipment = {"type": "EquipmentButtons", "craneButton": "loggingSwitch", "towButtons": ["tow", "sw5"]}
+    return obj("CarGUI", [fill(), equipment],
                [touch_controls(), dashboard(), switches(), camera,
                 toggle("DiffLockButton", "DIFF LOCK", "DiffLock", 1, "diffOn", "diffOff", "DiffLock"),
                 toggle("LowGearButton", "LOW GEAR", "LowGear", 2, "lowOn", "lowOff", "Low"),
