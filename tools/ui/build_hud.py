@@ -132,7 +132,8 @@ def common_gui():
 def game_gui():
     def timer(prefix, id):
         return obj(prefix + "TimerPanel", [rect("top", (0, 16), (180, 56)), image([0, 0, 0, 0.6], raycast=False)],
-                   [obj(prefix + "TimerText", [fill(), text("00:00", 34, WHITE)], id=id + "Text")], id=id)
+                   [obj(prefix + "TimerText", [fill(), text("00:00", 34, WHITE)], id=id + "Text")], id=id,
+                   active=False)  # a timed mission's timer shows it
 
     body = obj("MissionText", [rect("top", (0, 84), (520, 96)), image([0, 0, 0, 0.55]),
                                {"type": "Button", "onClick": [call("gameGUI", "Collapse")]}],
