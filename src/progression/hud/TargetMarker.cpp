@@ -44,7 +44,9 @@ void TargetMarker::OnAfterFrame() {
   const TaskController* tasks = level ? level->taskController.get() : nullptr;
   const Camera* camera = Camera::main();
   const Canvas* canvas = marker ? marker->canvas() : nullptr;
-  if (!tasks || tasks->currentTask.radius <= 0 || !level->playerTransform || !camera || !canvas) {
+  // Paused, won or lost (time stands still): the result and pause screens keep the screen to themselves.
+  if (!tasks || tasks->currentTask.radius <= 0 || !level->playerTransform || !camera || !canvas ||
+      Time::timeScale() == 0) {
     SetShown(false);
     return;
   }
