@@ -32,6 +32,9 @@ class LevelState {
   /// The player's truck is in mud (set by the surface zones).
   virtual bool InDirt() const = 0;
   virtual void SetInDirt(bool inDirt) = 0;
+  /// The zone holding `inDirt` set is a snow zone: the grip is the mud flag's, the ground firm snow.
+  virtual bool InSnow() const = 0;
+  virtual void SetInSnow(bool inSnow) = 0;
   /// The running mission is played in rain.
   virtual bool MissionRain() const = 0;
   /// The running mission is played at night.

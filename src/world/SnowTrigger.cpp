@@ -6,9 +6,9 @@ namespace taiga {
 
 TAIGA_REGISTER(SnowTrigger)
 
-void SnowTrigger::OnTriggerEnter(Collider& other) { SurfaceZone::PlayerInside(other); }
+void SnowTrigger::OnTriggerEnter(Collider& other) { SurfaceZone::PlayerInside(other, true); }
 
-void SnowTrigger::OnTriggerStay(Collider& other) { SurfaceZone::PlayerInside(other); }
+void SnowTrigger::OnTriggerStay(Collider& other) { SurfaceZone::PlayerInside(other, true); }
 
 void SnowTrigger::OnTriggerLeave(Collider& other) { SurfaceZone::PlayerLeft(other); }
 

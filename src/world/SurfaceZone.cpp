@@ -8,15 +8,18 @@ namespace taiga {
 
 namespace {
 
-void SetInDirt(Collider& other, bool inDirt) {
+void SetInDirt(Collider& other, bool inDirt, bool snow) {
   // The zones test the collider's tag, not its physic material (unlike the atmosphere zones).
-  if (LevelState* level = LevelState::Current(); level && other.CompareTag(Tags::kPlayer)) level->SetInDirt(inDirt);
+  LevelState* level = LevelState::Current();
+  if (!level || !other.CompareTag(Tags::kPlayer)) return;
+  level->SetInDirt(inDirt);
+  level->SetInSnow(snow);
 }
 
 }  // namespace
 
-void SurfaceZone::PlayerInside(Collider& other) { SetInDirt(other, true); }
+void SurfaceZone::PlayerInside(Collider& other, bool snow) { SetInDirt(other, true, snow); }
 
-void SurfaceZone::PlayerLeft(Collider& other) { SetInDirt(other, false); }
+void SurfaceZone::PlayerLeft(Collider& other) { SetInDirt(other, false, false); }
 
 }  // namespace taiga
