@@ -146,3 +146,23 @@ TEST_F(TestTrack, UazDrivesOverTheFallenLogAtWalkingPaceOnTyresNotOnRays) {
 
 }  // namespace
 }  // namespace taiga
+namespace taiga {
+namespace {
+
+// A parked truck costs nothing: with no input it falls asleep in the physics (its anti-roll bars and
+// down-force push with rounding-level forces that must not hold it awake), and the gas pedal wakes it.
+TEST_F(TestTrack, ParkedTruckFallsAsleepAndTheGasWakesIt) {
+  for (const char* truck : {"UAZ", "Ural"}) {
+    Load(truck);
+    RunUntil(0.1f);
+    Decouple();
+    EXPECT_GT(RunUntil(8, [&] { return car->rigid->IsSleeping(); }), 0) << truck << " never fell asleep";
+    Key("W", true);
+    RunUntil(3);
+    EXPECT_FALSE(car->rigid->IsSleeping()) << truck;
+    EXPECT_GT(car->speed, 5) << truck;
+  }
+}
+
+}  // namespace
+}  // namespace taiga
