@@ -8,18 +8,18 @@ namespace taiga {
 
 namespace {
 
-void SetInDirt(Collider& other, bool inDirt, bool snow) {
+void SetInDirt(Collider& other, bool inDirt, const std::string& ground) {
   // The zones test the collider's tag, not its physic material (unlike the atmosphere zones).
   LevelState* level = LevelState::Current();
   if (!level || !other.CompareTag(Tags::kPlayer)) return;
   level->SetInDirt(inDirt);
-  level->SetInSnow(snow);
+  level->SetZoneGround(ground);
 }
 
 }  // namespace
 
-void SurfaceZone::PlayerInside(Collider& other, bool snow) { SetInDirt(other, true, snow); }
+void SurfaceZone::PlayerInside(Collider& other, const std::string& ground) { SetInDirt(other, true, ground); }
 
-void SurfaceZone::PlayerLeft(Collider& other) { SetInDirt(other, false, false); }
+void SurfaceZone::PlayerLeft(Collider& other) { SetInDirt(other, false, ""); }
 
 }  // namespace taiga

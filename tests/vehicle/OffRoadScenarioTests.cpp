@@ -166,3 +166,76 @@ TEST_F(TestTrack, ParkedTruckFallsAsleepAndTheGasWakesIt) {
 
 }  // namespace
 }  // namespace taiga
+namespace taiga {
+namespace {
+
+// Each truck from rest at full throttle for 8 s on each ground of the test track, then braking from the
+// speed it reached: sand slows it more than grass, snow is firm (it runs, where mud holds it to a crawl) but
+// slippery (it pulls away and brakes at well under the asphalt's rate).
+TEST_F(TestTrack, EachGroundSlowsTheTruckAsItShould) {
+  struct Ground {
+    const char* name;
+    Vector3 at;
+    float yaw;
+  } grounds[] = {{"asphalt", {0, 0.3f, -160}, 0}, {"grass", {-80, 0.3f, -60}, 0}, {"sand", {-65, 0.3f, 115}, 0},
+                 {"snow", {140, 0.3f, -15}, 0}, {"mud", {37, 0.3f, -140}, 90}};
+  enum { kAsphalt, kGrass, kSand, kSnow, kMud };
+  for (const char* truck : {"UAZ", "Ural"}) {
+    float metres[5], braking[5];  // m in 8 s; m/s^2 braking from the speed reached
+    for (int i = 0; i < 5; ++i) {
+      Load(truck);
+      Place(grounds[i].at, {0, grounds[i].yaw, 0});
+      RunUntil(2.5f);  // the engine starts
+      Key("W", true);
+      const Vector3 start = car->transform().position();
+      RunUntil(8);
+      metres[i] = Vector3::Distance(start, car->transform().position());
+      const float from = car->speed / 3.6f;
+      Key("W", false);
+      Key("S", true);
+      const float t = RunUntil(10, [&] { return car->speed < 1; });
+      braking[i] = t > 0 ? (from - 1 / 3.6f) / t : 0;
+      const std::string name = std::string(truck) + "_" + grounds[i].name;
+      RecordProperty(name + "_metres_in_8s", std::to_string(metres[i]));
+      RecordProperty(name + "_braking_m_s2", std::to_string(braking[i]));
+    }
+    EXPECT_GT(metres[kAsphalt], metres[kGrass]) << truck;
+    EXPECT_GT(metres[kGrass], metres[kSand] + 3) << truck << ": sand slows";
+    EXPECT_GT(metres[kSnow], 3 * metres[kMud]) << truck << ": snow is firm";
+    EXPECT_LT(metres[kSnow], 0.7f * metres[kAsphalt]) << truck << ": snow is slippery pulling away";
+    EXPECT_LT(braking[kSnow], 0.7f * braking[kAsphalt]) << truck << ": and braking";
+  }
+}
+
+// The UAZ in the deep mud right of the start pad (x 36..52): from rest it only crawls and is still in the
+// mud after 20 s; arriving from a run-up on the pad it keeps its momentum and drives through.
+TEST_F(TestTrack, UazGetsThroughTheMudOnlyWithMomentum) {
+  struct Case {
+    float startX;
+    bool through;
+  } cases[] = {{37, false}, {0, true}};
+  for (const Case& c : cases) {
+    Load("UAZ");
+    Place({c.startX, 0.3f, -140}, {0, 90, 0});
+    RunUntil(2.5f);  // the engine starts
+    Key("W", true);
+    float entry = -1;
+    const float t = RunUntil(20, [&] {
+      if (entry < 0 && GameManager::instance->inDirt) entry = car->speed;
+      return car->transform().position().x > 54;
+    });
+    const std::string name = c.startX > 30 ? "fromRest" : "runUp";
+    RecordProperty(name + "_entry_kmh", std::to_string(entry));
+    RecordProperty(name + "_kmh", std::to_string(car->speed));
+    RecordProperty(name + "_x", std::to_string(car->transform().position().x));
+    EXPECT_EQ(t > 0, c.through) << name << ": at x " << car->transform().position().x << ", " << car->speed << " km/h";
+    if (c.through) {
+      EXPECT_GT(car->speed, 15) << name;
+    } else {
+      EXPECT_LT(car->speed, 5) << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace taiga

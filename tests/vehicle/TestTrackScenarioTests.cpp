@@ -243,9 +243,10 @@ TEST_F(TestTrack, DrivingIntoTheMudZoneSetsTheMudFlagAndLowersTheGrip) {
   EXPECT_GT(level->MudAudioSource->clip->length(), 1.5f);
   EXPECT_EQ(RunReport::CollectSections()["player"]["inDirt"], true);
   Key("W", false);
-  Key("S", true);  // back out of the zone
-  RunUntil(15, [&] { return !level->inDirt; });
-  EXPECT_FALSE(level->inDirt);
+  Key("S", true);  // back out of the zone: stopped in the mud, the UAZ only crawls
+  const float out = RunUntil(40, [&] { return !level->inDirt; });
+  EXPECT_GT(out, 0) << "still in the mud at x " << car->transform().position().x;
+  RecordProperty("secondsToBackOutOfTheMud", std::to_string(out));
   RunUntil(0.1f);
   EXPECT_FALSE(level->MudAudioSource->isPlaying());
 }

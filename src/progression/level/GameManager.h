@@ -104,8 +104,8 @@ class GameManager : public Component, public LevelState {
   std::optional<CarType> PlayerCarType() const override;
   bool InDirt() const override { return inDirt; }
   void SetInDirt(bool value) override { inDirt = value; }
-  bool InSnow() const override { return inSnow_; }
-  void SetInSnow(bool value) override { inSnow_ = value; }
+  const std::string& ZoneGround() const override { return zoneGround_; }
+  void SetZoneGround(const std::string& ground) override { zoneGround_ = ground; }
   bool MissionRain() const override;
   bool MissionNight() const override;
   void RequestGameOver() override { GameOver(); }
@@ -121,7 +121,7 @@ class GameManager : public Component, public LevelState {
 
   bool lowGear_ = false;   ///< low gear engaged
   bool diffLock_ = false;  ///< differential lock engaged
-  bool inSnow_ = false;    ///< `inDirt` is held by a snow zone (firm ground under the slippery grip)
+  std::string zoneGround_;  ///< ground-model surface of the zone holding `inDirt`, empty outside zones
 };
 
 }  // namespace taiga
