@@ -8,6 +8,7 @@
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/JointBuilder.h"
 #include "platform/physics/PhysicsRecords.h"
+#include "platform/physics/PushLimitSolver.h"
 #include "platform/physics/SlotMap.h"
 #include "platform/physics/TerrainContact.h"
 
@@ -58,7 +59,7 @@ struct PhysicsWorld::Impl {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
+  PushLimitSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
   SlotMap<BodyTag, BodyRec> bodies;
@@ -566,6 +567,40 @@ struct PhysicsWorld::Impl {
     ground->rb->applyImpulse(ToBt(-s.impulse), ToBt(s.point) - ground->rb->getCenterOfMassPosition());
   }
 
+  // A carried kinematic part stands on its carrier's pose at the start of the step, where the bodies it
+  // touches are, and is given the carrier's motion through the step (its velocity after the wheels' push
+  // plus gravity and the forces gathered for the step) plus its own move since it was last placed. Bullet
+  // takes a kinematic body's velocity from its last two poses, so the pose it came from is set to give it.
+  // Placed where the scene drew the carrier it would trail a moving truck by up to a step (22 cm at
+  // 40 km/h); placed where the carrier ends the step it would stand ahead of what it touches. Either way
+  // it shoves what lies on the truck.
+  void PlaceCarried(BodyRec& b, float dt) {
+    if (!b.carrier || b.kind != BodyKind::Kinematic || !b.rb) return;
+    const BodyRec* c = bodies.Get(b.carrier);
+    if (!c || !c->rb) return;
+    const float h = dt / float(std::max(settings.solverSubSteps, 1));
+    btTransform carrierNext = c->rb->getWorldTransform();
+    if (c->kind == BodyKind::Dynamic && c->rb->isActive()) {
+      const btRigidBody& r = *c->rb;
+      const btVector3 v = r.getLinearVelocity() + (r.getTotalForce() * r.getInvMass() + r.getGravity()) * h;
+      const btVector3 w = r.getAngularVelocity() + r.getInvInertiaTensorWorld() * r.getTotalTorque() * h;
+      btTransformUtil::integrateTransform(r.getWorldTransform(), v, w, h, carrierNext);
+    }
+    const btTransform carrierNow = OriginPose(*c), com = Translation(b.com);
+    carrierNext = carrierNext * Translation(-c->builtCom);
+    const btTransform local = ToBt(b.carriedPosition, b.carriedRotation);
+    const btTransform here = carrierNow * local * com;
+    btVector3 v, w;
+    btTransformUtil::calculateVelocity(carrierNow * ToBt(b.placedPosition, b.placedRotation) * com, carrierNext * local * com, h, v, w);
+    btTransform before;
+    btTransformUtil::integrateTransform(here, -v, -w, h, before);
+    b.rb->setInterpolationWorldTransform(before);
+    b.rb->setWorldTransform(here);
+    b.placedPosition = b.carriedPosition;
+    b.placedRotation = b.carriedRotation;
+    SyncTriggers(b);
+  }
+
   BodyId GetColliderBody(ColliderId id) const {
     const ColliderRec* c = colliders.Get(id);
     return c ? c->body->id : BodyId{};
@@ -577,10 +612,14 @@ struct PhysicsWorld::Impl {
     collisionEvents.clear();
     bodies.ForEach([&](BodyId, BodyRec& b) { BeginStep(b, dt); });
     bodies.ForEach([&](BodyId, BodyRec& b) { StepVehicle(b, dt); });
+    bodies.ForEach([&](BodyId, BodyRec& b) { PlaceCarried(b, dt); });
     // Joints of sleeping bodies are not solved: they must not keep an old push.
     joints.ForEach([](JointId, JointRec& j) { ClearFeedback(j.feedback); });
     const int n = std::max(settings.solverSubSteps, 1);
-    for (int i = 0; i < n; ++i) world.stepSimulation(dt / float(n), 0, dt / float(n));
+    for (int i = 0; i < n; ++i) {
+      world.stepSimulation(dt / float(n), 0, dt / float(n));
+      MarkPushLimits(dispatcher, bodies, dt / float(n));
+    }
     bodies.ForEach([&](BodyId, BodyRec& b) { EndStep(b); });
     tracker.Update(
         dispatcher,
@@ -738,6 +777,7 @@ void PhysicsWorld::SetPose(BodyId id, Vector3 position, Quaternion rotation) {
     }
   const btTransform pose = ToBt(position, rotation) * Translation(b->com);
   b->hasTarget = false;
+  b->carrier = {};
   b->rb->setWorldTransform(pose);
   b->rb->setInterpolationWorldTransform(pose);
   b->rb->activate(true);
@@ -749,9 +789,24 @@ void PhysicsWorld::MoveKinematic(BodyId id, Vector3 position, Quaternion rotatio
   BodyRec* b = impl_->bodies.Get(id);
   if (!b) return;
   if (b->kind != BodyKind::Kinematic) return SetPose(id, position, rotation);
+  b->carrier = {};
   b->hasTarget = true;
   b->targetPosition = position;
   b->targetRotation = rotation.normalized();
+}
+
+void PhysicsWorld::MoveKinematicOn(BodyId id, BodyId carrier, Vector3 localPosition, Quaternion localRotation) {
+  BodyRec* b = impl_->bodies.Get(id);
+  if (!b) return;
+  if (b->kind != BodyKind::Kinematic || !impl_->bodies.Get(carrier)) return;
+  b->hasTarget = false;
+  if (b->carrier != carrier) {  // newly carried: no move of its own yet
+    b->placedPosition = localPosition;
+    b->placedRotation = localRotation.normalized();
+  }
+  b->carrier = carrier;
+  b->carriedPosition = localPosition;
+  b->carriedRotation = localRotation.normalized();
 }
 
 Vector3 PhysicsWorld::GetVelocity(BodyId id) const {
@@ -845,6 +900,11 @@ void PhysicsWorld::AddTorque(BodyId id, Vector3 t, ForceMode mode) {
 bool PhysicsWorld::IsSleeping(BodyId id) const {
   const BodyRec* b = impl_->bodies.Get(id);
   return b && b->rb && b->kind == BodyKind::Dynamic && !b->rb->isActive();
+}
+
+bool PhysicsWorld::IsPushAtLimit(BodyId id) const {
+  const BodyRec* b = impl_->bodies.Get(id);
+  return b && b->pushAtLimit;
 }
 
 void PhysicsWorld::WakeUp(BodyId id) {
