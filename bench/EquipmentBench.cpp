@@ -27,7 +27,7 @@ void CraneFrame(benchmark::State& state) {
   for (int i = 0; i < 42; ++i) {
     SceneObject* log = loader.InstantiatePrefab("CargoLog", &pile->transform());
     if (i < 12) {  // four layers of three on the bed
-      log->transform().SetPosition({-0.42f + 0.42f * float(i % 3), 1.8f + 0.36f * float(i / 3), -2.3f});
+      log->transform().SetPosition({-0.42f + 0.42f * float(i % 3), 1.8f + 0.36f * float(i / 3), -2.45f});
     } else {  // the pile: rows of ten, 0.4 m apart, three layers, 8 m beside the truck
       const int k = i - 12;
       log->transform().SetPosition({8 + 0.4f * float(k % 10) + 0.2f * float(k / 10), 0.19f + 0.34f * float(k / 10), -2});

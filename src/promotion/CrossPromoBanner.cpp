@@ -15,13 +15,8 @@ namespace taiga {
 TAIGA_REGISTER(CrossPromoBanner)
 
 void CrossPromoBanner::Reflect(TypeBuilder<CrossPromoBanner>& t) {
-  t.Field("showOnStart", &CrossPromoBanner::showOnStart)
-      .Field("delay", &CrossPromoBanner::delay)
-      .Field("removeThisApp", &CrossPromoBanner::removeThisApp)
-      .Field("bannerServerURL", &CrossPromoBanner::bannerServerURL)
-      .Field("bannerAppURL", &CrossPromoBanner::bannerAppURL)
-      .Field("uiBannerImg", &CrossPromoBanner::uiBannerImg)
-      .Field("tempBase", &CrossPromoBanner::tempBase)
+  TAIGA_FIELDS(t, CrossPromoBanner, showOnStart, delay, removeThisApp, bannerServerURL, bannerAppURL,
+               uiBannerImg, tempBase)
       .Method("Show", &CrossPromoBanner::Show)
       .Method("BtnBanner", &CrossPromoBanner::BtnBanner)
       .Method("ShowBanner", &CrossPromoBanner::ShowBanner);

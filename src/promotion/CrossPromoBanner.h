@@ -15,7 +15,7 @@ struct CrossGame {
   std::string bundle;  ///< its package identifier
   std::string iosId;   ///< its store identifier on the other platform
   static void Reflect(TypeBuilder<CrossGame>& t) {
-    t.Field("img", &CrossGame::img).Field("bundle", &CrossGame::bundle).Field("iosId", &CrossGame::iosId);
+    TAIGA_FIELDS(t, CrossGame, img, bundle, iosId);
   }
   bool operator==(const CrossGame&) const = default;
 };

@@ -21,7 +21,7 @@ class VdxDashboardInputs;
 struct originalMeshVerts {
   TAIGA_RECORD(originalMeshVerts)
   std::vector<Vector3> meshVerts;  ///< mesh space, one per vertex
-  static void Reflect(TypeBuilder<originalMeshVerts>& t) { t.Field("meshVerts", &originalMeshVerts::meshVerts); }
+  static void Reflect(TypeBuilder<originalMeshVerts>& t) { TAIGA_FIELDS(t, originalMeshVerts, meshVerts); }
 };
 
 /// The controller of every drivable truck: turns the driver's input into wheel-collider torques, brake

@@ -18,7 +18,7 @@ const Vector3 kDefaultGetOut{-3, 0, 0};
 }  // namespace
 
 void VdxEnterExitCar::Reflect(TypeBuilder<VdxEnterExitCar>& t) {
-  t.Field("getOutPosition", &VdxEnterExitCar::getOutPosition).Method("Act", &VdxEnterExitCar::Act);
+  TAIGA_FIELDS(t, VdxEnterExitCar, getOutPosition).Method("Act", &VdxEnterExitCar::Act);
 }
 
 void VdxEnterExitCar::SetCameraOn(bool on) {

@@ -11,7 +11,7 @@ namespace taiga {
 TAIGA_REGISTER(VdxEnterExitPlayer)
 
 void VdxEnterExitPlayer::Reflect(TypeBuilder<VdxEnterExitPlayer>& t) {
-  t.Field("maxRayDistance", &VdxEnterExitPlayer::maxRayDistance).Field("showGui", &VdxEnterExitPlayer::showGui);
+  TAIGA_FIELDS(t, VdxEnterExitPlayer, maxRayDistance, showGui);
 }
 
 void VdxEnterExitPlayer::OnFrame() {

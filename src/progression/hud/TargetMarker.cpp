@@ -12,10 +12,7 @@ namespace taiga {
 TAIGA_REGISTER(TargetMarker)
 
 void TargetMarker::Reflect(TypeBuilder<TargetMarker>& t) {
-  t.Field("marker", &TargetMarker::marker)
-      .Field("distanceText", &TargetMarker::distanceText)
-      .Field("edgeMargin", &TargetMarker::edgeMargin)
-      .Field("heightAbove", &TargetMarker::heightAbove);
+  TAIGA_FIELDS(t, TargetMarker, marker, distanceText, edgeMargin, heightAbove);
 }
 
 Vector2 TargetMarker::Place(Vector3 point, Vector3 camPosition, Quaternion camRotation, float fov, Vector2 canvasSize,

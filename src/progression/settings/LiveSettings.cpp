@@ -16,7 +16,7 @@ namespace {
 constexpr float kFpsPeriod = 0.5f;  ///< seconds between updates of the frame-rate label
 }
 
-void LiveSettings::Reflect(TypeBuilder<LiveSettings>& t) { t.Field("fpsLabel", &LiveSettings::fpsLabel); }
+void LiveSettings::Reflect(TypeBuilder<LiveSettings>& t) { TAIGA_FIELDS(t, LiveSettings, fpsLabel); }
 
 void LiveSettings::OnCreated() {
   GameSettings::Current().Load();
