@@ -49,15 +49,6 @@ class Yard : public ::testing::Test {
   void Run(float seconds, const std::function<bool()>& each = [] { return true; }) {
     for (int i = 0; i < int(seconds / kFrame); ++i) {
       engine->RunFrame(kFrame);
-      static int dbgFrame = 0;
-      if (getenv("DBG") && car && ++dbgFrame % 15 == 0) {
-        auto* cr = car->object().GetComponentInChildren<LoggingTruckManipulator>();
-        Vector3 p = car->transform().position();
-        Vector3 v = car->object().GetComponent<RigidBody>()->velocity();
-        fprintf(stderr, "  f%d truck %.3f %.3f %.3f v %.3f %.3f %.3f hb %.2f limit %d%d%d%d\n", dbgFrame, p.x, p.y, p.z, v.x, v.y, v.z, car->handbrakeInput,
-               cr->unit1->object().GetComponent<RigidBody>()->pushAtLimit(), cr->unit2->object().GetComponent<RigidBody>()->pushAtLimit(),
-               cr->unit4_top->object().GetComponent<RigidBody>()->pushAtLimit(), cr->unit4_bottom->object().GetComponent<RigidBody>()->pushAtLimit());
-      }
       if (!each()) return;
     }
   }
@@ -206,7 +197,6 @@ class LogYard : public Yard {
            std::fabs(nowFold - Deg(fold)) <= 1.5f && std::fabs(skew) <= 0.08f;
   }
   void MoveTo(Vector3 r, float seconds = 20) {
-    if (getenv("DBG")) fprintf(stderr, "moveto %.2f %.2f %.2f truck %.3f %.3f %.3f\n", r.x, r.y, r.z, car->transform().position().x, car->transform().position().y, car->transform().position().z);
     bool there = false;
     Run(seconds, [&] { there = Towards(r); return !there; });
     for (const char* a : {"RotationStickHor3", "CraneBoom", "CraneJib", "RotationHandHor3"}) Axis(a, 0);
