@@ -2,9 +2,20 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/RigidBody.h"
 
 namespace taiga {
+namespace {
+
+// A joint's move in degrees: pitch for the booms and jaws, yaw for the base and the rotator (the other
+// angle does not change), signed by its sense.
+float Move(Quaternion before, Quaternion now) {
+  const Vector3 a = before.eulerAngles(), b = now.eulerAngles();
+  return Mathf::DeltaAngle(a.x, b.x) + Mathf::DeltaAngle(a.y, b.y);
+}
+
+}  // namespace
 
 bool CraneStall::AnyAtLimit(const Joints& joints) {
   for (Transform* joint : joints)
@@ -12,14 +23,24 @@ bool CraneStall::AnyAtLimit(const Joints& joints) {
   return false;
 }
 
-bool CraneStall::Stalled(const Joints& joints) {
-  if (noted_ && AnyAtLimit(joints)) {
-    for (int i = 0; i < kJoints; ++i) joints[i]->SetLocalRotation(before_[i]);
-    return true;
-  }
+void CraneStall::Begin(const Joints& joints) {
   for (int i = 0; i < kJoints; ++i) before_[i] = joints[i]->localRotation();
-  noted_ = true;
-  return false;
+}
+
+bool CraneStall::End(const Joints& joints) {
+  const bool pressing = AnyAtLimit(joints);
+  bool held = false;
+  for (int i = 0; i < kJoints; ++i) {
+    const float move = Move(before_[i], joints[i]->localRotation());
+    if (move == 0 || i == kRotator) continue;  // the rotator also follows the level hold
+    if (!pressing) {
+      sense_[i] = move > 0 ? 1.0f : -1.0f;
+    } else if (move * sense_[i] > 0) {
+      joints[i]->SetLocalRotation(before_[i]);
+      held = true;
+    }
+  }
+  return held;
 }
 
 }  // namespace taiga

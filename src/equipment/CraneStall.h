@@ -9,24 +9,28 @@ namespace taiga {
 class Transform;
 
 /// The relief valve of a loader crane's hydraulics. The booms and jaws are kinematic bodies with a push
-/// limit; when one of them pushed at its limit in the last physics step (a log pressed against the bed,
-/// a stake or the ground), the crane takes back the move it made before that step and holds this frame,
-/// so it stalls against what resists instead of driving through it and shoving the truck. Each frame,
-/// before the control step, call Stalled(): true means skip the control step.
+/// limit (RigidBody::maxPushForce). While one of them pushed at its limit in the last physics step (a log
+/// pressed against the bed, a stake or the ground, or a log too heavy to swing off at once), each joint
+/// keeps still in the sense it was moving when the push built up, and may still move the other way: the
+/// crane stalls against what resists, instead of driving through it and shoving the truck, and the
+/// player can always back off. Call Begin() before the frame's control step and End() after it.
 class CraneStall {
  public:
   static constexpr int kJoints = 6;
+  static constexpr int kRotator = 3;  ///< the grapple rotator: never held (it keeps the grapple level)
   /// The six joints in order: base, main boom, second boom, rotator, both jaws (none may be absent).
   using Joints = std::array<Transform*, kJoints>;
 
-  /// True when a part pushed at its limit: the joints are put back where they stood before the last
-  /// move. Otherwise it notes the present pose (the one a later stall returns to) and returns false.
-  bool Stalled(const Joints& joints);
+  /// Notes the joints' pose before the control step.
+  void Begin(const Joints& joints);
+  /// After the control step: while a part is at its limit, takes back each joint's move in its pressing
+  /// sense. Returns true when any move was taken back.
+  bool End(const Joints& joints);
 
  private:
   static bool AnyAtLimit(const Joints& joints);
   std::array<Quaternion, kJoints> before_{};
-  bool noted_ = false;
+  std::array<float, kJoints> sense_{};  ///< sign of each joint's last move while nothing pressed
 };
 
 }  // namespace taiga
