@@ -121,7 +121,7 @@ void PhysicsWorld::Impl::Step(float dt) {
   const int n = std::max(settings.solverSubSteps, 1);
   for (int i = 0; i < n; ++i) {
     world.stepSimulation(dt / float(n), 0, dt / float(n));
-    MarkPushLimits(dispatcher, bodies, dt / float(n));
+    ReactOnCarriers(dispatcher, bodies, dt / float(n));
   }
   bodies.ForEach([&](BodyId, BodyRec& b) { EndStep(b); });
   tracker.Update(
