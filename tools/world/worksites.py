@@ -41,8 +41,8 @@ def label(text, size=22):
 
 
 # ---- the equipment trucks: each a CarView the levels name in `carVariant`
-LOGS_URAL = [(-0.19, 1.79, -2.55), (0.19, 1.79, -2.55), (0, 2.11, -2.55)]  # inside the open jaws of the parked grapple, 5 cm behind the headboard
-LOGS_MAZ = [(-0.19, 1.83, -2.0), (0.19, 1.83, -2.0), (0, 2.15, -2.0)]
+LOGS_URAL = [(-0.19, 1.79, -2.55), (0.19, 1.79, -2.55)]  # inside the open jaws of the parked grapple, 5 cm behind the headboard
+LOGS_MAZ = [(-0.19, 1.83, -2.0), (0.19, 1.83, -2.0)]
 # Bark on the bed's boards: the logs of a delivery are strapped, so they hold better than a loose log.
 LOG_GRIP = {"": {"CapsuleCollider": {"sharedMaterial": {"name": "StrappedLog", "staticFriction": 2.0, "dynamicFriction": 1.6}}}}
 BARRELS_ZIL = [(x, 1.8, z) for (x, z) in [(-0.55, -0.5), (0.55, -0.5), (-0.55, -2.4), (0.55, -2.4)]]
