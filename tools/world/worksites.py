@@ -41,8 +41,8 @@ def label(text, size=22):
 
 
 # ---- the equipment trucks: each a CarView the levels name in `carVariant`
-LOGS_URAL = [(-0.19, 1.79, -2.55), (0.19, 1.79, -2.55), (0, 2.11, -2.55)]  # inside the open jaws of the parked grapple, 5 cm behind the headboard
-LOGS_MAZ = [(-0.19, 1.83, -2.0), (0.19, 1.83, -2.0), (0, 2.15, -2.0)]
+LOGS_URAL = [(-0.19, 1.79, -2.55), (0.19, 1.79, -2.55)]  # inside the open jaws of the parked grapple, 5 cm behind the headboard
+LOGS_MAZ = [(-0.19, 1.83, -2.0), (0.19, 1.83, -2.0)]
 # Bark on the bed's boards: the logs of a delivery are strapped, so they hold better than a loose log.
 LOG_GRIP = {"": {"CapsuleCollider": {"sharedMaterial": {"name": "StrappedLog", "staticFriction": 2.0, "dynamicFriction": 1.6}}}}
 BARRELS_ZIL = [(x, 1.8, z) for (x, z) in [(-0.55, -0.5), (0.55, -0.5), (-0.55, -2.4), (0.55, -2.4)]]
@@ -130,11 +130,9 @@ work_ui = obj("WorkUI", layer="UI", comps=[{"type": "Canvas", "sortingOrder": 5}
 # ---- the missions that use them. Story keeps its table's truck type; the variant is of that type.
 # kind: (special_name, actionRequired); logs and barrels ride on the truck from the start.
 STORY = {
-    3: ("barrels", "BarrelTruck", "Fuel for the sawmill\\nTake the barrels along the link track; three hard knocks lose them"),
+    3: ("barrels", "BarrelTruck", "Fuel for the sawmill\\nTake the barrels along the link track; lose none"),
     4: ("logs", "LoggingTruck", "First load of logs\\nBring the logs from the camp to the sawmill; lose none"),
-    10: ("barrels", "BarrelTruck", "Barrels in the storm\\nTake the barrels east along the highway by night"),
     13: ("logs", "TimberTruck", "Timber for the town\\nTake the long logs through the town to the south edge"),
-    22: ("logs", "LoggingTruck", "Firewood by night\\nBring the logs from the sawmill to the camp in the dark"),
     26: ("tow", "TowTruck", "Broken down on the highway\\nTOW, then ATTACH the Ural; tow it west to the green pad"),
 }
 CAREER = {
@@ -143,12 +141,13 @@ CAREER = {
     12: ("barrels", "BarrelTruck", "Oil for the village\\nTake the barrels west along the highway to the village"),
     17: ("logs", "TimberTruck", "Timber to the camp\\nTake the long logs on the link track west to the camp"),
     18: ("tow", "TowTruck", "Tow job\\nTOW, ATTACH the broken-down Ural, tow it west to the green pad"),
-    21: ("logs", "LoggingTruck", "Long road west\\nBring the logs from the sawmill to the camp; lose none"),
     24: ("barrels", "BarrelTruck", "Empty barrels by night\\nTake them back west to the fuel depot"),
 }
 # Levels left as they are: another engineer is making the autopilot win them.
 KEEP = {"story": {5, 20, 23, 30}, "career": {10, 11, 20, 26, 29, 30}}
 STORY_TRUCK = {"LoggingTruck": "Ural", "TimberTruck": "Maz", "BarrelTruck": "Zil", "TowTruck": "Kraz"}
+# Barrel runs without the knock budget: the link track's AI trucks may knock the truck in passing.
+NO_BUDGET = {3}
 TOW_TIME = 420.0  # s, a timed tow level's clock
 
 
@@ -173,7 +172,7 @@ def level_switches(mode, jobs):
 def write_prefab():
     damage = obj("BarrelDamage", comps=[{"type": "DamageController", "damageObj": "damagePanel", "damageText": "damageText",
                                          "damageObj2": "damagePanel20", "damageText2": "damageText20",
-                                         "levels": sorted(n for n, j in STORY.items() if j[0] == "barrels"),
+                                         "levels": sorted(n for n, j in STORY.items() if j[0] == "barrels" and n not in NO_BUDGET),
                                          "collisionsCount": 3}])
     prefab = {"comment": "The map's work sites: the equipment trucks the levels lend, the tow job on the east "
                          "highway with its depot in town, the barrel runs' damage budget and the work buttons. "
