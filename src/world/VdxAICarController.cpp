@@ -34,29 +34,11 @@ constexpr Ray kRays[] = {{25, 0.5f, RayKind::Wide},  {-25, 0.5f, RayKind::Wide},
 }  // namespace
 
 void VdxAICarController::Reflect(TypeBuilder<VdxAICarController>& t) {
-  t.Field("carController", &VdxAICarController::carController)
-      .Field("rigid", &VdxAICarController::rigid)
-      .Field("waypointsContainer", &VdxAICarController::waypointsContainer)
-      .Field("currentWaypoint", &VdxAICarController::currentWaypoint)
-      .Field("obstacleLayers", &VdxAICarController::obstacleLayers)
-      .Field("wideRayLength", &VdxAICarController::wideRayLength)
-      .Field("tightRayLength", &VdxAICarController::tightRayLength)
-      .Field("sideRayLength", &VdxAICarController::sideRayLength)
-      .Field("newInputSteer", &VdxAICarController::newInputSteer)
-      .Field("raycasting", &VdxAICarController::raycasting)
-      .Field("resetTime", &VdxAICarController::resetTime)
-      .Field("steerInput", &VdxAICarController::steerInput)
-      .Field("motorInput", &VdxAICarController::motorInput)
-      .Field("brakeInput", &VdxAICarController::brakeInput)
-      .Field("limitSpeed", &VdxAICarController::limitSpeed)
-      .Field("maximumSpeed", &VdxAICarController::maximumSpeed)
-      .Field("smoothedSteer", &VdxAICarController::smoothedSteer)
-      .Field("maximumSpeedInBrakeZone", &VdxAICarController::maximumSpeedInBrakeZone)
-      .Field("inBrakeZone", &VdxAICarController::inBrakeZone)
-      .Field("lap", &VdxAICarController::lap)
-      .Field("totalWaypointPassed", &VdxAICarController::totalWaypointPassed)
-      .Field("nextWaypointPassRadius", &VdxAICarController::nextWaypointPassRadius)
-      .Field("ignoreWaypointNow", &VdxAICarController::ignoreWaypointNow);
+  TAIGA_FIELDS(t, VdxAICarController, carController, rigid, waypointsContainer, currentWaypoint,
+               obstacleLayers, wideRayLength, tightRayLength, sideRayLength, newInputSteer, raycasting,
+               resetTime, steerInput, motorInput, brakeInput, limitSpeed, maximumSpeed, smoothedSteer,
+               maximumSpeedInBrakeZone, inBrakeZone, lap, totalWaypointPassed, nextWaypointPassRadius,
+               ignoreWaypointNow);
 }
 
 void VdxAICarController::OnCreated() {
@@ -71,7 +53,9 @@ void VdxAICarController::OnCreated() {
 void VdxAICarController::OnFirstFrame() {
   carController = GetComponent<VdxCarControllerV2>();
   rigid = GetComponent<RigidBody>();
-  waypointsContainer = FindObjectOfType<VdxAIWaypointsContainer>();
+  // A loop handed over before the first frame (a spawn point's own loop, on a map with several) is
+  // kept; otherwise the first loop in the scene is driven.
+  if (!waypointsContainer) waypointsContainer = FindObjectOfType<VdxAIWaypointsContainer>();
   SceneObject* child = Engine::Current().CreateObject("Navigator", &transform());
   child->transform().SetLocalPosition(Vector3::zero());
   child->transform().SetLocalRotation(Quaternion::identity());

@@ -77,18 +77,8 @@ float Pitch(const Transform& t) { return std::asin(Mathf::Clamp(t.forward().y, -
 }  // namespace
 
 void Autopilot::Reflect(TypeBuilder<Autopilot>& t) {
-  t.Field("engaged", &Autopilot::engaged)
-      .Field("cruiseSpeed", &Autopilot::cruiseSpeed)
-      .Field("deliverySpeed", &Autopilot::deliverySpeed)
-      .Field("mudSpeed", &Autopilot::mudSpeed)
-      .Field("slopeSpeed", &Autopilot::slopeSpeed)
-      .Field("slopeAngle", &Autopilot::slopeAngle)
-      .Field("lateralGrip", &Autopilot::lateralGrip)
-      .Field("brakeDecel", &Autopilot::brakeDecel)
-      .Field("lookAhead", &Autopilot::lookAhead)
-      .Field("stuckAfter", &Autopilot::stuckAfter)
-      .Field("reverseFor", &Autopilot::reverseFor)
-      .Field("replanOffRoute", &Autopilot::replanOffRoute);
+  TAIGA_FIELDS(t, Autopilot, engaged, cruiseSpeed, deliverySpeed, mudSpeed, slopeSpeed, slopeAngle,
+               lateralGrip, brakeDecel, lookAhead, stuckAfter, reverseFor, replanOffRoute);
 }
 
 Autopilot::~Autopilot() = default;
