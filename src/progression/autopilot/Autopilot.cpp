@@ -46,6 +46,9 @@ constexpr float kTurnRoundAbove = 110;   ///< degrees: the way on is behind, bac
 constexpr float kTurnRoundSpeed = 6;     ///< km/h below which it does so
 constexpr float kFacingAgain = 60;       ///< degrees: backing round ends within this
 constexpr float kLongestReverse = 3;     ///< x reverseFor: backing round ends at the latest
+constexpr float kLabourSpeed = 8;        ///< km/h under which a truck on a climb at full gas labours
+constexpr float kLabourGas = 0.9f;       ///< gas pedal counted as full
+constexpr float kFirmGroundFor = 3;      ///< s of firm, level ground before low gear is let go
 
 bool Delivery() {
   GameManager* gm = GameManager::instance.get();
@@ -60,6 +63,16 @@ const Task* CurrentTask() {
 }
 
 float FlatDistance(Vector3 a, Vector3 b) { return Vector3(b.x - a.x, 0, b.z - a.z).magnitude(); }
+
+// Drives backwards with `amount` of pedal once in reverse: the brake pedal with the automatic gearbox,
+// the gas with the manual one (low gear or the diff lock engaged).
+void ReversePedal(VdxCarControllerV2& car, float amount) {
+  const float pedal = car.reverseGear ? amount : 0.0f;
+  car.gasInput = car.automaticGear ? 0.0f : pedal;
+  car.brakeInput = car.automaticGear ? pedal : 0.0f;
+}
+
+float Pitch(const Transform& t) { return std::asin(Mathf::Clamp(t.forward().y, -1.0f, 1.0f)) * Mathf::kRad2Deg; }
 
 }  // namespace
 
@@ -152,7 +165,9 @@ void Autopilot::OnPhysicsStep() {
     car->brakeInput = 1;
     return;
   }
+  ChooseLowGear(*car, dt);
   if (phase_ == Phase::Reversing) BackOut(*car, dt);
+  else if (phase_ == Phase::Turning) TurnForward(*car, dt);
   else Drive(*car, dt);
 }
 
@@ -224,8 +239,7 @@ float Autopilot::TargetSpeed(const VdxCarControllerV2& car) {
   if (night) v *= kNightFactor;
   v = Mathf::Min(v, car.maxspeed * kTopSpeedShare);
   if (mud) v = Mathf::Min(v, mudSpeed);
-  const float pitch = std::asin(Mathf::Clamp(transform().forward().y, -1.0f, 1.0f)) * Mathf::kRad2Deg;
-  if (std::abs(pitch) > slopeAngle) v = Mathf::Min(v, slopeSpeed);
+  if (std::abs(Pitch(transform())) > slopeAngle) v = Mathf::Min(v, slopeSpeed);
   const float grip = lateralGrip * (rain ? kRainGrip : 1.0f) * (mud ? kMudGrip : 1.0f);
   v = Mathf::Min(v, route_.SpeedLimit(grip, brakeDecel, kCornerRange) * kMsToKmh);
   v = Mathf::Min(v, std::sqrt(2 * kGoalDecel * route_.remaining()) * kMsToKmh + kGoalSpeed);
@@ -264,12 +278,8 @@ void Autopilot::Drive(VdxCarControllerV2& car, float dt) {
   if (car.reverseGear && !car.changingGear) car.StartRoutine("ChangingGear", 0);
 
   // The way on lies behind the truck (it starts facing off, or overshot a turn): back round first.
-  const Vector3 local = transform().InverseTransformPoint(aim);
-  const float off = std::abs(std::atan2(local.x, local.z)) * Mathf::kRad2Deg;
-  if (off > kTurnRoundAbove && std::abs(car.LocalVelocity().z) * kMsToKmh < kTurnRoundSpeed && car.engineRunning) {
-    phase_ = Phase::Reversing;
-    phaseTime_ = 0;
-    if (!car.changingGear) car.StartRoutine("ChangingGear", -1);
+  if (OffHeading(aim) > kTurnRoundAbove && std::abs(car.LocalVelocity().z) * kMsToKmh < kTurnRoundSpeed && car.engineRunning) {
+    Begin(car, Phase::Reversing);
     return;
   }
   const bool pushing = car.engineRunning && target > kMinSpeed * 0.5f && car.gasInput > 0.3f;
@@ -281,27 +291,86 @@ void Autopilot::Drive(VdxCarControllerV2& car, float dt) {
   if (wedged && FlatDistance(transform().position(), route_.goal()) > 2) {
     blockedTime_ = 0;
     ++stuckEvents;
-    phase_ = Phase::Reversing;
-    phaseTime_ = 0;
-    stuckTime_ = 0;
-    car.StartRoutine("ChangingGear", -1);
+    Begin(car, Phase::Reversing);
   }
 }
 
 void Autopilot::BackOut(VdxCarControllerV2& car, float dt) {
   phaseTime_ += dt;
   const Vector3 aim = route_.PointAhead(lookAhead);
-  car.gasInput = 0;
-  car.brakeInput = car.reverseGear ? kReverseBrake : 0.0f;  // in reverse the brake pedal drives
+  // A change to reverse asked for while another change was still under way is lost: ask again.
+  if (!car.reverseGear && !car.changingGear) car.StartRoutine("ChangingGear", -1);
+  ReversePedal(car, kReverseBrake);
   // Backing out with the wheels turned the other way swings the nose towards the route.
   car.steerInput = Mathf::Lerp(car.steerInput, -Steer(car, aim), kSteerFollow * dt);
-  const Vector3 local = transform().InverseTransformPoint(aim);
-  const float off = std::abs(std::atan2(local.x, local.z)) * Mathf::kRad2Deg;
+  const float off = OffHeading(aim);
+  // A truck that cannot back (up a bank, against a wall) turns round forwards instead.
+  stillTime_ = car.reverseGear && std::abs(car.LocalVelocity().z) < kStillSpeed ? stillTime_ + dt : 0.0f;
+  if (stillTime_ > stuckAfter && off > kFacingAgain) {
+    ++stuckEvents;
+    Begin(car, Phase::Turning);
+    return;
+  }
   // Long enough to come clear, and on until the way on is ahead again (within limits).
   if (phaseTime_ < reverseFor || (off > kFacingAgain && phaseTime_ < kLongestReverse * reverseFor)) return;
-  if (!car.changingGear) car.StartRoutine("ChangingGear", 0);
-  phase_ = Phase::Driving;
+  Begin(car, Phase::Driving);
   Plan(plannedTarget_);
+}
+
+// Forwards on full lock towards the way on, slowly, until it is ahead; a truck that cannot (a wall, a
+// tree) backs out again.
+void Autopilot::TurnForward(VdxCarControllerV2& car, float dt) {
+  phaseTime_ += dt;
+  const Vector3 aim = route_.PointAhead(lookAhead);
+  if (car.reverseGear && !car.changingGear) car.StartRoutine("ChangingGear", 0);
+  Pedals(car, kTurnRoundSpeed);
+  const Vector3 local = transform().InverseTransformPoint(aim);
+  car.steerInput = Mathf::Lerp(car.steerInput, local.x >= 0 ? 1.0f : -1.0f, kSteerFollow * dt);
+  stillTime_ = !car.reverseGear && std::abs(car.LocalVelocity().z) < kStillSpeed ? stillTime_ + dt : 0.0f;
+  if (stillTime_ > stuckAfter) {
+    ++stuckEvents;
+    Begin(car, Phase::Reversing);
+    return;
+  }
+  if (OffHeading(aim) > kFacingAgain && phaseTime_ < kLongestReverse * reverseFor) return;
+  Begin(car, Phase::Driving);
+  Plan(plannedTarget_);
+}
+
+void Autopilot::Begin(VdxCarControllerV2& car, Phase phase) {
+  phase_ = phase;
+  phaseTime_ = 0;
+  stillTime_ = 0;
+  stuckTime_ = 0;
+  const int gear = phase == Phase::Reversing ? -1 : 0;
+  if (!car.changingGear && car.reverseGear != (gear == -1)) car.StartRoutine("ChangingGear", gear);
+}
+
+float Autopilot::OffHeading(Vector3 point) const {
+  const Vector3 local = transform().InverseTransformPoint(point);
+  return std::abs(std::atan2(local.x, local.z)) * Mathf::kRad2Deg;
+}
+
+// Low gear doubles the drive torque at half the top speed: what a driver takes in mud and snow and on a
+// climb where the truck labours. Switched on the level's dashboard switch, and let go again after a
+// while on firm, level ground (only when it was the autopilot that took it).
+void Autopilot::ChooseLowGear(VdxCarControllerV2& car, float dt) {
+  GameManager* gm = GameManager::instance.get();
+  if (!gm || gm->PlayerController() != &car) return;
+  const bool labouring = std::abs(Pitch(transform())) > slopeAngle && car.speed < kLabourSpeed && car.gasInput > kLabourGas;
+  if (gm->inDirt || labouring) {
+    firmTime_ = 0;
+    if (!gm->lowGearOn() && !car.changingGear) {
+      gm->LowGear();
+      lowGearTaken_ = true;
+    }
+    return;
+  }
+  firmTime_ += dt;
+  if (lowGearTaken_ && gm->lowGearOn() && firmTime_ > kFirmGroundFor && !car.changingGear) {
+    gm->LowGear();
+    lowGearTaken_ = false;
+  }
 }
 
 }  // namespace taiga
