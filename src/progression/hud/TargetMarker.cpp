@@ -28,9 +28,9 @@ Vector2 TargetMarker::Place(Vector3 point, Vector3 camPosition, Quaternion camRo
   const Vector2 centre = canvasSize * 0.5f;
   Vector2 offset{ndc.x * centre.x, -ndc.y * centre.y};  // canvas units from the centre, y down
   const Vector2 half{std::max(centre.x - margin.x, 1.0f), std::max(centre.y - margin.y, 1.0f)};
+  if (behind && offset.magnitude() < 1e-3f) offset = {0, half.y};  // straight behind: bottom edge
   const float over = std::max(std::fabs(offset.x) / half.x, std::fabs(offset.y) / half.y);
   onScreen = !behind && over <= 1;
-  if (behind && offset.magnitude() < 1e-3f) offset = {0, half.y};  // straight behind: bottom edge
   if (!onScreen) offset = offset / std::max(over, 1e-6f);
   return centre + offset;
 }
