@@ -182,7 +182,9 @@ TEST(PhysicsSystem, RayFilterPicksByKindAndLooksThroughOneBody) {
     EXPECT_EQ(names, c.hits);
     RaycastHit first;
     EXPECT_EQ(Physics::Raycast({0, 10, 0}, Vector3::down(), first, 100, c.filter), !c.hits.empty());
-    if (!c.hits.empty()) EXPECT_EQ(first.collider->name(), c.hits.front());
+    if (!c.hits.empty()) {
+      EXPECT_EQ(first.collider->name(), c.hits.front());
+    }
   }
 }
 
