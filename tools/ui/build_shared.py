@@ -7,29 +7,35 @@ SET = "settingsMenu"
 KEY_ACTIONS = ["Gas", "Brake", "Left", "Right", "Handbrake", "Boost", "Shift up", "Shift down", "Reset truck"]
 
 
+ROW_H = 42  # height of a row's buttons; rows are 45 apart
+
+
 def row_label(caption, x, y, width=200):
     return obj(caption.title().replace(" ", "") + "Caption",
-               [rect("center", (x, y), (width, 48), pivot=(0, 0.5)), text(caption, 22, GREY, "MiddleLeft")])
+               [rect("center", (x, y), (width, ROW_H), pivot=(0, 0.5)), text(caption, 22, GREY, "MiddleLeft")])
 
 
 def stepper(name, caption, down, up, value_id, y, x=-465):
     return [row_label(caption, x, y),
-            button(name + "Down", "<", [call(SET, down)], pos=(x + 228, y), size=(56, 48), font=28),
-            obj(name + "Value", [rect("center", (x + 327, y), (130, 48)), image(BUTTON_DARK, raycast=False), text("", 20)],
+            button(name + "Down", "<", [call(SET, down)], pos=(x + 228, y), size=(56, ROW_H), font=28),
+            obj(name + "Value", [rect("center", (x + 327, y), (130, ROW_H)), image(BUTTON_DARK, raycast=False), text("", 20)],
                 id=value_id),
-            button(name + "Up", ">", [call(SET, up)], pos=(x + 422, y), size=(56, 48), font=28)]
+            button(name + "Up", ">", [call(SET, up)], pos=(x + 422, y), size=(56, ROW_H), font=28)]
 
 
 def toggle(name, caption, method, value_id, y, x=-465):
-    b = button(name + "Toggle", None, [call(SET, method)], pos=(x + 327, y), size=(250, 48),
+    b = button(name + "Toggle", None, [call(SET, method)], pos=(x + 327, y), size=(250, ROW_H),
                children=[obj("Value", [fill(), text("", 20)], id=value_id)])
     return [row_label(caption, x, y), b]
 
 
 def settings():
     rows = []
-    y0, dy = -215, 55
-    rows = [("stepper", "Volume", "MASTER VOLUME", "VolumeDown", "VolumeUp", "volumeText"),
+    y0, dy = -240, 45
+    table = [("stepper", "Volume", "MASTER VOLUME", "VolumeDown", "VolumeUp", "volumeText"),
+            ("stepper", "Quality", "GRAPHICS", "QualityDown", "QualityUp", "qualityText"),
+            ("stepper", "Resolution", "RESOLUTION", "ResolutionDown", "ResolutionUp", "resolutionText"),
+            ("stepper", "Shadows", "SHADOWS", "ShadowsDown", "ShadowsUp", "shadowsText"),
             ("stepper", "DrawDistance", "DRAW DISTANCE", "DrawDistanceDown", "DrawDistanceUp", "drawDistanceText"),
             ("toggle", "Particles", "PARTICLES", "ToggleParticles", "particlesText"),
             ("toggle", "Fullscreen", "FULLSCREEN", "ToggleFullscreen", "fullscreenText"),
@@ -38,7 +44,7 @@ def settings():
             ("stepper", "Tilt", "TILT SENSITIVITY", "TiltDown", "TiltUp", "tiltText"),
             ("toggle", "InvertCamera", "INVERT CAMERA", "ToggleInvertCamera", "invertCameraText"),
             ("toggle", "ShowFps", "SHOW FPS", "ToggleShowFps", "showFpsText")]
-    for i, s in enumerate(rows):
+    for i, s in enumerate(table):
         y = y0 + i * dy
         if s[0] == "stepper":
             rows += stepper(s[1], s[2], s[3], s[4], s[5], y)
@@ -52,14 +58,15 @@ def settings():
         kid = "key" + action.replace(" ", "")
         key_ids.append(kid)
         keys += [row_label(action.upper(), 25, y, 180),
-                 button("Key" + action.replace(" ", ""), None, [call(SET, "Rebind", action)], pos=(345, y), size=(200, 48),
+                 button("Key" + action.replace(" ", ""), None, [call(SET, "Rebind", action)], pos=(345, y), size=(200, ROW_H),
                         children=[obj("Value", [fill(), text("", 20)], id=kid)])]
     back = button("BackButton", "BACK", [call(SET, "Close")], at="bottom", pos=(0, -20), size=(240, 60), font=26)
     back["components"][0]["pivot"] = [0.5, 1]
     menu = {"type": "SettingsMenu", "volumeText": "volumeText", "drawDistanceText": "drawDistanceText",
             "particlesText": "particlesText", "fullscreenText": "fullscreenText", "vsyncText": "vsyncText",
             "steeringText": "steeringText", "tiltText": "tiltText", "invertCameraText": "invertCameraText",
-            "showFpsText": "showFpsText", "keyTexts": key_ids}
+            "showFpsText": "showFpsText", "keyTexts": key_ids, "qualityText": "qualityText",
+            "resolutionText": "resolutionText", "shadowsText": "shadowsText"}
     return obj("SettingsScreen", [fill(), image([0.03, 0.05, 0.05, 0.94]), menu, {"type": "MenuPanel", "backButtons": ["settingsBack"]}],
                [obj("Title", [rect("top", (0, 16), (600, 64)), text("SETTINGS", 48, ACCENT)])] + rows + keys +
                [dict(back, id="settingsBack")],

@@ -75,6 +75,7 @@ class TerrainRecipe : public Component {
   std::string killZoneComponent = "GameOver";  ///< put on the deep-water trigger volumes
   int chunkCells = 32;          ///< ground cells a side per drawn chunk
   float lodDistance = 300;      ///< metres where chunks switch to their coarse mesh
+  float midDistance = 120;      ///< metres where chunks switch to their half-resolution mesh
   float drawDistance = 1100;    ///< metres beyond which chunks are not drawn
 
   static void Reflect(TypeBuilder<TerrainRecipe>& t);
