@@ -5,7 +5,7 @@ namespace taiga {
 TAIGA_REGISTER(VdxChildFixedCam)
 
 void VdxChildFixedCam::Reflect(TypeBuilder<VdxChildFixedCam>& t) {
-  t.Field("player", &VdxChildFixedCam::player).Field("distance", &VdxChildFixedCam::distance);
+  TAIGA_FIELDS(t, VdxChildFixedCam, player, distance);
 }
 
 void VdxChildFixedCam::OnFrame() {

@@ -4,7 +4,7 @@ namespace taiga {
 
 TAIGA_REGISTER(VdxShadowRotConst)
 
-void VdxShadowRotConst::Reflect(TypeBuilder<VdxShadowRotConst>& t) { t.Field("root", &VdxShadowRotConst::root); }
+void VdxShadowRotConst::Reflect(TypeBuilder<VdxShadowRotConst>& t) { TAIGA_FIELDS(t, VdxShadowRotConst, root); }
 
 void VdxShadowRotConst::OnFirstFrame() { root = &transform().root(); }
 

@@ -5,7 +5,7 @@ namespace taiga {
 TAIGA_REGISTER(HideSteeringWheel)
 
 void HideSteeringWheel::Reflect(TypeBuilder<HideSteeringWheel>& t) {
-  t.Field("steeringWheelImage", &HideSteeringWheel::steeringWheelImage)
+  TAIGA_FIELDS(t, HideSteeringWheel, steeringWheelImage)
       .Method("SetActive", &HideSteeringWheel::SetActive)
       .Method("SetInactive", &HideSteeringWheel::SetInactive);
 }

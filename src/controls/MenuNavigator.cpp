@@ -21,7 +21,7 @@ Vector2 CentreOf(const Button& b) {
 }  // namespace
 
 void MenuNavigator::Reflect(TypeBuilder<MenuNavigator>& t) {
-  t.Field("focusFrame", &MenuNavigator::focusFrame).Field("focused", &MenuNavigator::focused);
+  TAIGA_FIELDS(t, MenuNavigator, focusFrame, focused);
 }
 
 MenuPanel* MenuNavigator::TopPanel() {

@@ -5,7 +5,7 @@ namespace taiga {
 TAIGA_REGISTER(MenuPanel)
 
 void MenuPanel::Reflect(TypeBuilder<MenuPanel>& t) {
-  t.Field("backButtons", &MenuPanel::backButtons).Field("firstSelected", &MenuPanel::firstSelected);
+  TAIGA_FIELDS(t, MenuPanel, backButtons, firstSelected);
 }
 
 Button* MenuPanel::ActiveBackButton() const {

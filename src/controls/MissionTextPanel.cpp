@@ -5,9 +5,7 @@ namespace taiga {
 TAIGA_REGISTER(MissionTextPanel)
 
 void MissionTextPanel::Reflect(TypeBuilder<MissionTextPanel>& t) {
-  t.Field("body", &MissionTextPanel::body)
-      .Field("tab", &MissionTextPanel::tab)
-      .Field("showSeconds", &MissionTextPanel::showSeconds)
+  TAIGA_FIELDS(t, MissionTextPanel, body, tab, showSeconds)
       .Method("Collapse", &MissionTextPanel::Collapse)
       .Method("Expand", &MissionTextPanel::Expand)
       .Method("Toggle", &MissionTextPanel::Toggle);

@@ -6,7 +6,7 @@ namespace taiga {
 
 TAIGA_REGISTER(TouchLookArea)
 
-void TouchLookArea::Reflect(TypeBuilder<TouchLookArea>& t) { t.Field("sensitivity", &TouchLookArea::sensitivity); }
+void TouchLookArea::Reflect(TypeBuilder<TouchLookArea>& t) { TAIGA_FIELDS(t, TouchLookArea, sensitivity); }
 
 void TouchLookArea::OnDrag(PointerEventData& e) { drag_ += e.delta; }
 

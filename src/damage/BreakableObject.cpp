@@ -9,7 +9,7 @@ namespace taiga {
 TAIGA_REGISTER(BreakableObject)
 
 void BreakableObject::Reflect(TypeBuilder<BreakableObject>& t) {
-  t.Field("destrucitonForce", &BreakableObject::destrucitonForce);
+  TAIGA_FIELDS(t, BreakableObject, destrucitonForce);
 }
 
 // The object flies on the way the vehicle was going; a vehicle that barely moves pushes it straight away

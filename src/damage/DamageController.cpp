@@ -24,14 +24,8 @@ namespace {
 }  // namespace
 
 void DamageController::Reflect(TypeBuilder<DamageController>& t) {
-  t.Field("damageObj", &DamageController::damageObj)
-      .Field("damageText", &DamageController::damageText)
-      .Field("damageObj2", &DamageController::damageObj2)
-      .Field("damageText2", &DamageController::damageText2)
-      .Field("damageActive", &DamageController::damageActive)
-      .Field("levels", &DamageController::levels)
-      .Field("carEv", &DamageController::carEv)
-      .Field("collisionsCount", &DamageController::collisionsCount)
+  TAIGA_FIELDS(t, DamageController, damageObj, damageText, damageObj2, damageText2, damageActive, levels,
+               carEv, collisionsCount)
       .Method("HandleDamage", &DamageController::HandleDamage);
 }
 

@@ -20,16 +20,8 @@ constexpr float kColliderRoom = 0.1f;
 
 void Deformable::Reflect(TypeBuilder<Deformable>& t) {
   using C = Deformable;
-  t.Field("_restore", &C::_restore)
-      .Field("_updateCollider", &C::_updateCollider)
-      .Field("_useDynamicNormal", &C::_useDynamicNormal)
-      .Field("_dynamicNormal", &C::_dynamicNormal)
-      .Field("_fixedNormalDir", &C::_fixedNormalDir)
-      .Field("_deformMagnifier", &C::_deformMagnifier)
-      .Field("_effectRange", &C::_effectRange)
-      .Field("_deformerMinDistance", &C::_deformerMinDistance)
-      .Field("fadeSpeed", &C::fadeSpeed)
-      .Field("darkening", &C::darkening);
+  TAIGA_FIELDS(t, C, _restore, _updateCollider, _useDynamicNormal, _dynamicNormal, _fixedNormalDir,
+               _deformMagnifier, _effectRange, _deformerMinDistance, fadeSpeed, darkening);
 }
 
 float Deformable::Remap(float val, float inLowerEnd, float inUpperEnd, float outLowerEnd, float outUpperEnd) {

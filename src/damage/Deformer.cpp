@@ -5,9 +5,7 @@ namespace taiga {
 TAIGA_REGISTER(Deformer)
 
 void Deformer::Reflect(TypeBuilder<Deformer>& t) {
-  t.Field("_spacing", &Deformer::_spacing)
-      .Field("_ignoreTransformed", &Deformer::_ignoreTransformed)
-      .Field("_transformed", &Deformer::_transformed);
+  TAIGA_FIELDS(t, Deformer, _spacing, _ignoreTransformed, _transformed);
 }
 
 void Deformer::OnFrame() {

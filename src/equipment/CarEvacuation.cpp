@@ -8,7 +8,7 @@ namespace taiga {
 TAIGA_REGISTER(CarEvacuation)
 
 void CarEvacuation::Reflect(TypeBuilder<CarEvacuation>& t) {
-  t.Field("block", &CarEvacuation::block).Method("Delay", &CarEvacuation::Delay);
+  TAIGA_FIELDS(t, CarEvacuation, block).Method("Delay", &CarEvacuation::Delay);
 }
 
 void CarEvacuation::OnCollisionEnter(const Collision& collision) {

@@ -5,8 +5,7 @@ namespace taiga {
 TAIGA_REGISTER(CranePanelSwitch)
 
 void CranePanelSwitch::Reflect(TypeBuilder<CranePanelSwitch>& t) {
-  t.Field("cranePanel", &CranePanelSwitch::cranePanel)
-      .Field("drivePanel", &CranePanelSwitch::drivePanel)
+  TAIGA_FIELDS(t, CranePanelSwitch, cranePanel, drivePanel)
       .Method("ShowCrane", &CranePanelSwitch::ShowCrane)
       .Method("ShowDrive", &CranePanelSwitch::ShowDrive);
 }

@@ -8,7 +8,7 @@ namespace taiga {
 TAIGA_REGISTER(HarvesterHand)
 
 void HarvesterHand::Reflect(TypeBuilder<HarvesterHand>& t) {
-  t.Field("treeCaptured", &HarvesterHand::treeCaptured).Field("tree", &HarvesterHand::tree);
+  TAIGA_FIELDS(t, HarvesterHand, treeCaptured, tree);
 }
 
 void HarvesterHand::OnTriggerEnter(Collider& other) {

@@ -19,10 +19,7 @@ bool Uncut(const SceneObject& o) { return o.name.find(kUncutMark) != std::string
 TAIGA_REGISTER(HarvesterHandHandler)
 
 void HarvesterHandHandler::Reflect(TypeBuilder<HarvesterHandHandler>& t) {
-  t.Field("hands", &HarvesterHandHandler::hands)
-      .Field("treeRigidbody", &HarvesterHandHandler::treeRigidbody)
-      .Field("buttonSaw", &HarvesterHandHandler::buttonSaw)
-      .Field("treesContainer", &HarvesterHandHandler::treesContainer)
+  TAIGA_FIELDS(t, HarvesterHandHandler, hands, treeRigidbody, buttonSaw, treesContainer)
       .Method("ButtonSawClicked", &HarvesterHandHandler::ButtonSawClicked)
       .Method("ButtonClickInactive", &HarvesterHandHandler::ButtonClickInactive)
       .Method("SoundFall", &HarvesterHandHandler::SoundFall)

@@ -11,17 +11,8 @@ namespace taiga {
 TAIGA_REGISTER(KostilBody)
 
 void KostilBody::Reflect(TypeBuilder<KostilBody>& t) {
-  t.Field("curentVelosVector3", &KostilBody::curentVelosVector3)
-      .Field("oldVelosVector3", &KostilBody::oldVelosVector3)
-      .Field("SelfRigidbody", &KostilBody::SelfRigidbody)
-      .Field("RangeLimitChange", &KostilBody::RangeLimitChange)
-      .Field("downChange", &KostilBody::downChange)
-      .Field("angularChange", &KostilBody::angularChange)
-      .Field("isTrailer", &KostilBody::isTrailer)
-      .Field("carRigidbody", &KostilBody::carRigidbody)
-      .Field("isBot", &KostilBody::isBot)
-      .Field("currentVel", &KostilBody::currentVel)
-      .Field("carEv", &KostilBody::carEv)
+  TAIGA_FIELDS(t, KostilBody, curentVelosVector3, oldVelosVector3, SelfRigidbody, RangeLimitChange,
+               downChange, angularChange, isTrailer, carRigidbody, isBot, currentVel, carEv)
       .Method("updte", &KostilBody::updte);
 }
 

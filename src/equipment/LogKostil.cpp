@@ -7,7 +7,7 @@ namespace taiga {
 
 TAIGA_REGISTER(LogKostil)
 
-void LogKostil::Reflect(TypeBuilder<LogKostil>& t) { t.Field("ce", &LogKostil::ce).Field("logs", &LogKostil::logs); }
+void LogKostil::Reflect(TypeBuilder<LogKostil>& t) { TAIGA_FIELDS(t, LogKostil, ce, logs); }
 
 void LogKostil::OnFirstFrame() { ce = GetComponent<CarEvacuation>(); }
 

@@ -6,7 +6,7 @@ namespace taiga {
 
 TAIGA_REGISTER(LoggingTruckLog)
 
-void LoggingTruckLog::Reflect(TypeBuilder<LoggingTruckLog>& t) { t.Field("rigid", &LoggingTruckLog::rigid); }
+void LoggingTruckLog::Reflect(TypeBuilder<LoggingTruckLog>& t) { TAIGA_FIELDS(t, LoggingTruckLog, rigid); }
 
 void LoggingTruckLog::OnFirstFrame() {
   rigid = GetComponent<RigidBody>();

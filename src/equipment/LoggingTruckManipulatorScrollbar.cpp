@@ -7,7 +7,7 @@ namespace taiga {
 TAIGA_REGISTER(LoggingTruckManipulatorScrollbar)
 
 void LoggingTruckManipulatorScrollbar::Reflect(TypeBuilder<LoggingTruckManipulatorScrollbar>& t) {
-  t.Field("pressed", &LoggingTruckManipulatorScrollbar::pressed).Field("value", &LoggingTruckManipulatorScrollbar::value).Field("keyAxis", &LoggingTruckManipulatorScrollbar::keyAxis);
+  TAIGA_FIELDS(t, LoggingTruckManipulatorScrollbar, pressed, value, keyAxis);
 }
 
 Scrollbar* LoggingTruckManipulatorScrollbar::Bar() const { return GetComponent<Scrollbar>(); }

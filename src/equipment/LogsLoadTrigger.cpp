@@ -7,7 +7,7 @@ namespace taiga {
 TAIGA_REGISTER(LogsLoadTrigger)
 
 void LogsLoadTrigger::Reflect(TypeBuilder<LogsLoadTrigger>& t) {
-  t.Field("fallSound", &LogsLoadTrigger::fallSound).Field("source", &LogsLoadTrigger::source);
+  TAIGA_FIELDS(t, LogsLoadTrigger, fallSound, source);
 }
 
 void LogsLoadTrigger::OnFirstFrame() { source = object().AddComponent<AudioSource>(); }

@@ -5,7 +5,7 @@ namespace taiga {
 TAIGA_REGISTER(LogsSpawnPoint)
 
 void LogsSpawnPoint::Reflect(TypeBuilder<LogsSpawnPoint>& t) {
-  t.Field("spawnPos", &LogsSpawnPoint::spawnPos).Field("spawnRot", &LogsSpawnPoint::spawnRot);
+  TAIGA_FIELDS(t, LogsSpawnPoint, spawnPos, spawnRot);
 }
 
 }  // namespace taiga

@@ -7,7 +7,7 @@ namespace taiga {
 TAIGA_REGISTER(ManipulatorScrollbar)
 
 void ManipulatorScrollbar::Reflect(TypeBuilder<ManipulatorScrollbar>& t) {
-  t.Field("pressed", &ManipulatorScrollbar::pressed).Field("value", &ManipulatorScrollbar::value).Field("keyAxis", &ManipulatorScrollbar::keyAxis);
+  TAIGA_FIELDS(t, ManipulatorScrollbar, pressed, value, keyAxis);
 }
 
 Scrollbar* ManipulatorScrollbar::Bar() const { return GetComponent<Scrollbar>(); }

@@ -7,10 +7,7 @@ namespace taiga {
 TAIGA_REGISTER(Rope)
 
 void Rope::Reflect(TypeBuilder<Rope>& t) {
-  t.Field("startPosition", &Rope::startPosition)
-      .Field("endPosition", &Rope::endPosition)
-      .Field("width", &Rope::width)
-      .Field("lr", &Rope::lr);
+  TAIGA_FIELDS(t, Rope, startPosition, endPosition, width, lr);
 }
 
 void Rope::Refresh() {

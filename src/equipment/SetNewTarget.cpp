@@ -9,7 +9,7 @@ namespace taiga {
 TAIGA_REGISTER(SetNewTarget)
 
 void SetNewTarget::Reflect(TypeBuilder<SetNewTarget>& t) {
-  t.Field("newTarget", &SetNewTarget::newTarget).Field("tow", &SetNewTarget::tow);
+  TAIGA_FIELDS(t, SetNewTarget, newTarget, tow);
 }
 
 void SetNewTarget::OnFirstFrame() {

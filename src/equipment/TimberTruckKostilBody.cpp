@@ -8,13 +8,8 @@ namespace taiga {
 TAIGA_REGISTER(TimberTruckKostilBody)
 
 void TimberTruckKostilBody::Reflect(TypeBuilder<TimberTruckKostilBody>& t) {
-  t.Field("curentVelosVector3", &TimberTruckKostilBody::curentVelosVector3)
-      .Field("oldVelosVector3", &TimberTruckKostilBody::oldVelosVector3)
-      .Field("SelfRigidbody", &TimberTruckKostilBody::SelfRigidbody)
-      .Field("RangeLimitChange", &TimberTruckKostilBody::RangeLimitChange)
-      .Field("downChange", &TimberTruckKostilBody::downChange)
-      .Field("isTrailer", &TimberTruckKostilBody::isTrailer)
-      .Field("carRigidbody", &TimberTruckKostilBody::carRigidbody)
+  TAIGA_FIELDS(t, TimberTruckKostilBody, curentVelosVector3, oldVelosVector3, SelfRigidbody, RangeLimitChange,
+               downChange, isTrailer, carRigidbody)
       .Method("updte", &TimberTruckKostilBody::updte);
 }
 

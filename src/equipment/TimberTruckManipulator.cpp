@@ -12,20 +12,8 @@ TAIGA_REGISTER(TimberTruckManipulator)
 
 void TimberTruckManipulator::Reflect(TypeBuilder<TimberTruckManipulator>& t) {
   using C = TimberTruckManipulator;
-  t.Field("sensitivity", &C::sensitivity)
-      .Field("hydSound", &C::hydSound)
-      .Field("unit1Scroll", &C::unit1Scroll)
-      .Field("unit2Scroll", &C::unit2Scroll)
-      .Field("unit3Scroll", &C::unit3Scroll)
-      .Field("unit4Scroll", &C::unit4Scroll)
-      .Field("rotTransform", &C::rotTransform)
-      .Field("unit1", &C::unit1)
-      .Field("unit2", &C::unit2)
-      .Field("unit3", &C::unit3)
-      .Field("unit4_top", &C::unit4_top)
-      .Field("unit4_bottom", &C::unit4_bottom)
-      .Field("minRotHand", &C::minRotHand)
-      .Field("maxRotHand", &C::maxRotHand)
+  TAIGA_FIELDS(t, C, sensitivity, hydSound, unit1Scroll, unit2Scroll, unit3Scroll, unit4Scroll, rotTransform,
+               unit1, unit2, unit3, unit4_top, unit4_bottom, minRotHand, maxRotHand)
       .Method("CheckDefaults", &C::CheckDefaults)
       .Method("ReleaseAll", &C::ReleaseAll)
       .Method("ReleaseUp", &C::ReleaseUp)

@@ -7,7 +7,7 @@ namespace taiga {
 
 TAIGA_REGISTER(Tow)
 
-void Tow::Reflect(TypeBuilder<Tow>& t) { t.Field("carToEvacuate", &Tow::carToEvacuate); }
+void Tow::Reflect(TypeBuilder<Tow>& t) { TAIGA_FIELDS(t, Tow, carToEvacuate); }
 
 void Tow::OnTriggerEnter(Collider& other) {
   if (other.CompareTag(Tags::kCarToEvacuate)) carToEvacuate = &other.object();

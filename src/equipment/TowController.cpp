@@ -31,16 +31,8 @@ constexpr float kRollLimit = 5;        ///< degrees
 TAIGA_REGISTER(TowController)
 
 void TowController::Reflect(TypeBuilder<TowController>& t) {
-  t.Field("uralX", &TowController::uralX)
-      .Field("uralY", &TowController::uralY)
-      .Field("uralZ", &TowController::uralZ)
-      .Field("carHand", &TowController::carHand)
-      .Field("attachCar", &TowController::attachCar)
-      .Field("towTipRight", &TowController::towTipRight)
-      .Field("towTipLeft", &TowController::towTipLeft)
-      .Field("towObject", &TowController::towObject)
-      .Field("timer", &TowController::timer)
-      .Field("car", &TowController::car)
+  TAIGA_FIELDS(t, TowController, uralX, uralY, uralZ, carHand, attachCar, towTipRight, towTipLeft, towObject,
+               timer, car)
       .Method("ClickedAttach", &TowController::ClickedAttach)
       .Method("CantBeAttached", &TowController::CantBeAttached);
 }

@@ -10,8 +10,7 @@ namespace taiga {
 TAIGA_REGISTER(TowGear)
 
 void TowGear::Reflect(TypeBuilder<TowGear>& t) {
-  t.Field("gearBoxScrollbar", &TowGear::gearBoxScrollbar)
-      .Field("gearBoxButton", &TowGear::gearBoxButton)
+  TAIGA_FIELDS(t, TowGear, gearBoxScrollbar, gearBoxButton)
       .Method("Toggle", &TowGear::Toggle)
       .Method("ChangeGear", &TowGear::ChangeGear);
 }

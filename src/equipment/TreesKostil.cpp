@@ -18,7 +18,7 @@ void Collect(Transform& t, std::vector<Transform*>& out) {
 TAIGA_REGISTER(TreesKostil)
 
 void TreesKostil::Reflect(TypeBuilder<TreesKostil>& t) {
-  t.Field("treesContainer", &TreesKostil::treesContainer).Field("log", &TreesKostil::log);
+  TAIGA_FIELDS(t, TreesKostil, treesContainer, log);
 }
 
 void TreesKostil::OnFirstFrame() {

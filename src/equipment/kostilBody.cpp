@@ -8,11 +8,8 @@ namespace taiga {
 TAIGA_REGISTER(kostilBody)
 
 void kostilBody::Reflect(TypeBuilder<kostilBody>& t) {
-  t.Field("curentVelosVector3", &kostilBody::curentVelosVector3)
-      .Field("oldVelosVector3", &kostilBody::oldVelosVector3)
-      .Field("SelfRigidbody", &kostilBody::SelfRigidbody)
-      .Field("RangeLimitChange", &kostilBody::RangeLimitChange)
-      .Field("downChange", &kostilBody::downChange)
+  TAIGA_FIELDS(t, kostilBody, curentVelosVector3, oldVelosVector3, SelfRigidbody, RangeLimitChange,
+               downChange)
       .Method("updte", &kostilBody::updte);
 }
 

@@ -6,7 +6,7 @@ namespace taiga {
 
 TAIGA_REGISTER(OpenUrl)
 
-void OpenUrl::Reflect(TypeBuilder<OpenUrl>& t) { t.Field("link", &OpenUrl::link).Method("OpenLink", &OpenUrl::OpenLink); }
+void OpenUrl::Reflect(TypeBuilder<OpenUrl>& t) { TAIGA_FIELDS(t, OpenUrl, link).Method("OpenLink", &OpenUrl::OpenLink); }
 
 void OpenUrl::OpenLink() { Engine::Current().System<LinkOpener>().Open(link); }
 

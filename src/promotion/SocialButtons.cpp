@@ -8,12 +8,7 @@ namespace taiga {
 TAIGA_REGISTER(SocialButtons)
 
 void SocialButtons::Reflect(TypeBuilder<SocialButtons>& t) {
-  t.Field("ios_identifier", &SocialButtons::ios_identifier)
-      .Field("title", &SocialButtons::title)
-      .Field("description", &SocialButtons::description)
-      .Field("facebookButton", &SocialButtons::facebookButton)
-      .Field("vkButton", &SocialButtons::vkButton)
-      .Field("privacyButton", &SocialButtons::privacyButton);
+  TAIGA_FIELDS(t, SocialButtons, ios_identifier, title, description, facebookButton, vkButton, privacyButton);
 }
 
 std::string SocialButtons::FacebookLink() const { return std::string(kFacebookBase) + bundle_; }

@@ -4,7 +4,7 @@
 
 namespace taiga {
 
-void TorqueCurve::Reflect(TypeBuilder<TorqueCurve>& t) { t.Field("keys", &TorqueCurve::keys); }
+void TorqueCurve::Reflect(TypeBuilder<TorqueCurve>& t) { TAIGA_FIELDS(t, TorqueCurve, keys); }
 
 float TorqueCurve::Evaluate(float speed) const {
   if (keys.empty()) return 0.0f;

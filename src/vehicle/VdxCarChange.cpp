@@ -20,7 +20,7 @@ constexpr float kButtonY = 100, kButtonHeight = 50;
 
 void VdxCarChange::Reflect(TypeBuilder<VdxCarChange>& t) {
   using C = VdxCarChange;
-  t.Field("cameraOffset", &C::cameraOffset)
+  TAIGA_FIELDS(t, C, cameraOffset)
       .Method("Next", &C::Next)
       .Method("Previous", &C::Previous)
       .Method("Select", &C::Select)

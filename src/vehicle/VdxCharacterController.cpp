@@ -16,18 +16,9 @@ constexpr float kReverseOn = -2, kReverseOff = -1;
 
 void VdxCharacterController::Reflect(TypeBuilder<VdxCharacterController>& t) {
   using C = VdxCharacterController;
-  t.Field("carController", &C::carController)
-      .Field("carRigid", &C::carRigid)
-      .Field("animator", &C::animator)
-      .Field("driverSteeringParameter", &C::driverSteeringParameter)
-      .Field("driverShiftingGearParameter", &C::driverShiftingGearParameter)
-      .Field("driverDangerParameter", &C::driverDangerParameter)
-      .Field("driverReversingParameter", &C::driverReversingParameter)
-      .Field("steerInput", &C::steerInput)
-      .Field("directionInput", &C::directionInput)
-      .Field("reversing", &C::reversing)
-      .Field("impactInput", &C::impactInput)
-      .Field("gearInput", &C::gearInput);
+  TAIGA_FIELDS(t, C, carController, carRigid, animator, driverSteeringParameter, driverShiftingGearParameter,
+               driverDangerParameter, driverReversingParameter, steerInput, directionInput, reversing,
+               impactInput, gearInput);
 }
 
 void VdxCharacterController::OnFirstFrame() {

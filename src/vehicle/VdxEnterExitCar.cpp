@@ -18,7 +18,7 @@ const Vector3 kDefaultGetOut{-3, 0, 0};
 }  // namespace
 
 void VdxEnterExitCar::Reflect(TypeBuilder<VdxEnterExitCar>& t) {
-  t.Field("getOutPosition", &VdxEnterExitCar::getOutPosition).Method("Act", &VdxEnterExitCar::Act);
+  TAIGA_FIELDS(t, VdxEnterExitCar, getOutPosition).Method("Act", &VdxEnterExitCar::Act);
 }
 
 void VdxEnterExitCar::SetCameraOn(bool on) {
@@ -91,7 +91,7 @@ void VdxEnterExitCar::GetIn() {
 }
 
 void VdxEnterExitCar::OnFrame() {
-  if (Input::GetKeyDown("E") && opened_ && !temp_) {
+  if (Input::GetButtonDown("EnterExit") && opened_ && !temp_) {
     GetOut();
     opened_ = false;
     temp_ = false;

@@ -15,7 +15,7 @@ constexpr float kRate = 50;
 void VehicleLights::Update(VdxCarControllerV2& car, float dt) {
   float wanted = car.brakeInput > kPressed ? 1.0f : (car.headLightsOn ? kTailGlow : 0.0f);
   car.brakeLightInput = Mathf::Lerp(car.brakeLightInput, wanted, dt * kRate);
-  if (Input::GetKeyDown("L") && !car.AIController) car.headLightsOn = !car.headLightsOn;
+  if (Input::GetButtonDown("Headlights") && !car.AIController) car.headLightsOn = !car.headLightsOn;
 
   for (auto& light : car.brakeLights) {
     if (!light) continue;

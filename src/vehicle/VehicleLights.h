@@ -4,8 +4,8 @@ namespace taiga {
 
 class VdxCarControllerV2;
 
-/// Head, brake and reverse lights of a truck from its inputs, every frame while it is driven; key L
-/// switches the headlights.
+/// Head, brake and reverse lights of a truck from its inputs, every frame while it is driven; the
+/// "Headlights" button (key L unless rebound) switches the headlights.
 class VehicleLights {
  public:
   static void Update(VdxCarControllerV2& car, float dt);

@@ -9,10 +9,7 @@ namespace taiga {
 TAIGA_REGISTER(AITruckSpawnPoint)
 
 void AITruckSpawnPoint::Reflect(TypeBuilder<AITruckSpawnPoint>& t) {
-  t.Field("truck", &AITruckSpawnPoint::truck)
-      .Field("limitSpeed", &AITruckSpawnPoint::limitSpeed)
-      .Field("maximumSpeed", &AITruckSpawnPoint::maximumSpeed)
-      .Field("spawned", &AITruckSpawnPoint::spawned);
+  TAIGA_FIELDS(t, AITruckSpawnPoint, truck, limitSpeed, maximumSpeed, spawned);
 }
 
 void AITruckSpawnPoint::OnFirstFrame() {

@@ -16,22 +16,9 @@ constexpr const char* kTint = "_Tint";
 
 void AtmoXfade::Reflect(TypeBuilder<AtmoXfade>& t) {
   using C = AtmoXfade;
-  t.Field("skyMat", &C::skyMat)
-      .Field("skyBright", &C::skyBright)
-      .Field("skyDark", &C::skyDark)
-      .Field("dirLight", &C::dirLight)
-      .Field("lightBright", &C::lightBright)
-      .Field("lightDark", &C::lightDark)
-      .Field("minLightIntensity", &C::minLightIntensity)
-      .Field("maxLightIntensity", &C::maxLightIntensity)
-      .Field("curIntensity", &C::curIntensity)
-      .Field("useRenderFog", &C::useRenderFog)
-      .Field("fogBright", &C::fogBright)
-      .Field("fogDark", &C::fogDark)
-      .Field("minFog", &C::minFog)
-      .Field("maxFog", &C::maxFog)
-      .Field("fadeState", &C::fadeState)
-      .Field("fadeTime", &C::fadeTime);
+  TAIGA_FIELDS(t, C, skyMat, skyBright, skyDark, dirLight, lightBright, lightDark, minLightIntensity,
+               maxLightIntensity, curIntensity, useRenderFog, fogBright, fogDark, minFog, maxFog, fadeState,
+               fadeTime);
 }
 
 std::shared_ptr<Material> AtmoXfade::Sky() const {

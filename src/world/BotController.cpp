@@ -14,13 +14,8 @@ namespace taiga {
 TAIGA_REGISTER(BotController)
 
 void BotController::Reflect(TypeBuilder<BotController>& t) {
-  t.Field("max_spawn_radius", &BotController::max_spawn_radius)
-      .Field("min_spawn_radius", &BotController::min_spawn_radius)
-      .Field("destroy_radius_sqr", &BotController::destroy_radius_sqr)
-      .Field("max_objects", &BotController::max_objects)
-      .Field("respawn_cd", &BotController::respawn_cd)
-      .Field("layer_mask", &BotController::layer_mask)
-      .Field("setOfBot", &BotController::setOfBot)
+  TAIGA_FIELDS(t, BotController, max_spawn_radius, min_spawn_radius, destroy_radius_sqr, max_objects,
+               respawn_cd, layer_mask, setOfBot)
       .Method("Init", &BotController::Init)
       .Method("Clear", &BotController::Clear)
       .Method("cr_SpawnCD", &BotController::cr_SpawnCD);

@@ -16,9 +16,7 @@ struct BotSet {
   int32_t density = 0;                      ///< content value, not read
 
   static void Reflect(TypeBuilder<BotSet>& t) {
-    t.Field("objectWithAllowedLayer", &BotSet::objectWithAllowedLayer)
-        .Field("keys", &BotSet::keys)
-        .Field("density", &BotSet::density);
+    TAIGA_FIELDS(t, BotSet, objectWithAllowedLayer, keys, density);
   }
 };
 

@@ -25,27 +25,9 @@ constexpr float kSnapAbove = 0.3f;          ///< m the ground may have risen und
 }  // namespace
 
 void CarAI::Reflect(TypeBuilder<CarAI>& t) {
-  t.Field("Action", &CarAI::Action)
-      .Field("Walk", &CarAI::Walk)
-      .Field("Run", &CarAI::Run)
-      .Field("speed", &CarAI::speed)
-      .Field("citySpeed", &CarAI::citySpeed)
-      .Field("highWaySpeed", &CarAI::highWaySpeed)
-      .Field("damping", &CarAI::damping)
-      .Field("ragdoll", &CarAI::ragdoll)
-      .Field("inCity", &CarAI::inCity)
-      .Field("possibleNodes", &CarAI::possibleNodes)
-      .Field("curNode", &CarAI::curNode)
-      .Field("preNode", &CarAI::preNode)
-      .Field("newNode", &CarAI::newNode)
-      .Field("doesActions", &CarAI::doesActions)
-      .Field("dontBackTrack", &CarAI::dontBackTrack)
-      .Field("doesAnimations", &CarAI::doesAnimations)
-      .Field("dontDestroy", &CarAI::dontDestroy)
-      .Field("defSpeed", &CarAI::defSpeed)
-      .Field("waitForMove", &CarAI::waitForMove)
-      .Field("playerCloseToCar", &CarAI::playerCloseToCar)
-      .Field("stickToGround", &CarAI::stickToGround)
+  TAIGA_FIELDS(t, CarAI, Action, Walk, Run, speed, citySpeed, highWaySpeed, damping, ragdoll, inCity,
+               possibleNodes, curNode, preNode, newNode, doesActions, dontBackTrack, doesAnimations,
+               dontDestroy, defSpeed, waitForMove, playerCloseToCar, stickToGround)
       .Method("SetBox", &CarAI::SetBox)
       .Method("MoveCar", &CarAI::MoveCar)
       .Method("DoAction", &CarAI::DoAction);

@@ -11,10 +11,7 @@ TAIGA_REGISTER(CarOptimizer)
 
 void CarOptimizer::Reflect(TypeBuilder<CarOptimizer>& t) {
   using C = CarOptimizer;
-  t.Field("player", &C::player)
-      .Field("children", &C::children)
-      .Field("childrenGameobjecs", &C::childrenGameobjecs)
-      .Field("carAI", &C::carAI);
+  TAIGA_FIELDS(t, C, player, children, childrenGameobjecs, carAI);
 }
 
 void CarOptimizer::OnFirstFrame() {

@@ -6,7 +6,7 @@ namespace taiga {
 
 TAIGA_REGISTER(CullDistances)
 
-void CullDistances::Reflect(TypeBuilder<CullDistances>& t) { t.Field("distances", &CullDistances::distances); }
+void CullDistances::Reflect(TypeBuilder<CullDistances>& t) { TAIGA_FIELDS(t, CullDistances, distances); }
 
 void CullDistances::OnFirstFrame() {
   if (Camera* camera = GetComponent<Camera>()) {

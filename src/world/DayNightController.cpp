@@ -12,21 +12,9 @@ TAIGA_REGISTER(DayNightController)
 
 void DayNightController::Reflect(TypeBuilder<DayNightController>& t) {
   using C = DayNightController;
-  t.Field("dayCycleLength", &C::dayCycleLength)
-      .Field("currentCycleTime", &C::currentCycleTime)
-      .Field("currentPhase", &C::currentPhase)
-      .Field("hoursPerDay", &C::hoursPerDay)
-      .Field("dawnTimeOffset", &C::dawnTimeOffset)
-      .Field("worldTimeHour", &C::worldTimeHour)
-      .Field("fullLight", &C::fullLight)
-      .Field("fullDark", &C::fullDark)
-      .Field("dawnDuskSkybox", &C::dawnDuskSkybox)
-      .Field("dawnDuskFog", &C::dawnDuskFog)
-      .Field("daySkybox", &C::daySkybox)
-      .Field("dayFog", &C::dayFog)
-      .Field("nightSkybox", &C::nightSkybox)
-      .Field("nightFog", &C::nightFog)
-      .Field("lightComponent", &C::lightComponent)
+  TAIGA_FIELDS(t, C, dayCycleLength, currentCycleTime, currentPhase, hoursPerDay, dawnTimeOffset,
+               worldTimeHour, fullLight, fullDark, dawnDuskSkybox, dawnDuskFog, daySkybox, dayFog,
+               nightSkybox, nightFog, lightComponent)
       .Method("SetNight", &C::SetNight)
       .Method("SetDay", &C::SetDay)
       .Method("SetDawn", &C::SetDawn)

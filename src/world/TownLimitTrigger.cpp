@@ -8,7 +8,7 @@ namespace taiga {
 
 TAIGA_REGISTER(TownLimitTrigger)
 
-void TownLimitTrigger::Reflect(TypeBuilder<TownLimitTrigger>& t) { t.Field("inCity", &TownLimitTrigger::inCity); }
+void TownLimitTrigger::Reflect(TypeBuilder<TownLimitTrigger>& t) { TAIGA_FIELDS(t, TownLimitTrigger, inCity); }
 
 void TownLimitTrigger::OnTriggerEnter(Collider& other) {
   if (other.CompareTag(Tags::kPlayer) && TrafficManager::instance) TrafficManager::instance->UpdateSpeeds(inCity);

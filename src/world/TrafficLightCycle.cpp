@@ -33,17 +33,8 @@ void ShowLamp(Transform& head, TrafficLightCycle::Lamp on) {
 }  // namespace
 
 void TrafficLightCycle::Reflect(TypeBuilder<TrafficLightCycle>& t) {
-  t.Field("nodesA", &TrafficLightCycle::nodesA)
-      .Field("nodesB", &TrafficLightCycle::nodesB)
-      .Field("lightsA", &TrafficLightCycle::lightsA)
-      .Field("lightsB", &TrafficLightCycle::lightsB)
-      .Field("stopLinesA", &TrafficLightCycle::stopLinesA)
-      .Field("stopLinesB", &TrafficLightCycle::stopLinesB)
-      .Field("greenTime", &TrafficLightCycle::greenTime)
-      .Field("amberTime", &TrafficLightCycle::amberTime)
-      .Field("clearTime", &TrafficLightCycle::clearTime)
-      .Field("phase", &TrafficLightCycle::phase)
-      .Field("timer", &TrafficLightCycle::timer);
+  TAIGA_FIELDS(t, TrafficLightCycle, nodesA, nodesB, lightsA, lightsB, stopLinesA, stopLinesB, greenTime,
+               amberTime, clearTime, phase, timer);
 }
 
 TrafficLightCycle::Lamp TrafficLightCycle::LampOf(int phase, int flow) {

@@ -39,14 +39,8 @@ Json CarJson(const SceneObject& car) {
 }  // namespace
 
 void TrafficManager::Reflect(TypeBuilder<TrafficManager>& t) {
-  t.Field("carPool", &TrafficManager::carPool)
-      .Field("spawnTime", &TrafficManager::spawnTime)
-      .Field("trafficCollider", &TrafficManager::trafficCollider)
-      .Field("activeCount", &TrafficManager::activeCount)
-      .Field("lastSP", &TrafficManager::lastSP)
-      .Field("_spawnTimer", &TrafficManager::_spawnTimer)
-      .Field("inCity", &TrafficManager::inCity)
-      .Field("player", &TrafficManager::player)
+  TAIGA_FIELDS(t, TrafficManager, carPool, spawnTime, trafficCollider, activeCount, lastSP, _spawnTimer,
+               inCity, player)
       .Method("ClearTraffic", &TrafficManager::ClearTraffic)
       .Method("UpdateSpeeds", &TrafficManager::UpdateSpeeds);
 }

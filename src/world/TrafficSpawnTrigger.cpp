@@ -9,7 +9,7 @@ namespace taiga {
 TAIGA_REGISTER(TrafficSpawnTrigger)
 
 void TrafficSpawnTrigger::Reflect(TypeBuilder<TrafficSpawnTrigger>& t) {
-  t.Field("spawnNode", &TrafficSpawnTrigger::spawnNode);
+  TAIGA_FIELDS(t, TrafficSpawnTrigger, spawnNode);
 }
 
 void TrafficSpawnTrigger::OnTriggerEnter(Collider& other) {

@@ -4,6 +4,6 @@ namespace taiga {
 
 TAIGA_REGISTER(VdxAIBrakeZone)
 
-void VdxAIBrakeZone::Reflect(TypeBuilder<VdxAIBrakeZone>& t) { t.Field("targetSpeed", &VdxAIBrakeZone::targetSpeed); }
+void VdxAIBrakeZone::Reflect(TypeBuilder<VdxAIBrakeZone>& t) { TAIGA_FIELDS(t, VdxAIBrakeZone, targetSpeed); }
 
 }  // namespace taiga

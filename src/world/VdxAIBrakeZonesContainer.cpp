@@ -5,7 +5,7 @@ namespace taiga {
 TAIGA_REGISTER(VdxAIBrakeZonesContainer)
 
 void VdxAIBrakeZonesContainer::Reflect(TypeBuilder<VdxAIBrakeZonesContainer>& t) {
-  t.Field("brakeZones", &VdxAIBrakeZonesContainer::brakeZones);
+  TAIGA_FIELDS(t, VdxAIBrakeZonesContainer, brakeZones);
 }
 
 }  // namespace taiga

@@ -34,29 +34,11 @@ constexpr Ray kRays[] = {{25, 0.5f, RayKind::Wide},  {-25, 0.5f, RayKind::Wide},
 }  // namespace
 
 void VdxAICarController::Reflect(TypeBuilder<VdxAICarController>& t) {
-  t.Field("carController", &VdxAICarController::carController)
-      .Field("rigid", &VdxAICarController::rigid)
-      .Field("waypointsContainer", &VdxAICarController::waypointsContainer)
-      .Field("currentWaypoint", &VdxAICarController::currentWaypoint)
-      .Field("obstacleLayers", &VdxAICarController::obstacleLayers)
-      .Field("wideRayLength", &VdxAICarController::wideRayLength)
-      .Field("tightRayLength", &VdxAICarController::tightRayLength)
-      .Field("sideRayLength", &VdxAICarController::sideRayLength)
-      .Field("newInputSteer", &VdxAICarController::newInputSteer)
-      .Field("raycasting", &VdxAICarController::raycasting)
-      .Field("resetTime", &VdxAICarController::resetTime)
-      .Field("steerInput", &VdxAICarController::steerInput)
-      .Field("motorInput", &VdxAICarController::motorInput)
-      .Field("brakeInput", &VdxAICarController::brakeInput)
-      .Field("limitSpeed", &VdxAICarController::limitSpeed)
-      .Field("maximumSpeed", &VdxAICarController::maximumSpeed)
-      .Field("smoothedSteer", &VdxAICarController::smoothedSteer)
-      .Field("maximumSpeedInBrakeZone", &VdxAICarController::maximumSpeedInBrakeZone)
-      .Field("inBrakeZone", &VdxAICarController::inBrakeZone)
-      .Field("lap", &VdxAICarController::lap)
-      .Field("totalWaypointPassed", &VdxAICarController::totalWaypointPassed)
-      .Field("nextWaypointPassRadius", &VdxAICarController::nextWaypointPassRadius)
-      .Field("ignoreWaypointNow", &VdxAICarController::ignoreWaypointNow);
+  TAIGA_FIELDS(t, VdxAICarController, carController, rigid, waypointsContainer, currentWaypoint,
+               obstacleLayers, wideRayLength, tightRayLength, sideRayLength, newInputSteer, raycasting,
+               resetTime, steerInput, motorInput, brakeInput, limitSpeed, maximumSpeed, smoothedSteer,
+               maximumSpeedInBrakeZone, inBrakeZone, lap, totalWaypointPassed, nextWaypointPassRadius,
+               ignoreWaypointNow);
 }
 
 void VdxAICarController::OnCreated() {

@@ -5,7 +5,7 @@ namespace taiga {
 TAIGA_REGISTER(VdxAIWaypointsContainer)
 
 void VdxAIWaypointsContainer::Reflect(TypeBuilder<VdxAIWaypointsContainer>& t) {
-  t.Field("waypoints", &VdxAIWaypointsContainer::waypoints);
+  TAIGA_FIELDS(t, VdxAIWaypointsContainer, waypoints);
 }
 
 }  // namespace taiga

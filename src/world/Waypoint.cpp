@@ -11,15 +11,8 @@ namespace taiga {
 TAIGA_REGISTER(Waypoint)
 
 void Waypoint::Reflect(TypeBuilder<Waypoint>& t) {
-  t.Field("possibleNodes", &Waypoint::possibleNodes)
-      .Field("searchRange", &Waypoint::searchRange)
-      .Field("manual", &Waypoint::manual)
-      .Field("actionNode", &Waypoint::actionNode)
-      .Field("VertNode", &Waypoint::VertNode)
-      .Field("trafficNode", &Waypoint::trafficNode)
-      .Field("trafficLight", &Waypoint::trafficLight)
-      .Field("redLight", &Waypoint::redLight)
-      .Field("noCollisions", &Waypoint::noCollisions)
+  TAIGA_FIELDS(t, Waypoint, possibleNodes, searchRange, manual, actionNode, VertNode, trafficNode,
+               trafficLight, redLight, noCollisions)
       .Method("TrafficLightCheck", &Waypoint::TrafficLightCheck);
 }
 

@@ -14,9 +14,7 @@ constexpr float kSunTurn = 30;  ///< degrees per press of key 3
 
 void setupVertexLitShaderV2::Reflect(TypeBuilder<setupVertexLitShaderV2>& t) {
   using C = setupVertexLitShaderV2;
-  t.Field("VertexLitTranslucencyColor", &C::VertexLitTranslucencyColor)
-      .Field("VertexLitWaveScale", &C::VertexLitWaveScale)
-      .Field("VertexLitDetailDistance", &C::VertexLitDetailDistance)
+  TAIGA_FIELDS(t, C, VertexLitTranslucencyColor, VertexLitWaveScale, VertexLitDetailDistance)
       .Method("Main", &C::Main);
 }
 

@@ -212,6 +212,25 @@ TEST_F(TestTrack, ParkedOnTheThirtyPercentSlopeWithTheHandbrakeNoTruckCreeps) {
   }
 }
 
+TEST_F(TestTrack, AnUntouchedTruckHoldsStillOnTheSlopeUntilThePedalIsPressed) {
+  Load("UAZ");
+  const float grade = 0.3f, z = -85;  // the 30 % ramp, nose uphill, as above; no key pressed
+  Place({90, grade * (z + 100) + 0.2f, z}, {-std::atan(grade) * Mathf::kRad2Deg, 0, 0});
+  RunUntil(4);
+  Vector3 before = car->transform().position();
+  RunUntil(5);
+  float creep = Vector3::Distance(before, car->transform().position()) / 5;
+  RecordProperty("held_ramp_creep_mm_s", std::to_string(creep * 1000));
+  EXPECT_LT(creep, 0.002f) << "m/s";
+  EXPECT_TRUE(car->holdAtStart);
+  Key("W", true);
+  RunUntil(0.5f);
+  EXPECT_FALSE(car->holdAtStart) << "the gas ends the hold";
+  Key("W", false);
+  RunUntil(3);
+  EXPECT_LT(ForwardVelocity(), -0.5f) << "let go, it rolls back down as the brakes have nothing to hold";
+}
+
 TEST_F(TestTrack, ReverseIsCappedAtTheTrucksReverseSpeed) {
   Load("UAZ");
   RunUntil(2.5f);  // the engine starts
@@ -326,6 +345,7 @@ TEST_F(TestTrack, TrailerRollsBehindTheTruckFromTheStart) {
 
 TEST_F(TestTrack, TruckWithItsTrailerStandsStill) {
   Load("UAZ");
+  car->holdAtStart = false;  // standing free on the drivetrain alone (the start hold is tested on the ramp)
   SceneObject* trailer = engine->Find("Trailer");
   ASSERT_NE(trailer, nullptr);
   RunUntil(4);  // engine started, everything settled

@@ -28,7 +28,7 @@ struct Collision;
 ///     TAIGA_COMPONENT(Timer)
 ///    public:
 ///     float time = 60;  ///< seconds left
-///     static void Reflect(TypeBuilder<Timer>& t) { t.Field("time", &Timer::time); }
+///     static void Reflect(TypeBuilder<Timer>& t) { TAIGA_FIELDS(t, Timer, time); }
 ///     void OnFrame() override;
 ///   };
 /// and TAIGA_REGISTER(Timer) in Timer.cpp.

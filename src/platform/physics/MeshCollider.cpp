@@ -4,7 +4,7 @@ namespace taiga {
 
 TAIGA_REGISTER_DERIVED(MeshCollider, Collider)
 
-void MeshCollider::Reflect(TypeBuilder<MeshCollider>& t) { t.Field("convex", &MeshCollider::convex); }
+void MeshCollider::Reflect(TypeBuilder<MeshCollider>& t) { TAIGA_FIELDS(t, MeshCollider, convex); }
 
 // The scaled copy is kept while mesh and scale stay the same, so the world sees an unchanged shape.
 ColliderGeometry MeshCollider::Shape(Vector3 scale) const {

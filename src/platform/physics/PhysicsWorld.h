@@ -122,7 +122,7 @@ class PhysicsWorld {
   /// Sub-stepping of all wheels of a body.
   void SetVehicleSubsteps(BodyId body, const VehicleSubsteps& substeps);
 
-  /// The Bullet side (PhysicsWorld.cpp).
+  /// The Bullet side (PhysicsWorldImpl.h).
   struct Impl;
 
  private:

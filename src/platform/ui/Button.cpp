@@ -8,7 +8,7 @@ namespace taiga {
 TAIGA_REGISTER(Button)
 
 void Button::Reflect(TypeBuilder<Button>& t) {
-  t.Field("interactable", &Button::interactable)
+  TAIGA_FIELDS(t, Button, interactable)
       .Field("onClick", &Button::onClickCalls)
       .Field("targetGraphic", &Button::targetGraphic)
       .Field("normalColor", &Button::normalColor)

@@ -33,7 +33,7 @@ class EventTrigger : public Component, public PointerHandler {
  public:
   std::vector<EventTriggerEntry> triggers;  ///< content bindings
 
-  static void Reflect(TypeBuilder<EventTrigger>& t) { t.Field("triggers", &EventTrigger::triggers); }
+  static void Reflect(TypeBuilder<EventTrigger>& t) { TAIGA_FIELDS(t, EventTrigger, triggers); }
 
   /// Adds a listener for one kind of event; keep the id to remove it.
   int AddListener(EventTriggerType type, std::function<void(PointerEventData&)> handler);

@@ -64,18 +64,8 @@ float FlatDistance(Vector3 a, Vector3 b) { return Vector3(b.x - a.x, 0, b.z - a.
 }  // namespace
 
 void Autopilot::Reflect(TypeBuilder<Autopilot>& t) {
-  t.Field("engaged", &Autopilot::engaged)
-      .Field("cruiseSpeed", &Autopilot::cruiseSpeed)
-      .Field("deliverySpeed", &Autopilot::deliverySpeed)
-      .Field("mudSpeed", &Autopilot::mudSpeed)
-      .Field("slopeSpeed", &Autopilot::slopeSpeed)
-      .Field("slopeAngle", &Autopilot::slopeAngle)
-      .Field("lateralGrip", &Autopilot::lateralGrip)
-      .Field("brakeDecel", &Autopilot::brakeDecel)
-      .Field("lookAhead", &Autopilot::lookAhead)
-      .Field("stuckAfter", &Autopilot::stuckAfter)
-      .Field("reverseFor", &Autopilot::reverseFor)
-      .Field("replanOffRoute", &Autopilot::replanOffRoute);
+  TAIGA_FIELDS(t, Autopilot, engaged, cruiseSpeed, deliverySpeed, mudSpeed, slopeSpeed, slopeAngle,
+               lateralGrip, brakeDecel, lookAhead, stuckAfter, reverseFor, replanOffRoute);
 }
 
 Autopilot::~Autopilot() = default;

@@ -9,23 +9,9 @@ namespace taiga {
 TAIGA_REGISTER(GarageMenu)
 
 void GarageMenu::Reflect(TypeBuilder<GarageMenu>& t) {
-  t.Field("MoneyText", &GarageMenu::MoneyText)
-      .Field("CostText", &GarageMenu::CostText)
-      .Field("EngineText", &GarageMenu::EngineText)
-      .Field("BreaksText", &GarageMenu::BreaksText)
-      .Field("TiresText", &GarageMenu::TiresText)
-      .Field("LeftButton", &GarageMenu::LeftButton)
-      .Field("RightButton", &GarageMenu::RightButton)
-      .Field("cheatButton", &GarageMenu::cheatButton)
-      .Field("CoinSpriteImage", &GarageMenu::CoinSpriteImage)
-      .Field("CameraGameObject", &GarageMenu::CameraGameObject)
-      .Field("MainCamera", &GarageMenu::MainCamera)
-      .Field("CarList", &GarageMenu::CarList)
-      .Field("SpeedList", &GarageMenu::SpeedList)
-      .Field("KList", &GarageMenu::KList)
-      .Field("CostList", &GarageMenu::CostList)
-      .Field("numberCar", &GarageMenu::numberCar)
-      .Field("NameText", &GarageMenu::NameText)
+  TAIGA_FIELDS(t, GarageMenu, MoneyText, CostText, EngineText, BreaksText, TiresText, LeftButton, RightButton,
+               cheatButton, CoinSpriteImage, CameraGameObject, MainCamera, CarList, SpeedList, KList,
+               CostList, numberCar, NameText)
       .Method("ClickButtonArrow", &GarageMenu::ClickButtonArrow)
       .Method("ShowSelectCar", &GarageMenu::ShowSelectCar)
       .Method("SetCurrentCar", &GarageMenu::SetCurrentCar)

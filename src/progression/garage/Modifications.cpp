@@ -11,10 +11,7 @@ namespace taiga {
 TAIGA_REGISTER(Modifications)
 
 void Modifications::Reflect(TypeBuilder<Modifications>& t) {
-  t.Field("vdx", &Modifications::vdx)
-      .Field("engineModification", &Modifications::engineModification)
-      .Field("brakeModification", &Modifications::brakeModification)
-      .Field("steerModification", &Modifications::steerModification);
+  TAIGA_FIELDS(t, Modifications, vdx, engineModification, brakeModification, steerModification);
 }
 
 void Modifications::OnFirstFrame() {

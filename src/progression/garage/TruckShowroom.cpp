@@ -13,7 +13,7 @@ namespace taiga {
 TAIGA_REGISTER(TruckShowroom)
 
 void TruckShowroom::Reflect(TypeBuilder<TruckShowroom>& t) {
-  t.Field("garage", &TruckShowroom::garage).Field("stand", &TruckShowroom::stand).Field("turnSpeed", &TruckShowroom::turnSpeed);
+  TAIGA_FIELDS(t, TruckShowroom, garage, stand, turnSpeed);
 }
 
 std::vector<std::string> TruckShowroom::TruckOrder() {

@@ -9,27 +9,10 @@ namespace taiga {
 TAIGA_REGISTER(UpgradeController)
 
 void UpgradeController::Reflect(TypeBuilder<UpgradeController>& t) {
-  t.Field("menu", &UpgradeController::menu)
-      .Field("moneyText", &UpgradeController::moneyText)
-      .Field("engineText", &UpgradeController::engineText)
-      .Field("breaksText", &UpgradeController::breaksText)
-      .Field("steerText", &UpgradeController::steerText)
-      .Field("engineLevelText", &UpgradeController::engineLevelText)
-      .Field("breaksLevelText", &UpgradeController::breaksLevelText)
-      .Field("steerLevelText", &UpgradeController::steerLevelText)
-      .Field("missionButton", &UpgradeController::missionButton)
-      .Field("garageButton", &UpgradeController::garageButton)
-      .Field("garageCamera", &UpgradeController::garageCamera)
-      .Field("engineButton", &UpgradeController::engineButton)
-      .Field("breaksButton", &UpgradeController::breaksButton)
-      .Field("towButton", &UpgradeController::towButton)
-      .Field("go", &UpgradeController::go)
-      .Field("mainCamera", &UpgradeController::mainCamera)
-      .Field("uazCamera", &UpgradeController::uazCamera)
-      .Field("zilCamera", &UpgradeController::zilCamera)
-      .Field("krazCamera", &UpgradeController::krazCamera)
-      .Field("uralCamera", &UpgradeController::uralCamera)
-      .Field("mazCamera", &UpgradeController::mazCamera)
+  TAIGA_FIELDS(t, UpgradeController, menu, moneyText, engineText, breaksText, steerText, engineLevelText,
+               breaksLevelText, steerLevelText, missionButton, garageButton, garageCamera, engineButton,
+               breaksButton, towButton, go, mainCamera, uazCamera, zilCamera, krazCamera, uralCamera,
+               mazCamera)
       .Method("UpdateValues", &UpgradeController::UpdateValues)
       .Method("UpgradeEngine", &UpgradeController::UpgradeEngine)
       .Method("UpgradeBreaks", &UpgradeController::UpgradeBreaks)

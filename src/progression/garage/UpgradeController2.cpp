@@ -8,16 +8,8 @@ namespace taiga {
 TAIGA_REGISTER(UpgradeController2)
 
 void UpgradeController2::Reflect(TypeBuilder<UpgradeController2>& t) {
-  t.Field("moneyText", &UpgradeController2::moneyText)
-      .Field("engineText", &UpgradeController2::engineText)
-      .Field("breaksText", &UpgradeController2::breaksText)
-      .Field("steerText", &UpgradeController2::steerText)
-      .Field("engineLevelText", &UpgradeController2::engineLevelText)
-      .Field("breaksLevelText", &UpgradeController2::breaksLevelText)
-      .Field("steerLevelText", &UpgradeController2::steerLevelText)
-      .Field("engineButton", &UpgradeController2::engineButton)
-      .Field("breaksButton", &UpgradeController2::breaksButton)
-      .Field("towButton", &UpgradeController2::towButton)
+  TAIGA_FIELDS(t, UpgradeController2, moneyText, engineText, breaksText, steerText, engineLevelText,
+               breaksLevelText, steerLevelText, engineButton, breaksButton, towButton)
       .Method("UpdateValues", &UpgradeController2::UpdateValues)
       .Method("UpgradeEngine", &UpgradeController2::UpgradeEngine)
       .Method("UpgradeBreaks", &UpgradeController2::UpgradeBreaks)

@@ -10,7 +10,7 @@ namespace taiga {
 TAIGA_REGISTER(DrivingInputSwitch)
 
 void DrivingInputSwitch::Reflect(TypeBuilder<DrivingInputSwitch>& t) {
-  t.Field("touchAtStart", &DrivingInputSwitch::touchAtStart);
+  TAIGA_FIELDS(t, DrivingInputSwitch, touchAtStart);
 }
 
 void DrivingInputSwitch::OnCreated() {

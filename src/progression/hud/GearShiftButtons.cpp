@@ -8,8 +8,7 @@ namespace taiga {
 TAIGA_REGISTER(GearShiftButtons)
 
 void GearShiftButtons::Reflect(TypeBuilder<GearShiftButtons>& t) {
-  t.Field("upButton", &GearShiftButtons::upButton)
-      .Field("downButton", &GearShiftButtons::downButton)
+  TAIGA_FIELDS(t, GearShiftButtons, upButton, downButton)
       .Method("ShiftUp", &GearShiftButtons::ShiftUp)
       .Method("ShiftDown", &GearShiftButtons::ShiftDown);
 }

@@ -7,7 +7,7 @@ namespace taiga {
 
 TAIGA_REGISTER(LoseReasonLabel)
 
-void LoseReasonLabel::Reflect(TypeBuilder<LoseReasonLabel>& t) { t.Field("label", &LoseReasonLabel::label); }
+void LoseReasonLabel::Reflect(TypeBuilder<LoseReasonLabel>& t) { TAIGA_FIELDS(t, LoseReasonLabel, label); }
 
 void LoseReasonLabel::OnEnabled() {
   if (!label) label = GetComponent<UiText>();

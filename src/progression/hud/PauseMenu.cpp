@@ -8,9 +8,7 @@ namespace taiga {
 TAIGA_REGISTER(PauseMenu)
 
 void PauseMenu::Reflect(TypeBuilder<PauseMenu>& t) {
-  t.Field("panel", &PauseMenu::panel)
-      .Field("settings", &PauseMenu::settings)
-      .Field("commonGUI", &PauseMenu::commonGUI)
+  TAIGA_FIELDS(t, PauseMenu, panel, settings, commonGUI)
       .Method("Open", &PauseMenu::Open)
       .Method("Resume", &PauseMenu::Resume)
       .Method("Restart", &PauseMenu::Restart)

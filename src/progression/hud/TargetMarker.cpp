@@ -12,10 +12,7 @@ namespace taiga {
 TAIGA_REGISTER(TargetMarker)
 
 void TargetMarker::Reflect(TypeBuilder<TargetMarker>& t) {
-  t.Field("marker", &TargetMarker::marker)
-      .Field("distanceText", &TargetMarker::distanceText)
-      .Field("edgeMargin", &TargetMarker::edgeMargin)
-      .Field("heightAbove", &TargetMarker::heightAbove);
+  TAIGA_FIELDS(t, TargetMarker, marker, distanceText, edgeMargin, heightAbove);
 }
 
 Vector2 TargetMarker::Place(Vector3 point, Vector3 camPosition, Quaternion camRotation, float fov, Vector2 canvasSize,
@@ -47,7 +44,9 @@ void TargetMarker::OnAfterFrame() {
   const TaskController* tasks = level ? level->taskController.get() : nullptr;
   const Camera* camera = Camera::main();
   const Canvas* canvas = marker ? marker->canvas() : nullptr;
-  if (!tasks || tasks->currentTask.radius <= 0 || !level->playerTransform || !camera || !canvas) {
+  // Paused, won or lost (time stands still): the result and pause screens keep the screen to themselves.
+  if (!tasks || tasks->currentTask.radius <= 0 || !level->playerTransform || !camera || !canvas ||
+      Time::timeScale() == 0) {
     SetShown(false);
     return;
   }

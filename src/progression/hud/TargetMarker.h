@@ -8,8 +8,8 @@ namespace taiga {
 
 /// The on-screen marker of the mission's target zone: a mark over the zone where the camera sees it,
 /// held at the screen's edge (pointing the way) when the zone is off screen or behind, with the
-/// distance from the truck in metres. Hidden while the mission has no zone. Updated after every frame,
-/// once the camera has moved.
+/// distance from the truck in metres. Hidden while the mission has no zone and while time stands still
+/// (paused, won or lost). Updated after every frame, once the camera has moved.
 class TargetMarker : public Component {
   TAIGA_COMPONENT(TargetMarker)
  public:

@@ -11,7 +11,7 @@ struct ObjectSet {
   TAIGA_RECORD(ObjectSet)
   std::vector<Ref<SceneObject>> objects;
 
-  static void Reflect(TypeBuilder<ObjectSet>& t) { t.Field("objects", &ObjectSet::objects); }
+  static void Reflect(TypeBuilder<ObjectSet>& t) { TAIGA_FIELDS(t, ObjectSet, objects); }
 };
 
 }  // namespace taiga

@@ -8,7 +8,7 @@ namespace taiga {
 TAIGA_REGISTER(TaskGiver)
 
 void TaskGiver::Reflect(TypeBuilder<TaskGiver>& t) {
-  t.Field("task", &TaskGiver::task).Method("ResetTask", &TaskGiver::ResetTask);
+  TAIGA_FIELDS(t, TaskGiver, task).Method("ResetTask", &TaskGiver::ResetTask);
 }
 
 void TaskGiver::OnFirstFrame() {

@@ -8,7 +8,7 @@ namespace taiga {
 TAIGA_REGISTER(ChooseNextMenu)
 
 void ChooseNextMenu::Reflect(TypeBuilder<ChooseNextMenu>& t) {
-  t.Field("chooseSteering", &ChooseNextMenu::chooseSteering).Field("chooseGameMode", &ChooseNextMenu::chooseGameMode);
+  TAIGA_FIELDS(t, ChooseNextMenu, chooseSteering, chooseGameMode);
 }
 
 void ChooseNextMenu::OnFirstFrame() {

@@ -13,7 +13,7 @@ constexpr int kSettleFrames = 6;
 }  // namespace
 
 void LoadingScreen::Reflect(TypeBuilder<LoadingScreen>& t) {
-  t.Field("panel", &LoadingScreen::panel).Field("fill", &LoadingScreen::fill).Field("caption", &LoadingScreen::caption);
+  TAIGA_FIELDS(t, LoadingScreen, panel, fill, caption);
 }
 
 void LoadingScreen::OnCreated() {

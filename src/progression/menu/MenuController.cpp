@@ -13,17 +13,8 @@ namespace taiga {
 TAIGA_REGISTER(MenuController)
 
 void MenuController::Reflect(TypeBuilder<MenuController>& t) {
-  t.Field("lvl_opened", &MenuController::lvl_opened)
-      .Field("lvl_completed", &MenuController::lvl_completed)
-      .Field("lvl_blocked", &MenuController::lvl_blocked)
-      .Field("lvl_buttons", &MenuController::lvl_buttons)
-      .Field("levelsContainer", &MenuController::levelsContainer)
-      .Field("garage", &MenuController::garage)
-      .Field("garageUI", &MenuController::garageUI)
-      .Field("gm", &MenuController::gm)
-      .Field("carType", &MenuController::carType)
-      .Field("gameRegime", &MenuController::gameRegime)
-      .Field("levelName", &MenuController::levelName)
+  TAIGA_FIELDS(t, MenuController, lvl_opened, lvl_completed, lvl_blocked, lvl_buttons, levelsContainer,
+               garage, garageUI, gm, carType, gameRegime, levelName)
       .Method("SetGameRegimeStory", &MenuController::SetGameRegimeStory)
       .Method("SetGameRegimeCareer", &MenuController::SetGameRegimeCareer)
       .Method("OnSceneChonsen", &MenuController::OnSceneChonsen)

@@ -7,7 +7,7 @@ namespace taiga {
 TAIGA_REGISTER(MenuScreens)
 
 void MenuScreens::Reflect(TypeBuilder<MenuScreens>& t) {
-  t.Field("screens", &MenuScreens::screens).Method("Open", &MenuScreens::Open);
+  TAIGA_FIELDS(t, MenuScreens, screens).Method("Open", &MenuScreens::Open);
 }
 
 MenuScreens* MenuScreens::Find() { return Engine::Current().FindObjectOfType<MenuScreens>(); }

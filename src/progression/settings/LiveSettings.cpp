@@ -16,13 +16,15 @@ namespace {
 constexpr float kFpsPeriod = 0.5f;  ///< seconds between updates of the frame-rate label
 }
 
-void LiveSettings::Reflect(TypeBuilder<LiveSettings>& t) { t.Field("fpsLabel", &LiveSettings::fpsLabel); }
+void LiveSettings::Reflect(TypeBuilder<LiveSettings>& t) { TAIGA_FIELDS(t, LiveSettings, fpsLabel); }
 
 void LiveSettings::OnCreated() {
   GameSettings::Current().Load();
   GameSettings::Current().Apply();
-  KeyBindings::Apply();
 }
+
+// On the first frame every control of the scene exists, and its content key can follow the binding.
+void LiveSettings::OnFirstFrame() { KeyBindings::Apply(); }
 
 void LiveSettings::OnFrame() {
   const GameSettings& s = GameSettings::Current();

@@ -13,19 +13,9 @@ namespace taiga {
 TAIGA_REGISTER(SettingsMenu)
 
 void SettingsMenu::Reflect(TypeBuilder<SettingsMenu>& t) {
-  t.Field("volumeText", &SettingsMenu::volumeText)
-      .Field("drawDistanceText", &SettingsMenu::drawDistanceText)
-      .Field("particlesText", &SettingsMenu::particlesText)
-      .Field("fullscreenText", &SettingsMenu::fullscreenText)
-      .Field("vsyncText", &SettingsMenu::vsyncText)
-      .Field("steeringText", &SettingsMenu::steeringText)
-      .Field("tiltText", &SettingsMenu::tiltText)
-      .Field("invertCameraText", &SettingsMenu::invertCameraText)
-      .Field("showFpsText", &SettingsMenu::showFpsText)
-      .Field("qualityText", &SettingsMenu::qualityText)
-      .Field("resolutionText", &SettingsMenu::resolutionText)
-      .Field("shadowsText", &SettingsMenu::shadowsText)
-      .Field("keyTexts", &SettingsMenu::keyTexts)
+  TAIGA_FIELDS(t, SettingsMenu, volumeText, drawDistanceText, particlesText, fullscreenText, vsyncText,
+               steeringText, tiltText, invertCameraText, showFpsText, qualityText, resolutionText, shadowsText,
+               keyTexts)
       .Method("VolumeDown", &SettingsMenu::VolumeDown)
       .Method("VolumeUp", &SettingsMenu::VolumeUp)
       .Method("DrawDistanceDown", &SettingsMenu::DrawDistanceDown)

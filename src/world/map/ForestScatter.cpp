@@ -17,26 +17,12 @@ namespace taiga {
 TAIGA_REGISTER(ForestScatter)
 
 void ScatterRule::Reflect(TypeBuilder<ScatterRule>& t) {
-  t.Field("model", &ScatterRule::model)
-      .Field("count", &ScatterRule::count)
-      .Field("seed", &ScatterRule::seed)
-      .Field("center", &ScatterRule::center)
-      .Field("radius", &ScatterRule::radius)
-      .Field("minRoadDistance", &ScatterRule::minRoadDistance)
-      .Field("minWaterDistance", &ScatterRule::minWaterDistance)
-      .Field("placeMargin", &ScatterRule::placeMargin)
-      .Field("maxSlope", &ScatterRule::maxSlope)
-      .Field("minHeight", &ScatterRule::minHeight)
-      .Field("maxHeight", &ScatterRule::maxHeight)
-      .Field("clumping", &ScatterRule::clumping)
-      .Field("scaleMin", &ScatterRule::scaleMin)
-      .Field("scaleMax", &ScatterRule::scaleMax)
-      .Field("collideWithin", &ScatterRule::collideWithin)
-      .Field("drawDistance", &ScatterRule::drawDistance)
-      .Field("lodDistance", &ScatterRule::lodDistance);
+  TAIGA_FIELDS(t, ScatterRule, model, count, seed, center, radius, minRoadDistance, minWaterDistance,
+               placeMargin, maxSlope, minHeight, maxHeight, clumping, scaleMin, scaleMax, collideWithin,
+               drawDistance, lodDistance);
 }
 
-void ForestScatter::Reflect(TypeBuilder<ForestScatter>& t) { t.Field("rules", &ForestScatter::rules); }
+void ForestScatter::Reflect(TypeBuilder<ForestScatter>& t) { TAIGA_FIELDS(t, ForestScatter, rules); }
 
 namespace {
 

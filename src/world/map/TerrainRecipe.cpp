@@ -18,51 +18,21 @@ namespace taiga {
 TAIGA_REGISTER(TerrainRecipe)
 
 void TerrainFeature::Reflect(TypeBuilder<TerrainFeature>& t) {
-  t.Field("name", &TerrainFeature::name)
-      .Field("points", &TerrainFeature::points)
-      .Field("radius", &TerrainFeature::radius)
-      .Field("height", &TerrainFeature::height)
-      .Field("sharpness", &TerrainFeature::sharpness);
+  TAIGA_FIELDS(t, TerrainFeature, name, points, radius, height, sharpness);
 }
 
 void TerrainPath::Reflect(TypeBuilder<TerrainPath>& t) {
-  t.Field("name", &TerrainPath::name)
-      .Field("points", &TerrainPath::points)
-      .Field("width", &TerrainPath::width)
-      .Field("shoulder", &TerrainPath::shoulder)
-      .Field("surface", &TerrainPath::surface)
-      .Field("depth", &TerrainPath::depth);
+  TAIGA_FIELDS(t, TerrainPath, name, points, width, shoulder, surface, depth);
 }
 
 void TerrainPatch::Reflect(TypeBuilder<TerrainPatch>& t) {
-  t.Field("name", &TerrainPatch::name)
-      .Field("position", &TerrainPatch::position)
-      .Field("radius", &TerrainPatch::radius)
-      .Field("layer", &TerrainPatch::layer)
-      .Field("flatten", &TerrainPatch::flatten);
+  TAIGA_FIELDS(t, TerrainPatch, name, position, radius, layer, flatten);
 }
 
 void TerrainRecipe::Reflect(TypeBuilder<TerrainRecipe>& t) {
-  t.Field("seed", &TerrainRecipe::seed)
-      .Field("baseHeight", &TerrainRecipe::baseHeight)
-      .Field("noiseHeight", &TerrainRecipe::noiseHeight)
-      .Field("noiseScale", &TerrainRecipe::noiseScale)
-      .Field("detailHeight", &TerrainRecipe::detailHeight)
-      .Field("layerNames", &TerrainRecipe::layerNames)
-      .Field("layerColors", &TerrainRecipe::layerColors)
-      .Field("snowHeight", &TerrainRecipe::snowHeight)
-      .Field("rockSlope", &TerrainRecipe::rockSlope)
-      .Field("features", &TerrainRecipe::features)
-      .Field("roads", &TerrainRecipe::roads)
-      .Field("rivers", &TerrainRecipe::rivers)
-      .Field("patches", &TerrainRecipe::patches)
-      .Field("waterDepth", &TerrainRecipe::waterDepth)
-      .Field("waterColor", &TerrainRecipe::waterColor)
-      .Field("killZoneComponent", &TerrainRecipe::killZoneComponent)
-      .Field("chunkCells", &TerrainRecipe::chunkCells)
-      .Field("lodDistance", &TerrainRecipe::lodDistance)
-      .Field("midDistance", &TerrainRecipe::midDistance)
-      .Field("drawDistance", &TerrainRecipe::drawDistance);
+  TAIGA_FIELDS(t, TerrainRecipe, seed, baseHeight, noiseHeight, noiseScale, detailHeight, layerNames,
+               layerColors, snowHeight, rockSlope, features, roads, rivers, patches, waterDepth, waterColor,
+               killZoneComponent, chunkCells, lodDistance, midDistance, drawDistance);
 }
 
 namespace {

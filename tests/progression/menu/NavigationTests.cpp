@@ -1,6 +1,8 @@
 #include "controls/MenuNavigator.h"
+#include "controls/VdxUIController.h"
 #include "platform/input/InputSystem.h"
 #include "progression/menu/MenuFixture.h"
+#include "progression/settings/KeyBindings.h"
 
 namespace taiga::test {
 namespace {
@@ -55,6 +57,48 @@ TEST_F(Navigation, EscapeClosesTheSettingsBackToTheTitle) {
   Restart();  // kept in the settings store
   Click("MenuCanvas/Title/SettingsButton");
   EXPECT_EQ(Text("MenuCanvas/Settings/VolumeValue"), "90%");
+}
+
+TEST_F(Navigation, AReboundKeyWorksItsActionTradesWithTheActionThatHadItAndIsKept) {
+  Click("MenuCanvas/Title/SettingsButton");
+  Click("MenuCanvas/Settings/KeyCamera");
+  EXPECT_EQ(Text("MenuCanvas/Settings/KeyCamera/Value"), "PRESS A KEY");
+  Key("V");
+  EXPECT_EQ(Text("MenuCanvas/Settings/KeyCamera/Value"), "V");
+  Click("MenuCanvas/Settings/KeyGas");
+  Key("S");  // the brake's key: the brake gets the gas's old one
+  EXPECT_EQ(Text("MenuCanvas/Settings/KeyGas/Value"), "S");
+  EXPECT_EQ(Text("MenuCanvas/Settings/KeyBrake/Value"), "W");
+  Click("MenuCanvas/Settings/KeyEngine");
+  Key("Escape");  // keeps the old key
+  EXPECT_EQ(KeyBindings::KeyOf("Engine"), "I");
+
+  Restart();
+  EXPECT_EQ(KeyBindings::KeyOf("Camera"), "V");
+  EXPECT_EQ(KeyBindings::KeyOf("Gas"), "S");
+  EXPECT_EQ(KeyBindings::DefaultKeyOf("Gas"), "W");
+  InputSystem& input = engine_->System<InputSystem>();
+  input.FeedKey("V", true);
+  Frames(1);
+  EXPECT_TRUE(Input::GetButtonDown("Camera"));
+  input.FeedKey("C", true);
+  Frames(1);
+  EXPECT_FALSE(Input::GetButtonDown("Camera"));
+
+  // The on-screen pedals a scene brings with the content's keys follow the bindings.
+  auto pedal = [&](const char* key) {
+    auto* c = engine_->CreateObject(key)->AddComponent<VdxUIController>();
+    c->key = key;
+    return c;
+  };
+  VdxUIController *gas = pedal("W"), *brake = pedal("S"), *tow = pedal("T");
+  KeyBindings::Apply();
+  EXPECT_EQ(gas->key, "S");
+  EXPECT_EQ(brake->key, "W");
+  EXPECT_EQ(tow->key, "T");
+  KeyBindings::Bind("Gas", "K");
+  EXPECT_EQ(gas->key, "K");
+  EXPECT_EQ(brake->key, "W");
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#pragma once
+
+// The Bullet side of PhysicsWorld. Internal to platform/physics: only PhysicsWorld's own sources include it.
+// The world and its step live in PhysicsWorld.cpp, building bodies in PhysicsWorldBodies.cpp, colliders in
+// PhysicsWorldColliders.cpp, joints in PhysicsWorldJoints.cpp, ray queries in PhysicsWorldQueries.cpp and
+// the wheels and their stepping in PhysicsWorldVehicles.cpp.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/PhysicsRecords.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SlotMap.h"
+
+namespace taiga {
+namespace physics_detail {
+
+inline btTransform Translation(Vector3 v) { return btTransform(btQuaternion::getIdentity(), ToBt(v)); }
+
+inline void ClearFeedback(btJointFeedback& f) {
+  f.m_appliedForceBodyA.setZero();
+  f.m_appliedTorqueBodyA.setZero();
+  f.m_appliedForceBodyB.setZero();
+  f.m_appliedTorqueBodyB.setZero();
+}
+
+}  // namespace physics_detail
+
+struct PhysicsWorld::Impl {
+  using BodyRec = physics_detail::BodyRec;
+  using ColliderRec = physics_detail::ColliderRec;
+  using JointRec = physics_detail::JointRec;
+  using WheelRec = physics_detail::WheelRec;
+  using ObjectInfo = physics_detail::ObjectInfo;
+
+  struct PairFilter : btOverlapFilterCallback {
+    const Impl* impl = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+      const ObjectInfo* a = physics_detail::InfoOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+      const ObjectInfo* b = physics_detail::InfoOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+      return a && b && impl->ShouldPair(*a, *b);
+    }
+  };
+
+  WorldSettings settings;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  PairFilter filter;
+  SlotMap<BodyTag, BodyRec> bodies;
+  SlotMap<ColliderTag, ColliderRec> colliders;
+  SlotMap<JointTag, JointRec> joints;
+  SlotMap<WheelTag, WheelRec> wheels;
+  uint32_t ignored[32] = {};
+  ContactTracker tracker;
+  std::vector<TriggerEvent> triggerEvents;
+  std::vector<CollisionEvent> collisionEvents;
+  std::vector<Wheel*> scratchWheels;
+  std::vector<WheelGround> scratchGround;
+
+  explicit Impl(WorldSettings s);
+  ~Impl();
+
+  // ---- Filtering -------------------------------------------------------------------------------
+  // Triggers and collisions need a moving body on one side; solid pairs need a dynamic one.
+  bool ShouldPair(const ObjectInfo& a, const ObjectInfo& b) const {
+    if (a.body == b.body) return false;
+    const bool trigger = (a.collider && a.collider->desc.isTrigger) || (b.collider && b.collider->desc.isTrigger);
+    const BodyKind ka = a.body->kind, kb = b.body->kind;
+    if (ka == BodyKind::Static && kb == BodyKind::Static) return false;
+    if (!trigger && ka != BodyKind::Dynamic && kb != BodyKind::Dynamic) return false;
+    if (!a.body->settings.detectCollisions || !b.body->settings.detectCollisions) return false;
+    return !(ignored[LayerOf(a)] & (1u << LayerOf(b)));
+  }
+  static int LayerOf(const ObjectInfo& i) {
+    return std::clamp(i.collider ? i.collider->desc.layer : i.body->settings.layer, 0, 31);
+  }
+  uint32_t CollidesWithMask(int layer) const { return ~ignored[std::clamp(layer, 0, 31)]; }
+
+  // ---- Poses -----------------------------------------------------------------------------------
+  btTransform OriginPose(const BodyRec& b) const {
+    if (b.rb) return b.rb->getWorldTransform() * physics_detail::Translation(-b.builtCom);
+    return ToBt(b.position, b.rotation);
+  }
+  static btTransform ColliderPose(const ColliderRec& c) { return ToBt(c.desc.position, c.desc.rotation); }
+  BodyId GetColliderBody(ColliderId id) const {
+    const ColliderRec* c = colliders.Get(id);
+    return c ? c->body->id : BodyId{};
+  }
+
+  // ---- Building bodies (PhysicsWorldBodies.cpp) ------------------------------------------------
+  void Detach(BodyRec& b);
+  void AddOwnObject(BodyRec& b, ColliderRec& c);
+  void ComputeCenterOfMass(BodyRec& b);
+  btVector3 Inertia(const BodyRec& b) const;
+  void AttachMoving(BodyRec& b);
+  void Attach(BodyRec& b);
+  void Rebuild(BodyRec& b);
+  void ApplySettings(BodyRec& b);
+
+  // ---- Colliders (PhysicsWorldColliders.cpp) ---------------------------------------------------
+  bool MoveInPlace(ColliderRec& c, const ColliderDesc& d);
+
+  // ---- Joints (PhysicsWorldJoints.cpp) ---------------------------------------------------------
+  void BuildJoint(JointRec& j);
+  void RebuildJoints(BodyRec& b);
+  void RemoveJoint(JointId id);
+
+  // ---- Queries (PhysicsWorldQueries.cpp) -------------------------------------------------------
+  struct RayCallback;
+  bool StartsInside(const ColliderRec& c, Vector3 origin) const;
+  bool CastClosest(const RayQuery& q, RayHit& out) const;
+  std::vector<RayHit> CastAll(const RayQuery& q) const;
+
+  // ---- Wheels (PhysicsWorldVehicles.cpp) -------------------------------------------------------
+  WheelGround CastWheel(const BodyRec& b, const VehicleBody& vb, const WheelDesc& d) const;
+  bool CastTyre(const RayQuery& q, const WheelDesc& d, Quaternion frame, RayHit& out) const;
+  VehicleBody VehicleOf(const BodyRec& b) const;
+  VehicleBody WithJointPush(const BodyRec& b, VehicleBody vb, float dt) const;
+  bool WheelInputsChanged(const BodyRec& b);
+  void StepVehicle(BodyRec& b, float dt);
+  void PushGround(const WheelGround& g, const WheelState& s);
+
+  // ---- Stepping (PhysicsWorld.cpp) -------------------------------------------------------------
+  void SyncTriggers(BodyRec& b);
+  void BeginStep(BodyRec& b, float dt);
+  void EndStep(BodyRec& b);
+  void Step(float dt);
+  void Forget(ColliderRec& c) { tracker.Forget(c.id, triggerEvents, collisionEvents); }
+  void ReaddAll();
+};
+
+}  // namespace taiga

@@ -1,0 +1,187 @@
+#include "platform/physics/PhysicsWorldImpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace taiga {
+
+using namespace physics_detail;
+
+WheelGround PhysicsWorld::Impl::CastWheel(const BodyRec& b, const VehicleBody& vb, const WheelDesc& d) const {
+  Vector3 top;
+  Quaternion frame;
+  WheelSolver::WheelFrame(vb, d, top, frame);
+  const Vector3 up = frame * Vector3::up();
+  RayQuery q;
+  q.origin = top + up * d.radius;
+  q.direction = -up;
+  q.maxDistance = d.suspensionDistance + 2 * d.radius;
+  q.layerMask = uint32_t(d.layerMask) & CollidesWithMask(b.settings.layer);
+  q.queryTriggers = false;
+  q.ignoreBody = b.id;
+  RayHit hit;
+  if (!(d.contactQuery == WheelContactQuery::Tyre ? CastTyre(q, d, frame, hit) : CastClosest(q, hit))) return {};
+  WheelGround g{true, hit.point, hit.normal, {}, hit.collider};
+  if (const BodyRec* ground = bodies.Get(hit.body); ground && ground->rb)
+    g.groundVelocity = FromBt(ground->rb->getVelocityInLocalPoint(ToBt(g.point) - ground->rb->getCenterOfMassPosition()));
+  return g;
+}
+
+// The tyre meets the ground where its circle first touches it: rays down the strut at points along the
+// tread's length (out to 45 degrees of the rim each way) and across its width. A ray `ahead` m in front
+// of the centre that hits `t` m down would touch the circle with the centre sqrt(r^2 - ahead^2) above the
+// hit; the highest such centre wins. Its contact normal runs from the hit to that centre (a log or an
+// edge pushes the tyre up and back), with the point set so the strut formula of the solver gives that
+// centre exactly. `q` is the centre ray.
+bool PhysicsWorld::Impl::CastTyre(const RayQuery& q, const WheelDesc& d, Quaternion frame, RayHit& out) const {
+  static constexpr float kAlong[] = {0, -0.259f, 0.259f, -0.5f, 0.5f, -0.707f, 0.707f};  // sin 0, 15, 30, 45 deg
+  const Vector3 up = -q.direction, forward = frame * Vector3::forward(), right = frame * Vector3::right();
+  const float r = d.radius;
+  // Another sample must lift the tyre this much more than the centre line to take over, so flat
+  // ground keeps the plain ray's contact (no sideways or fore-and-aft push from rounding).
+  constexpr float kMargin = 0.002f;
+  bool any = false, rounded = false;
+  float bestRise = 0;  // height of the touching centre above the strut's lowest reach
+  Vector3 bestCentre;
+  auto probe = [&](Vector3 offset, float ahead) {
+    RayQuery p = q;
+    p.origin += offset;
+    RayHit hit;
+    if (!CastClosest(p, hit)) return;
+    const float lift = std::sqrt(std::max(r * r - ahead * ahead, 0.0f));
+    const float rise = q.maxDistance - hit.distance + lift;
+    if (any && rise <= bestRise + kMargin) return;
+    any = true;
+    bestRise = rise;
+    out = hit;
+    rounded = ahead != 0;
+    bestCentre = hit.point - offset + up * lift;  // the centre on the strut when the tyre touches there
+  };
+  for (float s : kAlong) probe(forward * (s * r), s * r);
+  // Across the tread the tyre is flat: ground under its side keeps the surface's own normal.
+  for (float side : {-0.4f, 0.4f}) probe(right * (side * d.width), 0);
+  if (!any || !rounded) return any;
+  Vector3 n = bestCentre - out.point;
+  if (n.sqrMagnitude() < 1e-8f || Vector3::Dot(n, up) <= 0) return true;  // keep the surface's own normal
+  n = n.normalized();
+  const float cosine = Vector3::Dot(n, up);
+  out.normal = n;
+  out.point += n * (r * (1 - cosine));
+  return true;
+}
+
+VehicleBody PhysicsWorld::Impl::VehicleOf(const BodyRec& b) const {
+  VehicleBody vb;
+  vb.mass = 1.0f / b.rb->getInvMass();
+  const btMatrix3x3& inv = b.rb->getInvInertiaTensorWorld();
+  for (int r = 0; r < 3; ++r) vb.inverseInertiaWorld.row[r] = FromBt(inv.getRow(r));
+  const btTransform origin = OriginPose(b);
+  vb.centerOfMass = FromBt(b.rb->getCenterOfMassPosition());
+  vb.originPosition = FromBt(origin.getOrigin());
+  vb.rotation = FromBt(origin.getRotation());
+  vb.velocity = FromBt(b.rb->getLinearVelocity());
+  vb.angularVelocity = FromBt(b.rb->getAngularVelocity());
+  vb.gravity = FromBt(b.rb->getGravity());
+  return vb;
+}
+
+// The wheels see what the body's joints (a trailer's hitch) pushed it with in the last step, as the
+// joints will push again after them: tyres that hold the body at rest then hold against the hitch too,
+// instead of the hitch's push being left over after the wheels each step (a parked rig would creep).
+VehicleBody PhysicsWorld::Impl::WithJointPush(const BodyRec& b, VehicleBody vb, float dt) const {
+  for (JointId id : b.joints) {
+    const JointRec* j = joints.Get(id);
+    if (!j || !j->constraint) continue;
+    const bool isA = j->desc.body == b.id;
+    const btJointFeedback& f = j->feedback;
+    vb.velocity += FromBt(isA ? f.m_appliedForceBodyA : f.m_appliedForceBodyB) * (dt / vb.mass);
+    vb.angularVelocity += vb.inverseInertiaWorld * FromBt(isA ? f.m_appliedTorqueBodyA : f.m_appliedTorqueBodyB) * dt;
+  }
+  return vb;
+}
+
+// A parked vehicle may sleep; any new input wakes it.
+bool PhysicsWorld::Impl::WheelInputsChanged(const BodyRec& b) {
+  bool changed = false;
+  for (WheelId id : b.wheels) {
+    WheelRec* w = wheels.Get(id);
+    const WheelDesc& d = w->wheel.desc;
+    if (d.motorTorque != 0 || d.motorTorque != w->lastMotor || d.brakeTorque != w->lastBrake || d.steerAngle != w->lastSteer)
+      changed = true;
+    w->lastMotor = d.motorTorque;
+    w->lastBrake = d.brakeTorque;
+    w->lastSteer = d.steerAngle;
+  }
+  return changed;
+}
+
+void PhysicsWorld::Impl::StepVehicle(BodyRec& b, float dt) {
+  if (b.wheels.empty() || !b.rb || b.kind != BodyKind::Dynamic) return;
+  if (WheelInputsChanged(b)) b.rb->activate(true);
+  if (!b.rb->isActive()) return;
+  const VehicleBody vb = WithJointPush(b, VehicleOf(b), dt);
+  std::vector<Wheel*>& ws = scratchWheels;  // kept between vehicles and steps: no allocation per step
+  std::vector<WheelGround>& ground = scratchGround;
+  ws.clear();
+  ground.clear();
+  for (WheelId id : b.wheels) {
+    WheelRec* w = wheels.Get(id);
+    ws.push_back(&w->wheel);
+    ground.push_back(CastWheel(b, vb, w->wheel.desc));
+  }
+  const int steps = vb.velocity.magnitude() < b.substeps.speedThreshold ? b.substeps.stepsBelow : b.substeps.stepsAbove;
+  const VehicleImpulse impulse = WheelSolver::Step(vb, ws, ground, dt, steps);
+  b.rb->applyCentralImpulse(ToBt(impulse.linear));
+  b.rb->applyTorqueImpulse(ToBt(impulse.angular));
+  for (size_t i = 0; i < ws.size(); ++i) PushGround(ground[i], ws[i]->state);
+}
+
+// The ground under a wheel feels the opposite of what it gave the wheel (logs, trailers, platforms).
+void PhysicsWorld::Impl::PushGround(const WheelGround& g, const WheelState& s) {
+  if (!g.hit || !s.isGrounded) return;
+  BodyRec* ground = bodies.Get(GetColliderBody(g.collider));
+  if (!ground || !ground->rb || ground->kind != BodyKind::Dynamic) return;
+  ground->rb->activate(true);
+  ground->rb->applyImpulse(ToBt(-s.impulse), ToBt(s.point) - ground->rb->getCenterOfMassPosition());
+}
+
+WheelId PhysicsWorld::AddWheel(BodyId bodyId, const WheelDesc& desc) {
+  BodyRec* b = impl_->bodies.Get(bodyId);
+  if (!b) return {};
+  auto rec = std::make_unique<WheelRec>();
+  rec->body = bodyId;
+  rec->wheel.desc = desc;
+  rec->wheel.state.suspensionPosition = desc.suspensionDistance;
+  WheelId id = impl_->wheels.Insert(std::move(rec));
+  b->wheels.push_back(id);
+  return id;
+}
+
+void PhysicsWorld::RemoveWheel(WheelId id) {
+  WheelRec* w = impl_->wheels.Get(id);
+  if (!w) return;
+  if (BodyRec* b = impl_->bodies.Get(w->body)) std::erase(b->wheels, id);
+  impl_->wheels.Remove(id);
+}
+
+void PhysicsWorld::SetWheel(WheelId id, const WheelDesc& desc) {
+  if (WheelRec* w = impl_->wheels.Get(id)) w->wheel.desc = desc;
+}
+
+const WheelDesc& PhysicsWorld::GetWheel(WheelId id) const {
+  static const WheelDesc none;
+  const WheelRec* w = impl_->wheels.Get(id);
+  return w ? w->wheel.desc : none;
+}
+
+const WheelState& PhysicsWorld::GetWheelState(WheelId id) const {
+  static const WheelState none;
+  const WheelRec* w = impl_->wheels.Get(id);
+  return w ? w->wheel.state : none;
+}
+
+void PhysicsWorld::SetVehicleSubsteps(BodyId id, const VehicleSubsteps& s) {
+  if (BodyRec* b = impl_->bodies.Get(id)) b->substeps = s;
+}
+
+}  // namespace taiga
