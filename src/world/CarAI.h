@@ -18,8 +18,9 @@ struct RaycastHit;
 /// being evacuated ahead, beside it (1.7 m side ray) or inside its trigger volume, and resumes its
 /// default speed 2 s after the way is clear. Action nodes and red light nodes stop it a while.
 ///
-/// Kept on the ground: after moving, a ray down puts the car on the static ground under it, so it
-/// neither sinks into nor floats above a hilly road. Its solid collider (the object tagged "TrafficCar")
+/// Kept on the ground: after moving, the car is put on the static ground under it (a ray down every
+/// half metre of travel, the plane that ray hit in between), so it neither sinks into nor floats above a
+/// hilly road. Its solid collider (the object tagged "TrafficCar")
 /// stays solid to the player's truck: the car is a kinematic body.
 class CarAI : public Component {
   TAIGA_COMPONENT(CarAI)
@@ -94,12 +95,20 @@ class CarAI : public Component {
   bool GoesFirst(const CarAI& other) const;
 
  private:
-  void Turn(float dt);
-  void KeepOnGround();
+  /// The rotation this frame's turn towards the node gives.
+  Quaternion Turned(float dt) const;
+  /// Height of the static ground under `pos` (its own height when there is none): a ray down, or
+  /// within kGroundRecast of the last ray the plane that ray hit.
+  float GroundBelow(Vector3 pos);
   void Arrive();
+  /// The car's kinematic body, which its rays look through.
+  const RigidBody* OwnBody();
 
   enum class Stop { None, CarAhead, Player, Light, Action };
   Stop stop_ = Stop::None;
+  Ref<RigidBody> ownBody_;
+  bool groundKnown_ = false;      ///< the last ground cast hit, and the car has not been moved away since
+  Vector3 groundPoint_, groundNormal_, groundCastAt_;
   int order_ = 0;                      ///< creation order, which breaks a mutual stop
   static inline int nextOrder_ = 0;
 };

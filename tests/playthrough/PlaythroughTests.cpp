@@ -5,9 +5,10 @@
 #include <string>
 
 #include "platform/engine/Json.h"
-#include "platform/engine/RunReport.h"
 #include "platform/engine/Api.h"
 #include "platform/engine/RunReport.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/autopilot/Autopilot.h"
@@ -31,8 +32,10 @@ std::string Name(const ::testing::TestParamInfo<Level>& info) {
 }
 
 // Every level of both modes, played headless by the autopilot from a new profile (Story: the level's
-// truck; Career: the profile's UAZ), started as the menu does: it must end in a win within its timer,
-// with the reward paid.
+// truck; Career: the profile's UAZ, or the work truck the job lends), started as the menu does: it must
+// end in a win within its timer, with the reward paid. Work the autopilot cannot do (coupling a tow) is
+// done by the recorded script of the mission's kind, tests/fixtures/playthrough/<kind>.txt, while the
+// autopilot drives.
 class Playthrough : public ::testing::TestWithParam<Level> {
  protected:
   void SetUp() override {
@@ -67,7 +70,16 @@ TEST_P(Playthrough, AutopilotWinsTheLevelWithinItsTimeAndIsPaid) {
   const Level level = GetParam();
   ASSERT_TRUE(StartLevelFromCommandLine(level.mode, level.number));
   ASSERT_TRUE(GameManager::instance);
-  const int reward = GameManager::instance->taskController->currentTask.reward;
+  const Task& task = GameManager::instance->taskController->currentTask;
+  const std::filesystem::path script = std::filesystem::path(TAIGA_FIXTURES_DIR) / "playthrough" / (task.Kind() + ".txt");
+  if (std::filesystem::exists(script)) {
+    InputScript work;
+    std::string error;
+    ASSERT_TRUE(work.LoadFile(script.string(), error)) << error;
+    ASSERT_TRUE(engine_->System<InputSystem>().CheckScript(work, error)) << error;
+    engine_->System<InputSystem>().PlayScript(work);
+  }
+  const int reward = task.reward;
   const int goldBefore = PlayerData::Gold();
   // A level without a timer gets ten minutes of game time; a timed one runs out on its own.
   const int frames = 60 * 600;

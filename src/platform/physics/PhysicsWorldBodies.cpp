@@ -269,6 +269,13 @@ void PhysicsWorld::MoveKinematic(BodyId id, Vector3 position, Quaternion rotatio
   BodyRec* b = impl_->bodies.Get(id);
   if (!b) return;
   if (b->kind != BodyKind::Kinematic) return SetPose(id, position, rotation);
+  // A jump no machine part makes in one step is a teleport (its truck put at a level's start): swept,
+  // it would hit whatever it passes, cargo on the bed included, at hundreds of metres a second.
+  constexpr float kTeleportDistance = 2.0f;  // m in one step: 120 m/s at 60 steps a second
+  if (b->rb && Vector3::Distance(GetPosition(id), position) > kTeleportDistance) {
+    b->hasTarget = false;
+    return SetPose(id, position, rotation);
+  }
   b->hasTarget = true;
   b->targetPosition = position;
   b->targetRotation = rotation.normalized();

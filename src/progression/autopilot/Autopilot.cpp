@@ -207,7 +207,8 @@ float Autopilot::Steer(const VdxCarControllerV2& car, Vector3 point) const {
 bool Autopilot::VehicleAhead(const VdxCarControllerV2& car, float range) const {
   const Vector3 origin = transform().position() + transform().up() * 1.0f;
   for (const RaycastHit& hit : Physics::RaycastAll(origin, transform().forward(), range, Layers::kAllRaycastLayers, false)) {
-    if (!hit.transform || &hit.transform->root() == &transform()) continue;
+    // The truck's own parts and cargo are no vehicle ahead, wherever the truck sits in the scene tree.
+    if (!hit.transform || hit.transform->IsChildOf(transform())) continue;
     if (hit.rigidbody && hit.rigidbody != car.rigid.get()) return true;
     if (hit.collider && hit.collider->CompareTag(Tags::kTrafficCar)) return true;
   }
@@ -218,7 +219,7 @@ float Autopilot::TargetSpeed(const VdxCarControllerV2& car) {
   const Task* task = CurrentTask();
   const bool rain = task && task->rain, night = task && task->night;
   const bool mud = GameManager::instance && GameManager::instance->inDirt;
-  float v = Delivery() ? deliverySpeed : cruiseSpeed;
+  float v = Delivery() || car.towCoupled ? deliverySpeed : cruiseSpeed;  // a towed car swings out
   if (rain) v *= kRainFactor;
   if (night) v *= kNightFactor;
   v = Mathf::Min(v, car.maxspeed * kTopSpeedShare);
@@ -239,7 +240,8 @@ float Autopilot::TargetSpeed(const VdxCarControllerV2& car) {
 void Autopilot::Pedals(VdxCarControllerV2& car, float targetKmh) {
   const float forward = car.LocalVelocity().z * kMsToKmh;
   const float error = targetKmh - forward;
-  const float maxGas = Delivery() ? kDeliveryGas : 1.0f;
+  // With cargo on the gas is held back, except where the truck labours well under its speed (a climb).
+  const float maxGas = Delivery() && forward > 0.5f * targetKmh ? kDeliveryGas : 1.0f;
   if (targetKmh <= 0) {
     car.gasInput = 0;
     car.brakeInput = 1;

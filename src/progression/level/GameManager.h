@@ -114,6 +114,8 @@ class GameManager : public Component, public LevelState {
  private:
   void ShowMoney();
   void ShowCareerTruckOnly();
+  /// The first truck of `cars` named `name` (any name when empty) of `type` (any type when absent).
+  CarView* FindCar(const std::string& name, std::optional<CarType> type) const;
   void ActivatePlayerCar();
   static void SetPair(SceneObject* on, SceneObject* off, bool engaged);
 

@@ -258,6 +258,23 @@ TEST(PhysicsWorld, KinematicBodyFollowsItsTargetAndPushesBoxes) {
   EXPECT_GT(t.world.GetPosition(box).x, 1.5f);
 }
 
+// A kinematic part put 50 m away in one step (its truck placed at a start) arrives there without sweeping:
+// a box touching its new place is pushed aside, not thrown across the map.
+TEST(PhysicsWorld, KinematicJumpIsATeleportNotASweep) {
+  PhysicsTestWorld t;
+  t.Floor();
+  BodyDesc d{BodyKind::Kinematic, {-50, 0.5f, 0}, {}, {}};
+  BodyId part = t.world.CreateBody(d);
+  ColliderDesc c;
+  c.shape.size = {1, 1, 1};
+  t.world.AddCollider(part, c);
+  BodyId box = t.DynamicBox({0.98f, 0.5f, 0}, {1, 1, 1}, 1);
+  t.world.MoveKinematic(part, {0, 0.5f, 0}, {});
+  t.Simulate(1, [] {});
+  EXPECT_NEAR(t.world.GetPosition(part).x, 0.0f, 1e-3f);
+  EXPECT_LT(t.world.GetPosition(box).x, 3.0f) << "the box is pushed aside, not thrown";
+}
+
 TEST(PhysicsWorld, CenterOfMassMovesTheRotationPointNotTheOrigin) {
   PhysicsTestWorld t;
   BodyDesc d{BodyKind::Dynamic, {1, 2, 3}, {}, {}};
