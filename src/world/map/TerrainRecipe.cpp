@@ -65,6 +65,12 @@ void AddDrawn(Engine& engine, SceneObject* parent, const std::string& name, cons
 
 }  // namespace
 
+std::vector<Vector3> TerrainRecipe::RoadLine(const std::string& name) const {
+  for (size_t r = 0; r < roads.size() && r < roadPoints_.size(); ++r)
+    if (roads[r].name == name) return roadPoints_[r];
+  return {};
+}
+
 TerrainRecipe* TerrainRecipe::Find() { return Engine::Current().FindObjectOfType<TerrainRecipe>(true); }
 
 int TerrainRecipe::LayerIndex(const std::string& layer) const {
