@@ -71,6 +71,10 @@ void PowerLine::OnFirstFrame() {
 
   RenderSystem& render = object().engine().System<RenderSystem>();
   auto material = render.SharedMaterial(Material("PowerLine"));
+  // Wires are thinner than a shadow texel: their shadows would be dotted lines.
+  Material thin("PowerWires");
+  thin.castShadows = false;
+  auto wireMaterial = render.SharedMaterial(thin);
   // One pole model, drawn instanced.
   FlatMesh pole, far;
   pole.Prism({0, 0, 0}, 0.15f, 0.11f, poleHeight, 6, wood);
@@ -113,7 +117,7 @@ void PowerLine::OnFirstFrame() {
     auto* drawn = chunk->AddComponent<MeshInstances>();
     drawn->cellSize = 1e6f;
     drawn->maxDistance = 350;
-    drawn->SetModel(std::make_shared<Mesh>(wires.Build("PowerWires")), nullptr, material);
+    drawn->SetModel(std::make_shared<Mesh>(wires.Build("PowerWires")), nullptr, wireMaterial);
     drawn->Add(Matrix4x4::identity());
   }
 }
