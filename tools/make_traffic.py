@@ -27,7 +27,7 @@ NODE_EVERY = 3         # a node every third point: 12 m
 LANE = 2.0             # m from the centre line to a lane's middle
 CROSSING_CLEAR = 13.0  # m around a crossing kept free of lane nodes
 SPAWN_EVERY = 20       # nodes between spawn points along a lane (240 m)
-NODE_LIFT = 0.3        # m above the road
+NODE_LIFT = 0.0        # m above the road: cars look at their node, so a node above the road tilts them up
 NORTH_ROAD_END = -150.0  # z where the NorthRoad's traffic turns (south of the river bridge)
 
 
@@ -184,6 +184,7 @@ def build_traffic(recipe):
     # The crossing: from each approach straight on, or right into the other road; no left turns, so two
     # flows that go together never cut across each other.
     stop_nodes = {0: [], 1: []}
+    corners = []
     for lane, i, flow in approaches:
         d = lane.directions[i]
         right = (d[1], -d[0])
@@ -194,10 +195,16 @@ def build_traffic(recipe):
             to = unit(q[0] - p[0], q[1] - p[1])
             straight = e[0] * d[0] + e[1] * d[1] > 0.7 and to[0] * d[0] + to[1] * d[1] > 0.7
             turn_right = e[0] * right[0] + e[1] * right[1] > 0.7
-            if straight or turn_right:
+            if straight:
                 lane.links[i].append(other.ids[j])
+            elif turn_right:
+                # Round the corner through a node between the two lanes' lines, not across the square.
+                corner_id = f"{lane.name}_right"
+                corner = (crossing[0] + (right[0] - d[0]) * 4.5, crossing[1] + (right[1] - d[1]) * 4.5)
+                corners.append((corner_id, corner, other.ids[j], unit(right[0] - d[0], right[1] - d[1])))
+                lane.links[i].append(corner_id)
         stop_nodes[flow].append((lane, i))
-    return lanes, turns, stop_nodes, crossing
+    return lanes, turns, stop_nodes, crossing, corners
 
 
 def node(id_, name, x, z, links, heading, traffic=False):
@@ -222,13 +229,15 @@ def light_head(id_, pos, yaw):
 
 
 def traffic_prefab(recipe):
-    lanes, turns, stop_nodes, crossing = build_traffic(recipe)
+    lanes, turns, stop_nodes, crossing, corners = build_traffic(recipe)
     nodes = []
     stop_ids = {id(l) * 1000 + i for f in stop_nodes.values() for l, i in f}
     for lane in lanes:
         for i, (x, z) in enumerate(lane.points):
             nodes.append(node(lane.ids[i], lane.ids[i], x, z, lane.links[i], lane.directions[i],
                               id(lane) * 1000 + i in stop_ids))
+    for corner_id, (x, z), into, heading in corners:
+        nodes.append(node(corner_id, corner_id, x, z, [into], heading))
     for ids, loop, into in turns:
         for k, (x, z) in enumerate(loop):
             nodes.append(node(ids[k], ids[k], x, z, [ids[k + 1] if k + 1 < len(ids) else into], (0.0, 1.0)))
@@ -316,9 +325,9 @@ def traffic_prefab(recipe):
 # ---- AI trucks ---------------------------------------------------------------------------------------
 # Each loop runs out along a forest track and back, turning in the clearing at each end.
 AI_LOOPS = [
-    # name, track, from (x, z), to (x, z), truck, speed limit km/h
+    # name, track, from (x, z), to (x, z), truck, speed limit km/h. (The RidgeTrack up to the snow is too
+    # steep and slippery for a loaded climb: a truck there stalls below the snow line.)
     ("LinkLoop", "LinkTrack", (300, 380), (-350, 640), "Ural", 45),
-    ("RidgeLoop", "RidgeTrack", (600, 650), (760, 900), "Zil", 40),
 ]
 WAYPOINT_EVERY = 10   # resampled points between waypoints (40 m)
 

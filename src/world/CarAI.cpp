@@ -1,5 +1,8 @@
 #include "world/CarAI.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Tags.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
@@ -22,7 +25,7 @@ constexpr float kGroundProbeUp = 2.5f; ///< m above the car the ground ray start
 constexpr float kGroundProbeLength = 8;
 constexpr float kGroundProbeInside = 0.4f;  ///< m above the car's base: inside its solid box
 constexpr float kSnapAbove = 0.3f;          ///< m the ground may have risen under the car since the last cast
-constexpr float kGroundRecast = 0.5f;       ///< m of travel after which the ground is cast for again
+constexpr float kGroundRecast = 0.35f;      ///< m of travel after which the ground is cast for again
 constexpr float kGroundFlatEnough = 0.3f;   ///< up component of a face normal the plane is extrapolated on
 }  // namespace
 
@@ -104,6 +107,22 @@ void CarAI::OnFrame() {
   bool obstacle = FindObstacle(Physics::RaycastAll(pos + up, transform().forward(), kForwardRay, lookOut), false);
   obstacle = FindObstacle(
       Physics::RaycastAll(pos + up + Vector3(0, 0, kSideRayOffsetZ), transform().right(), kSideRay, lookOut), obstacle);
+  if (!obstacle)
+    if (CarAI* ahead = CarAheadOnTheLane()) {
+      trafficCar = ahead;
+      if (!GoesFirst(*ahead)) {
+        speed = 0;
+        stop_ = Stop::CarAhead;
+        obstacle = true;
+      }
+    }
+  if (!obstacle)
+    if (CarAI* older = OverlappedBy()) {
+      speed = 0;
+      stop_ = Stop::CarAhead;
+      trafficCar = older;
+      obstacle = true;
+    }
   if (!obstacle && speed != defSpeed && !waitForMove) {
     waitForMove = true;
     StartRoutine("MoveCar");
@@ -206,6 +225,43 @@ bool CarAI::GoesFirst(const CarAI& other) const {
   return waitsForMe && order_ < other.order_;
 }
 
+CarAI* CarAI::OverlappedBy() const {
+  const Vector3 pos = transform().position();
+  for (CarAI* other : enabled_)
+    if (other != this && other->order_ < order_ &&
+        (other->transform().position() - pos).sqrMagnitude() < kOverlap * kOverlap)
+      return other;
+  return nullptr;
+}
+
+bool CarAI::SolidNow() const {
+  if (!solidBox_) solidBox_ = carCollider ? carCollider.get() : GetComponent<BoxCollider>();
+  const BoxCollider* box = solidBox_.get();
+  return box && box->enabled() && !box->isTrigger;
+}
+
+CarAI* CarAI::CarAheadOnTheLane() const {
+  const Vector3 pos = transform().position();
+  Vector3 forward = transform().forward();
+  forward.y = 0;
+  forward = forward.normalized();
+  if (forward == Vector3::zero()) return nullptr;
+  const Vector3 right{forward.z, 0, -forward.x};
+  CarAI* nearest = nullptr;
+  float nearestAhead = kForwardRay + kCarHalfLength;
+  for (CarAI* other : enabled_) {
+    if (other == this || !other->SolidNow()) continue;
+    const Vector3 d = other->transform().position() - pos;
+    const float ahead = Vector3::Dot(d, forward);
+    if (ahead <= 0 || ahead > nearestAhead || std::abs(Vector3::Dot(d, right)) > kAheadHalfWidth ||
+        std::abs(d.y) > kAheadHeight)
+      continue;
+    nearest = other;
+    nearestAhead = ahead;
+  }
+  return nearest;
+}
+
 SceneObject* CarAI::FindNewNode() {
   const Waypoint* node = curNode ? curNode->GetComponent<Waypoint>() : nullptr;
   possibleNodes = node ? node->possibleNodes : std::vector<Ref<SceneObject>>{};
@@ -234,7 +290,10 @@ Routine CarAI::DoAction() {
   speed = kCrawlSpeed;
 }
 
+void CarAI::OnEnabled() { enabled_.push_back(this); }
+
 void CarAI::OnDisabled() {
+  std::erase(enabled_, this);
   // A car switched off while a resume was pending would otherwise never resume after its next stop:
   // the routine died with the deactivation, the flag did not.
   waitForMove = false;

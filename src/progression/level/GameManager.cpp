@@ -164,6 +164,7 @@ void GameManager::ActivatePlayerCar() {
   if (Transform* dirt = playerCar->transform().Find("DirtParticles"))
     for (int i = 0; i < dirt->childCount() - 1; ++i) dirt->GetChild(i)->object().SetActive(true);
   inDirt = false;
+  zoneGround_.clear();
   playerTransform = &playerCar->transform();
   if (VdxCarCamera* camera = Engine::Current().FindObjectOfType<VdxCarCamera>()) camera->playerCar = playerTransform;
   if (commonGUI) commonGUI->SetActive(true);

@@ -104,6 +104,8 @@ class GameManager : public Component, public LevelState {
   std::optional<CarType> PlayerCarType() const override;
   bool InDirt() const override { return inDirt; }
   void SetInDirt(bool value) override { inDirt = value; }
+  const std::string& ZoneGround() const override { return zoneGround_; }
+  void SetZoneGround(const std::string& ground) override { zoneGround_ = ground; }
   bool MissionRain() const override;
   bool MissionNight() const override;
   void RequestGameOver() override { GameOver(); }
@@ -121,6 +123,7 @@ class GameManager : public Component, public LevelState {
 
   bool lowGear_ = false;   ///< low gear engaged
   bool diffLock_ = false;  ///< differential lock engaged
+  std::string zoneGround_;  ///< ground-model surface of the zone holding `inDirt`, empty outside zones
 };
 
 }  // namespace taiga
