@@ -3,6 +3,7 @@
 #include "equipment/TowController.h"
 #include "platform/engine/Api.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/input/InputSystem.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Button.h"
 #include "vehicle/VdxCarControllerV2.h"
@@ -27,7 +28,7 @@ void CraneFrame(benchmark::State& state) {
   for (int i = 0; i < 42; ++i) {
     SceneObject* log = loader.InstantiatePrefab("CargoLog", &pile->transform());
     if (i < 12) {  // four layers of three on the bed
-      log->transform().SetPosition({-0.42f + 0.42f * float(i % 3), 1.8f + 0.36f * float(i / 3), -2.3f});
+      log->transform().SetPosition({-0.42f + 0.42f * float(i % 3), 1.8f + 0.36f * float(i / 3), -2.45f});
     } else {  // the pile: rows of ten, 0.4 m apart, three layers, 8 m beside the truck
       const int k = i - 12;
       log->transform().SetPosition({8 + 0.4f * float(k % 10) + 0.2f * float(k / 10), 0.19f + 0.34f * float(k / 10), -2});
@@ -45,11 +46,13 @@ void CraneFrame(benchmark::State& state) {
 }
 BENCHMARK(CraneFrame)->Name("Equipment/CraneFrame")->Unit(benchmark::kMicrosecond);
 
-/// One frame of the tow yard with the broken-down Ural coupled and the tow truck driving at full throttle:
+/// One frame of the tow yard with the broken-down Ural coupled and the tow truck circling at full throttle:
 /// towing controller, the coupling joint, both vehicles' wheels and the physics step.
 void TowStep(benchmark::State& state) {
   Log::SetQuiet(true);
   Engine engine(EngineConfig{.headless = true, .contentDir = TAIGA_CONTENT_DIR});
+  std::string error;
+  engine.System<InputSystem>().LoadDefinitions(std::string(TAIGA_CONTENT_DIR) + "/input.json", error);
   if (!engine.LoadSceneNow("yard_tow")) {
     state.SkipWithError("yard_tow did not load");
     return;
@@ -67,8 +70,9 @@ void TowStep(benchmark::State& state) {
     state.SkipWithError("the car did not couple");
     return;
   }
-  car->mobileController = false;
-  car->gasInput = 1;
+  car->mobileController = false;  // the keys drive: W and D held, round and round in the yard
+  engine.System<InputSystem>().FeedKey("W", true);
+  engine.System<InputSystem>().FeedKey("D", true);
   for (int i = 0; i < 120; ++i) engine.RunFrame(kFrame);
   for (auto _ : state) engine.RunFrame(kFrame);
   state.counters["coupled"] = car->towCoupled ? 1 : 0;

@@ -1,5 +1,7 @@
 #include "equipment/CranePanelSwitch.h"
 
+#include "vehicle/VdxCarControllerV2.h"
+
 namespace taiga {
 
 TAIGA_REGISTER(CranePanelSwitch)
@@ -10,9 +12,12 @@ void CranePanelSwitch::Reflect(TypeBuilder<CranePanelSwitch>& t) {
       .Method("ShowDrive", &CranePanelSwitch::ShowDrive);
 }
 
+// The truck stands on its parking brake while the crane works: its driving controls are off (a parked
+// truck holds its handbrake), so neither the crane's reactions nor stray driving keys roll it away.
 void CranePanelSwitch::Show(bool crane) {
   if (cranePanel) cranePanel->SetActive(crane);
   if (drivePanel) drivePanel->SetActive(!crane);
+  if (VdxCarControllerV2* truck = VdxCarControllerV2::Player()) truck->canControl = !crane;
 }
 
 }  // namespace taiga

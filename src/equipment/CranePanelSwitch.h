@@ -5,7 +5,8 @@
 namespace taiga {
 
 /// The switch between a crane truck's two control panels, for the in-level buttons: ShowCrane shows the
-/// crane panel (joysticks and levers) and hides the driving panel, ShowDrive the other way round.
+/// crane panel (joysticks and levers) and hides the driving panel, ShowDrive the other way round. While the
+/// crane panel is shown the player's truck is parked (its driving controls off, handbrake held).
 class CranePanelSwitch : public Component {
   TAIGA_COMPONENT(CranePanelSwitch)
  public:

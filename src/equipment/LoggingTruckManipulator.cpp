@@ -42,10 +42,13 @@ void LoggingTruckManipulator::CheckDefaults() {
 
 void LoggingTruckManipulator::OnFrame() {
   if (Time::timeScale() < kPausedScale || !Ready()) return;
+  const CraneStall::Joints joints{rotTransform.get(), unit1.get(), unit2.get(), unit3.get(), unit4_top.get(), unit4_bottom.get()};
+  stall_.Begin(joints);
   playSound = false;
   Slew();
   CraneJoints::HoldLevel(*unit3, unit3rotX, unit3rotZ);
   MoveLevers();
+  stall_.End(joints);  // held against what resists, the pump strains on: the sound stays
   UpdateSound();
 }
 

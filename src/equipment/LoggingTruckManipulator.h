@@ -1,5 +1,6 @@
 #pragma once
 
+#include "equipment/CraneStall.h"
 #include "platform/engine/Api.h"
 
 namespace taiga {
@@ -12,7 +13,8 @@ class OnScreenJoystick;
 /// joystick axes "RotationStickHor3" and "RotationHandHor3" slew the base and the grapple rotator at 30
 /// degrees per second, the grapple is kept hanging level, and the three spring-back levers move the main
 /// boom, the second boom and both jaws towards the limit on their side; the hydraulic sound plays while
-/// anything moved. Joints are moved by writing local rotations. Field names are the content's.
+/// anything moved. Joints are moved by writing local rotations. A boom or jaw pushing at its hydraulic limit
+/// stalls the crane for that frame (CraneStall). Field names are the content's.
 class LoggingTruckManipulator : public Component {
   TAIGA_COMPONENT(LoggingTruckManipulator)
  public:
@@ -67,6 +69,8 @@ class LoggingTruckManipulator : public Component {
   void MoveLevers();
   void UpdateSound();
   void SetPose(float u1, float u2, float u3, float top, float bottom);
+
+  CraneStall stall_;
 };
 
 }  // namespace taiga

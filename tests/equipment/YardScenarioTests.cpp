@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -249,15 +250,56 @@ TEST_F(LogYard, CraneGripsAPileLogAndLiftsIt) {
   EXPECT_LT(Vector3::Distance(car->transform().position(), Vector3::zero()), 0.3f);
 }
 
-// Three logs on the bed ride 200 m of the dirt road with its washboard humps at 40 km/h and stay aboard.
-// todo: the logs creep backwards along the bed at a steady 40 km/h, even on flat ground (about 1 m per
-// 50 m driven) and slide off after about 130 m; until the contact between a capsule and the bed holds
-// them, this run stays off.
-TEST_F(LogYard, DISABLED_ThreeLogsOnTheBedRideTwoHundredMetresAtFortyKmh) {
+// The crane takes a pile log, swings it over the bed, lowers it there and lets go; the truck stands on its
+// parking brake under the work. The booms and jaws push with at most their hydraulic limit and stall
+// against what resists, so a log pressed against the bed, a stake or the ground does not shove the
+// 8.5 t truck (with unlimited kinematic pushes it rolled the truck over).
+TEST_F(LogYard, CraneSwingsAPileLogOverTheBedWithoutShovingTheTruck) {
+  Load("yard_logs");
+  crane = car->object().GetComponentInChildren<LoggingTruckManipulator>();
+  ASSERT_NE(crane, nullptr);
+  Click("UI/DrivePanel/CraneButton");
+  EXPECT_FALSE(car->canControl) << "parked while the crane works";
+  Run(2);
+  std::vector<SceneObject*> pile = PileLogs();
+  ASSERT_EQ(pile.size(), 3u);
+  SceneObject* log = *std::min_element(pile.begin(), pile.end(), [](SceneObject* a, SceneObject* b) {
+    return a->transform().position().x < b->transform().position().x;
+  });
+  const Vector3 parked = car->transform().position();
+  float worstShift = 0, worstUp = 1;
+  auto watch = [&] {
+    worstShift = std::max(worstShift, Vector3::Distance(car->transform().position(), parked));
+    worstUp = std::min(worstUp, Vector3::Dot(car->transform().up(), Vector3::up()));
+  };
+  const Vector3 at = log->transform().position();
+  Jaws(1, 1.5f);
+  MoveTo(at + Vector3{0, 2.2f, 0});
+  MoveTo(at + Vector3{0, 0.9f, 0});
+  watch();
+  Jaws(-1, 4);
+  MoveTo(at + Vector3{0, 3.0f, 0});
+  watch();
+  const Vector3 bed = car->transform().TransformPoint({-0.45f, 1.8f, -2.45f});
+  MoveTo(bed + Vector3{0, 2.2f, 0});
+  MoveTo(bed + Vector3{0, 0.95f, 0});
+  watch();
+  Jaws(1, 1.5f);
+  MoveTo(bed + Vector3{0, 2.5f, 0});
+  watch();
+  EXPECT_LT(worstShift, 0.05f) << "the truck stands while the crane works";
+  EXPECT_GT(worstUp, 0.98f) << "and stays level";
+  Click("UI/CranePanel/DriveButton");
+  EXPECT_TRUE(car->canControl);
+}
+
+// Three logs on the bed ride 200 m of the dirt road with its washboard humps at 40 km/h and stay aboard,
+// the grapple parked among them.
+TEST_F(LogYard, ThreeLogsOnTheBedRideTwoHundredMetresAtFortyKmh) {
   Load("yard_logs");
   std::vector<SceneObject*> pile = PileLogs();
   ASSERT_EQ(pile.size(), 3u);
-  const Vector3 bed[] = {{-0.45f, 1.8f, -2.3f}, {0.45f, 1.8f, -2.3f}, {0, 2.15f, -2.3f}};
+  const Vector3 bed[] = {{-0.45f, 1.8f, -2.45f}, {0.45f, 1.8f, -2.45f}, {0, 2.15f, -2.45f}};
   for (int i = 0; i < 3; ++i) {
     pile[i]->transform().SetPositionAndRotation(bed[i], Quaternion::identity());
     pile[i]->GetComponent<RigidBody>()->SetVelocity(Vector3::zero());

@@ -41,13 +41,19 @@ write("CargoBarrel", {
 # ---------------- loader crane (shared by the logging and timber variants and the harvester)
 L1=3.8; L2=3.6
 REST1=-50; REST2=140
+# The hydraulics' strength: the most each boom or jaw pushes with (N). A jaw holds its share of a log
+# (4.8 kN for both) with room to spare; pressed against the bed, a stake or the ground the part pushes no
+# harder and the crane stalls there instead of shoving the truck.
+PUSH=6000
+def part_body():
+    return {"type":"RigidBody","isKinematic":True,"useGravity":False,"maxPushForce":PUSH}
 def crane(kind, name, comment, color):
     head=[]
     rotator_q = r4(qmul(qx(-(REST1+REST2)), qy(90)))
     if kind=="harvester":
         # felling head: two arms that close round a trunk, a grip zone at each arm's tip, a saw bar
         def arm(idn, nm, z, sign, pitch, zone):
-            return obj(nm,[0,-0.25,z],[pitch,0,0],[{"type":"RigidBody","isKinematic":True,"useGravity":False}],[
+            return obj(nm,[0,-0.25,z],[pitch,0,0],[part_body()],[
                 box("Arm",[0,-0.45,0],[0.5,0.9,0.1],STEEL,collider=True,layer=CRANE),
                 box("Claw",[0,-0.88,0.12*sign],[0.5,0.08,0.28],DARK,collider=True,layer=CRANE),
                 obj("GripZone",[0,-0.7,0.35*sign],None,[{"type":"SphereCollider","radius":0.15,"isTrigger":True},{"type":"HarvesterHand"}],id=zone,layer=CRANE)],id=idn)
@@ -57,18 +63,18 @@ def crane(kind, name, comment, color):
               arm("jawBottom","JawBottom",0.32,-1,-34,"zoneBottom")]
     else:
         def jaw(idn, nm, z, sign, pitch):
-            return obj(nm,[0,-0.3,z],[pitch,0,0],[{"type":"RigidBody","isKinematic":True,"useGravity":False}],[
+            return obj(nm,[0,-0.3,z],[pitch,0,0],[part_body()],[
                 box("Finger",[0,-0.55,0],[0.55,1.1,0.1],STEEL,collider=True,layer=CRANE),
                 box("Tip",[0,-1.06,0.14*sign],[0.55,0.1,0.3],DARK,collider=True,layer=CRANE)],id=idn)
         head=[box("Hub",[0,-0.15,0],[0.35,0.3,0.5],DARK),
               jaw("jawTop","JawTop",-0.22,1,30),
               jaw("jawBottom","JawBottom",0.22,-1,-34)]
     rotator=obj("Rotator",[0,0,L2],rotator_q,None,[cyl("Link",[0,0.1,0],0.08,0.35,DARK,segments=8)]+head,id="rotator")
-    boom2=obj("Boom2",[0,0,L1],[REST2,0,0],[{"type":"RigidBody","isKinematic":True,"useGravity":False}],[
+    boom2=obj("Boom2",[0,0,L1],[REST2,0,0],[part_body()],[
         box("Jib",[0,0,L2/2],[0.26,0.26,L2],color,collider=True,layer=CRANE),
         cyl("Ram",[0,0.22,0.9],0.06,1.6,(0.75,0.75,0.78),rot=[90,0,0],segments=8),
         rotator],id="boom2")
-    boom1=obj("Boom1",[0,0.5,0],[REST1,0,0],[{"type":"RigidBody","isKinematic":True,"useGravity":False}],[
+    boom1=obj("Boom1",[0,0.5,0],[REST1,0,0],[part_body()],[
         box("Boom",[0,0,L1/2],[0.32,0.32,L1],color,collider=True,layer=CRANE),
         cyl("Ram",[0,-0.28,1.1],0.08,1.8,(0.75,0.75,0.78),rot=[90,0,0],segments=8),
         boom2],id="boom1")

@@ -76,6 +76,7 @@ struct BodySettings {
   bool continuousCollision = false;
   bool detectCollisions = true;
   int layer = 0;                   ///< layer of the body for collision filtering (0..31)
+  float maxPushForce = 0;          ///< N, kinematic bodies: the most their contacts push with (0: no limit)
   uint64_t userData = 0;
 
   bool operator==(const BodySettings&) const = default;

@@ -53,6 +53,12 @@ struct BodyRec {
   bool hasTarget = false;
   Vector3 targetPosition;
   Quaternion targetRotation;
+  BodyId carrier;                      ///< kinematic bodies riding on a moving body: that body
+  Vector3 carriedPosition;             ///< and the origin pose in the carrier's origin frame
+  Quaternion carriedRotation;
+  Vector3 placedPosition;              ///< the carried pose at the last step (the change is the part's own move)
+  Quaternion placedRotation;
+  bool pushAtLimit = false;            ///< kinematic bodies with a push limit: it was reached in the last step
   std::vector<WheelId> wheels;
   VehicleSubsteps substeps;
   std::vector<JointId> joints;

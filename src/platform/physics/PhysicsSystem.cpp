@@ -298,8 +298,22 @@ void PhysicsSystem::SyncPose(BodyEntry& e) {
   const Transform& t = e.body->transform();
   if (t.changeStamp() == e.stamp) return;
   e.stamp = t.changeStamp();
-  if (e.kind == BodyKind::Kinematic) world_.MoveKinematic(e.body->handle_, t.position(), t.rotation());
-  else world_.SetPose(e.body->handle_, t.position(), t.rotation());
+  if (e.kind != BodyKind::Kinematic) return world_.SetPose(e.body->handle_, t.position(), t.rotation());
+  // A kinematic part under a moving body (a crane on a truck) keeps its pose on that body.
+  if (const RigidBody* carrier = MovingAncestor(t)) {
+    const Transform& c = carrier->transform();
+    const Quaternion inverse = Quaternion::Inverse(c.rotation());
+    world_.MoveKinematicOn(e.body->handle_, carrier->handle_, inverse * (t.position() - c.position()), inverse * t.rotation());
+  } else {
+    world_.MoveKinematic(e.body->handle_, t.position(), t.rotation());
+  }
+}
+
+const RigidBody* PhysicsSystem::MovingAncestor(const Transform& t) const {
+  for (const Transform* p = t.parent(); p; p = p->parent())
+    for (RigidBody* b : p->object().GetComponents<RigidBody>())
+      if (BodyEntry* e = Find(*b); e && e->kind == BodyKind::Dynamic) return b;
+  return nullptr;
 }
 
 void PhysicsSystem::SyncPose(const RigidBody& body) {

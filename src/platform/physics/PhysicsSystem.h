@@ -81,6 +81,8 @@ class PhysicsSystem : public EngineSystem {
 
   void SyncPose(BodyEntry& e);
   RigidBody* FindOwner(const Transform& start) const;
+  /// The nearest dynamic body above `t` in the hierarchy (what carries a kinematic part), or none.
+  const RigidBody* MovingAncestor(const Transform& t) const;
   ColliderDesc DescFor(const Collider& c, const RigidBody* owner) const;
   WheelDesc DescFor(const WheelCollider& w, const RigidBody& owner) const;
   void Attach(ColliderEntry& e);

@@ -65,6 +65,40 @@ void PhysicsWorld::Impl::BeginStep(BodyRec& b, float dt) {
   SyncTriggers(b);
 }
 
+// A carried kinematic part stands on its carrier's pose at the start of the step, where the bodies it
+// touches are, and is given the carrier's motion through the step (its velocity after the wheels' push
+// plus gravity and the forces gathered for the step) plus its own move since it was last placed. Bullet
+// takes a kinematic body's velocity from its last two poses, so the pose it came from is set to give it.
+// Placed where the scene drew the carrier it would trail a moving truck by up to a step (22 cm at
+// 40 km/h); placed where the carrier ends the step it would stand ahead of what it touches. Either way
+// it shoves what lies on the truck.
+void PhysicsWorld::Impl::PlaceCarried(BodyRec& b, float dt) {
+  if (!b.carrier || b.kind != BodyKind::Kinematic || !b.rb) return;
+  const BodyRec* c = bodies.Get(b.carrier);
+  if (!c || !c->rb) return;
+  const float h = dt / float(std::max(settings.solverSubSteps, 1));
+  btTransform carrierNext = c->rb->getWorldTransform();
+  if (c->kind == BodyKind::Dynamic && c->rb->isActive()) {
+    const btRigidBody& r = *c->rb;
+    const btVector3 v = r.getLinearVelocity() + (r.getTotalForce() * r.getInvMass() + r.getGravity()) * h;
+    const btVector3 w = r.getAngularVelocity() + r.getInvInertiaTensorWorld() * r.getTotalTorque() * h;
+    btTransformUtil::integrateTransform(r.getWorldTransform(), v, w, h, carrierNext);
+  }
+  const btTransform carrierNow = OriginPose(*c), com = Translation(b.com);
+  carrierNext = carrierNext * Translation(-c->builtCom);
+  const btTransform local = ToBt(b.carriedPosition, b.carriedRotation);
+  const btTransform here = carrierNow * local * com;
+  btVector3 v, w;
+  btTransformUtil::calculateVelocity(carrierNow * ToBt(b.placedPosition, b.placedRotation) * com, carrierNext * local * com, h, v, w);
+  btTransform before;
+  btTransformUtil::integrateTransform(here, -v, -w, h, before);
+  b.rb->setInterpolationWorldTransform(before);
+  b.rb->setWorldTransform(here);
+  b.placedPosition = b.carriedPosition;
+  b.placedRotation = b.carriedRotation;
+  SyncTriggers(b);
+}
+
 void PhysicsWorld::Impl::EndStep(BodyRec& b) {
   if (!b.rb) return;
   if (b.kind == BodyKind::Dynamic) {
@@ -81,10 +115,14 @@ void PhysicsWorld::Impl::Step(float dt) {
   collisionEvents.clear();
   bodies.ForEach([&](BodyId, BodyRec& b) { BeginStep(b, dt); });
   bodies.ForEach([&](BodyId, BodyRec& b) { StepVehicle(b, dt); });
+  bodies.ForEach([&](BodyId, BodyRec& b) { PlaceCarried(b, dt); });
   // Joints of sleeping bodies are not solved: they must not keep an old push.
   joints.ForEach([](JointId, JointRec& j) { ClearFeedback(j.feedback); });
   const int n = std::max(settings.solverSubSteps, 1);
-  for (int i = 0; i < n; ++i) world.stepSimulation(dt / float(n), 0, dt / float(n));
+  for (int i = 0; i < n; ++i) {
+    world.stepSimulation(dt / float(n), 0, dt / float(n));
+    ReactOnCarriers(dispatcher, bodies, dt / float(n));
+  }
   bodies.ForEach([&](BodyId, BodyRec& b) { EndStep(b); });
   tracker.Update(
       dispatcher,

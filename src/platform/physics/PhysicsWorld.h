@@ -61,6 +61,11 @@ class PhysicsWorld {
   void SetPose(BodyId body, Vector3 position, Quaternion rotation);
   /// Kinematic bodies: reach this pose by the end of the next step, moving what they touch.
   void MoveKinematic(BodyId body, Vector3 position, Quaternion rotation);
+  /// Kinematic bodies carried by a moving body (a crane on a truck): hold this origin pose in the
+  /// carrier's origin frame. The pose follows the carrier through each coming step, so the part moves
+  /// with it instead of trailing it by a step. Holds until the next MoveKinematic, MoveKinematicOn or
+  /// SetPose.
+  void MoveKinematicOn(BodyId body, BodyId carrier, Vector3 localPosition, Quaternion localRotation);
   /// Linear velocity of the centre of mass, m/s. Setting a velocity past the body's sleep threshold wakes
   /// it; a slower one leaves its sleep as it is (for both velocities).
   Vector3 GetVelocity(BodyId body) const;
@@ -82,6 +87,8 @@ class PhysicsWorld {
   void AddTorque(BodyId body, Vector3 torque, ForceMode mode = ForceMode::Force);
   /// Sleep state of a dynamic body (a sleeping body costs nothing until touched or woken).
   bool IsSleeping(BodyId body) const;
+  /// A kinematic body with a push limit pushed at that limit in the last step.
+  bool IsPushAtLimit(BodyId body) const;
   void WakeUp(BodyId body);
   void Sleep(BodyId body);
 

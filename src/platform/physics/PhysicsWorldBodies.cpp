@@ -258,6 +258,7 @@ void PhysicsWorld::SetPose(BodyId id, Vector3 position, Quaternion rotation) {
     }
   const btTransform pose = ToBt(position, rotation) * Translation(b->com);
   b->hasTarget = false;
+  b->carrier = {};
   b->rb->setWorldTransform(pose);
   b->rb->setInterpolationWorldTransform(pose);
   b->rb->activate(true);
@@ -269,6 +270,7 @@ void PhysicsWorld::MoveKinematic(BodyId id, Vector3 position, Quaternion rotatio
   BodyRec* b = impl_->bodies.Get(id);
   if (!b) return;
   if (b->kind != BodyKind::Kinematic) return SetPose(id, position, rotation);
+  b->carrier = {};
   // A jump no machine part makes in one step is a teleport (its truck put at a level's start): swept,
   // it would hit whatever it passes, cargo on the bed included, at hundreds of metres a second.
   constexpr float kTeleportDistance = 2.0f;  // m in one step: 120 m/s at 60 steps a second
@@ -279,6 +281,20 @@ void PhysicsWorld::MoveKinematic(BodyId id, Vector3 position, Quaternion rotatio
   b->hasTarget = true;
   b->targetPosition = position;
   b->targetRotation = rotation.normalized();
+}
+
+void PhysicsWorld::MoveKinematicOn(BodyId id, BodyId carrier, Vector3 localPosition, Quaternion localRotation) {
+  BodyRec* b = impl_->bodies.Get(id);
+  if (!b) return;
+  if (b->kind != BodyKind::Kinematic || !impl_->bodies.Get(carrier)) return;
+  b->hasTarget = false;
+  if (b->carrier != carrier) {  // newly carried: no move of its own yet
+    b->placedPosition = localPosition;
+    b->placedRotation = localRotation.normalized();
+  }
+  b->carrier = carrier;
+  b->carriedPosition = localPosition;
+  b->carriedRotation = localRotation.normalized();
 }
 
 Vector3 PhysicsWorld::GetVelocity(BodyId id) const {
@@ -389,6 +405,11 @@ void PhysicsWorld::AddTorque(BodyId id, Vector3 t, ForceMode mode) {
                  b->rb->getInvInertiaTensorWorld() * torque * PushTime(mode));
   if (mode == ForceMode::Force || mode == ForceMode::Acceleration) b->rb->applyTorque(torque);
   else b->rb->applyTorqueImpulse(torque);
+}
+
+bool PhysicsWorld::IsPushAtLimit(BodyId id) const {
+  const BodyRec* b = impl_->bodies.Get(id);
+  return b && b->pushAtLimit;
 }
 
 bool PhysicsWorld::IsSleeping(BodyId id) const {

@@ -12,6 +12,7 @@
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsRecords.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PushLimitSolver.h"
 #include "platform/physics/SlotMap.h"
 
 namespace taiga {
@@ -48,7 +49,7 @@ struct PhysicsWorld::Impl {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
+  physics_detail::PushLimitSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
   SlotMap<BodyTag, BodyRec> bodies;
@@ -132,6 +133,7 @@ struct PhysicsWorld::Impl {
   /// sleep thresholds wakes the body and starts its sleep countdown again; a smaller one leaves its sleep
   /// as it is, so rounding-level pushes (a parked truck's anti-roll bars and down-force) let it sleep.
   void WakeFor(BodyRec& b, btVector3 dv, btVector3 dw);
+  void PlaceCarried(BodyRec& b, float dt);
   void EndStep(BodyRec& b);
   void Step(float dt);
   void Forget(ColliderRec& c) { tracker.Forget(c.id, triggerEvents, collisionEvents); }

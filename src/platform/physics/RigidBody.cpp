@@ -9,7 +9,7 @@ TAIGA_REGISTER(RigidBody)
 
 void RigidBody::Reflect(TypeBuilder<RigidBody>& t) {
   TAIGA_FIELDS(t, RigidBody, mass, drag, angularDrag, maxAngularVelocity, sleepThreshold, useGravity,
-               isKinematic, freezeRotation, interpolation, collisionDetectionMode, detectCollisions);
+               isKinematic, freezeRotation, interpolation, collisionDetectionMode, detectCollisions, maxPushForce);
 }
 
 BodySettings RigidBody::Settings() const {
@@ -23,6 +23,7 @@ BodySettings RigidBody::Settings() const {
   s.freezeRotation = freezeRotation;
   s.continuousCollision = collisionDetectionMode != CollisionDetectionMode::Discrete;
   s.detectCollisions = detectCollisions;
+  s.maxPushForce = maxPushForce;
   s.layer = object().layer;
   return s;
 }
@@ -134,6 +135,11 @@ void RigidBody::MovePosition(Vector3 p) {
 
 void RigidBody::MoveRotation(Quaternion q) {
   if (PhysicsWorld* w = World()) w->MoveKinematic(handle_, w->GetPosition(handle_), q);
+}
+
+bool RigidBody::pushAtLimit() const {
+  PhysicsWorld* w = World();
+  return w && w->IsPushAtLimit(handle_);
 }
 
 bool RigidBody::IsSleeping() const {

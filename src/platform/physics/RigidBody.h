@@ -15,7 +15,8 @@ TAIGA_ENUM(CollisionDetectionMode, Discrete, Continuous, ContinuousDynamic, Cont
 /// A rigid body: its object (and the colliders below it) moves with the simulation, or, when kinematic,
 /// where the logic puts the transform. Field changes take effect at the next physics step; velocities and
 /// forces act at once. Content fields: mass, drag, angularDrag, maxAngularVelocity, sleepThreshold,
-/// useGravity, isKinematic, freezeRotation, interpolation, collisionDetectionMode, detectCollisions.
+/// useGravity, isKinematic, freezeRotation, interpolation, collisionDetectionMode, detectCollisions,
+/// maxPushForce.
 class RigidBody : public Component {
   TAIGA_COMPONENT(RigidBody)
 
@@ -31,6 +32,9 @@ class RigidBody : public Component {
   RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
   CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
   bool detectCollisions = true;
+  /// N, kinematic bodies: the most their contacts push with, like a hydraulic ram at its relief pressure
+  /// (0: no limit).
+  float maxPushForce = 0;
 
   /// Linear velocity, m/s (before the body exists: the value it will start with).
   Vector3 velocity() const;
@@ -59,6 +63,8 @@ class RigidBody : public Component {
   /// Kinematic bodies: move there over the next step, pushing what they meet.
   void MovePosition(Vector3 position);
   void MoveRotation(Quaternion rotation);
+  /// Kinematic bodies with a push limit: the last step pushed at it (what they press on holds against them).
+  bool pushAtLimit() const;
   /// Sleep state; WakeUp and Sleep change it.
   bool IsSleeping() const;
   void WakeUp();
