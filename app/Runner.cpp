@@ -90,6 +90,7 @@ int Runner::Run() {
   config.windowWidth = options_.windowWidth;
   config.windowHeight = options_.windowHeight;
   config.autopilot = options_.autopilot;
+  config.quality = options_.quality;
   if (config.headless) Log::SetQuiet(false);
   engine_ = std::make_unique<Engine>(config);
   if (options_.validate) return Validate();

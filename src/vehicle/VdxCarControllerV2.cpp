@@ -181,6 +181,7 @@ void VdxCarControllerV2::OnFrame() {
     brakeInput = 0;
     boostInput = 1;
     handbrakeInput = 1;
+    VehicleLights::Parked(*this);
   }
   VehicleDrivetrain::GearBox(*this, dt);
   if (!sleepingRigid) VehicleWheelModels::Update(*this, dt);

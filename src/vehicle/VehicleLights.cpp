@@ -39,4 +39,14 @@ void VehicleLights::Update(VdxCarControllerV2& car, float dt) {
   }
 }
 
+void VehicleLights::Parked(VdxCarControllerV2& car) {
+  car.brakeLightInput = 0;
+  for (auto& light : car.headLights)
+    if (light && light->enabled() != car.headLightsOn) light->SetEnabled(car.headLightsOn);
+  for (auto& light : car.brakeLights)
+    if (light) light->intensity = car.headLightsOn ? kTailGlow : 0.0f;
+  for (auto& light : car.reverseLights)
+    if (light) light->intensity = 0;
+}
+
 }  // namespace taiga

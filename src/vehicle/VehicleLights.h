@@ -9,6 +9,9 @@ class VdxCarControllerV2;
 class VehicleLights {
  public:
   static void Update(VdxCarControllerV2& car, float dt);
+  /// A parked truck nobody drives: headlights only when they were left switched on (night levels
+  /// switch them on), the tail lights glowing with them, no brake or reverse light.
+  static void Parked(VdxCarControllerV2& car);
 };
 
 }  // namespace taiga

@@ -38,6 +38,9 @@ def settings():
     # methods on SettingsMenu.
     y0, dy = ROW_Y0, ROW_DY
     setting_rows = [("stepper", "Volume", "MASTER VOLUME", "VolumeDown", "VolumeUp", "volumeText"),
+            ("stepper", "Quality", "GRAPHICS", "QualityDown", "QualityUp", "qualityText"),
+            ("stepper", "Resolution", "RESOLUTION", "ResolutionDown", "ResolutionUp", "resolutionText"),
+            ("stepper", "Shadows", "SHADOWS", "ShadowsDown", "ShadowsUp", "shadowsText"),
             ("stepper", "DrawDistance", "DRAW DISTANCE", "DrawDistanceDown", "DrawDistanceUp", "drawDistanceText"),
             ("toggle", "Particles", "PARTICLES", "ToggleParticles", "particlesText"),
             ("toggle", "Fullscreen", "FULLSCREEN", "ToggleFullscreen", "fullscreenText"),
@@ -67,7 +70,8 @@ def settings():
     menu = {"type": "SettingsMenu", "volumeText": "volumeText", "drawDistanceText": "drawDistanceText",
             "particlesText": "particlesText", "fullscreenText": "fullscreenText", "vsyncText": "vsyncText",
             "steeringText": "steeringText", "tiltText": "tiltText", "invertCameraText": "invertCameraText",
-            "showFpsText": "showFpsText", "keyTexts": key_ids}
+            "showFpsText": "showFpsText", "keyTexts": key_ids, "qualityText": "qualityText",
+            "resolutionText": "resolutionText", "shadowsText": "shadowsText"}
     return obj("SettingsScreen", [fill(), image([0.03, 0.05, 0.05, 0.94]), menu, {"type": "MenuPanel", "backButtons": ["settingsBack"]}],
                [obj("Title", [rect("top", (0, 16), (400, 64)), text("SETTINGS", 48, ACCENT)])] + rows + keys +
                [dict(back, id="settingsBack")],

@@ -2,6 +2,7 @@
 #include "controls/VdxUIController.h"
 #include "platform/input/InputSystem.h"
 #include "progression/menu/MenuFixture.h"
+#include "platform/render/RenderSystem.h"
 #include "progression/settings/KeyBindings.h"
 
 namespace taiga::test {
@@ -57,6 +58,38 @@ TEST_F(Navigation, EscapeClosesTheSettingsBackToTheTitle) {
   Restart();  // kept in the settings store
   Click("MenuCanvas/Title/SettingsButton");
   EXPECT_EQ(Text("MenuCanvas/Settings/VolumeValue"), "90%");
+}
+
+// The graphics preset sets resolution, shadows and draw distance together and reaches the renderer;
+// a row changed by hand reads CUSTOM; both are kept in the settings store.
+TEST_F(Navigation, TheGraphicsPresetSetsItsRowsReachesTheRendererAndIsKept) {
+  Click("MenuCanvas/Title/SettingsButton");
+  EXPECT_EQ(Text("MenuCanvas/Settings/QualityValue"), "MEDIUM");  // a new store
+  struct Step {
+    const char* button;
+    const char* quality;
+    const char* resolution;
+    const char* shadows;
+    int shadowMapSize;
+  };
+  const Step steps[] = {{"QualityDown", "LOW", "50%", "OFF", 0},
+                        {"QualityDown", "LOW", "50%", "OFF", 0},  // already the lowest
+                        {"QualityUp", "MEDIUM", "75%", "LOW", 1024},
+                        {"QualityUp", "HIGH", "100%", "HIGH", 2048},
+                        {"ShadowsDown", "CUSTOM", "100%", "LOW", 1024}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.button);
+    Click(std::string("MenuCanvas/Settings/") + s.button);
+    EXPECT_EQ(Text("MenuCanvas/Settings/QualityValue"), s.quality);
+    EXPECT_EQ(Text("MenuCanvas/Settings/ResolutionValue"), s.resolution);
+    EXPECT_EQ(Text("MenuCanvas/Settings/ShadowsValue"), s.shadows);
+    EXPECT_EQ(engine_->System<RenderSystem>().quality.shadowMapSize, s.shadowMapSize);
+  }
+  Restart();
+  Click("MenuCanvas/Title/SettingsButton");
+  EXPECT_EQ(Text("MenuCanvas/Settings/QualityValue"), "CUSTOM");
+  EXPECT_EQ(Text("MenuCanvas/Settings/ShadowsValue"), "LOW");
+  EXPECT_FLOAT_EQ(engine_->System<RenderSystem>().quality.resolutionScale, 1.0f);
 }
 
 TEST_F(Navigation, AReboundKeyWorksItsActionTradesWithTheActionThatHadItAndIsKept) {
