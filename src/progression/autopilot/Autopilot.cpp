@@ -16,6 +16,7 @@
 #include "progression/level/LevelReport.h"
 #include "progression/level/TaskController.h"
 #include "vehicle/VdxCarControllerV2.h"
+#include "world/map/TerrainRecipe.h"
 #include "progression/autopilot/AutopilotPlanner.h"
 
 namespace taiga {
@@ -49,6 +50,22 @@ constexpr float kLongestReverse = 3;     ///< x reverseFor: backing round ends a
 constexpr float kLabourSpeed = 8;        ///< km/h under which a truck on a climb at full gas labours
 constexpr float kLabourGas = 0.9f;       ///< gas pedal counted as full
 constexpr float kFirmGroundFor = 3;      ///< s of firm, level ground before low gear is let go
+constexpr float kKeepRight = 1.8f;       ///< m right of the route on a road wide enough: its own lane
+constexpr float kHalfTruck = 1.3f;       ///< m from the truck's centre to its side
+
+// On a road wide enough for two lanes the truck keeps to the right one, where oncoming traffic is not:
+// the route itself runs wherever the navigation mesh found it, often down the middle or the left lane.
+Vector3 KeepRight(Vector3 from, Vector3 aim) {
+  const TerrainRecipe* map = TerrainRecipe::Find();
+  if (!map || !map->built()) return aim;
+  Vector3 along(aim.x - from.x, 0, aim.z - from.z);
+  if (along.sqrMagnitude() < 1e-4f) return aim;
+  along = along.normalized();
+  const Vector3 right(along.z, 0, -along.x);
+  const Vector3 lane = aim + right * kKeepRight, side = lane + right * kHalfTruck;
+  const bool roomy = map->RoadDistance(aim.x, aim.z) <= 0 && map->RoadDistance(side.x, side.z) <= 0;
+  return roomy ? lane : aim;
+}
 
 bool Delivery() {
   GameManager* gm = GameManager::instance.get();
@@ -271,7 +288,7 @@ void Autopilot::Pedals(VdxCarControllerV2& car, float targetKmh) {
 void Autopilot::Drive(VdxCarControllerV2& car, float dt) {
   if (route_.Track(transform().position()) > replanOffRoute) Plan(plannedTarget_);
   const float ms = car.speed / kMsToKmh;
-  const Vector3 aim = route_.PointAhead(lookAhead + kLookPerSpeed * ms);
+  const Vector3 aim = KeepRight(transform().position(), route_.PointAhead(lookAhead + kLookPerSpeed * ms));
   const float target = TargetSpeed(car);
   Pedals(car, target);
   car.steerInput = Mathf::Lerp(car.steerInput, Steer(car, aim), kSteerFollow * dt);
