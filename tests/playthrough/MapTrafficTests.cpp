@@ -10,6 +10,7 @@
 #include "progression/level/LevelLauncher.h"
 #include "progression/level/LevelReport.h"
 #include "progression/profile/PlayerData.h"
+#include "progression/LevelSession.h"
 #include "vehicle/TruckPlacement.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "world/CarAI.h"
@@ -25,18 +26,9 @@ namespace {
 // the asphalt, no two ever stand inside each other, none waits for good, and the AI truck laps its forest
 // track.
 TEST(MapTraffic, CarsDriveTheTownRoadsAndAITrucksLapForFiveMinutes) {
-  const std::filesystem::path dataDir =
-      std::filesystem::temp_directory_path() / ("taiga-maptraffic-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dataDir);
-  std::filesystem::create_directories(dataDir);
-  DataFolder::SetOverride(dataDir);
-  SettingsStore::Instance().Open(dataDir);
-  PlayerData::ResetProcessState();
-  LevelReport::Reset();
-  Log::SetQuiet(true);
-  Time::SetTimeScale(1);
   {
-    Engine engine(EngineConfig{.headless = true, .contentDir = TAIGA_CONTENT_DIR});
+    LevelSession session("taiga-maptraffic");
+    Engine& engine = session.engine();
     ASSERT_TRUE(StartLevelFromCommandLine(GameRegime::Story, 1));
     engine.RunFrame(1.0f / 60.0f);
     VdxCarControllerV2* truck = TruckPlacement::PlayerTruck(engine);
@@ -88,10 +80,6 @@ TEST(MapTraffic, CarsDriveTheTownRoadsAndAITrucksLapForFiveMinutes) {
     ASSERT_EQ(trucks.size(), 1u);
     for (const VdxAICarController* ai : trucks) EXPECT_GE(ai->lap, 1) << ai->object().name;
   }
-  Log::SetQuiet(false);
-  PlayerData::ResetProcessState();
-  SettingsStore::Instance().Close();
-  std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace

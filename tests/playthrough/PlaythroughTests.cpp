@@ -18,6 +18,7 @@
 #include "progression/level/MissionTimer.h"
 #include "progression/level/TaskController.h"
 #include "progression/profile/PlayerData.h"
+#include "progression/LevelSession.h"
 
 namespace taiga::test {
 namespace {
@@ -39,31 +40,14 @@ std::string Name(const ::testing::TestParamInfo<Level>& info) {
 class Playthrough : public ::testing::TestWithParam<Level> {
  protected:
   void SetUp() override {
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("taiga-playthrough-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam().number));
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
-    DataFolder::SetOverride(dataDir_);
-    SettingsStore::Instance().Open(dataDir_);
-    PlayerData::ResetProcessState();
-    LevelReport::Reset();
-    Log::SetQuiet(true);
-    Time::SetTimeScale(1);
-    engine_ = std::make_unique<Engine>(EngineConfig{.headless = true, .contentDir = TAIGA_CONTENT_DIR, .autopilot = true});
+    session_ = std::make_unique<LevelSession>("taiga-playthrough", EngineConfig{.autopilot = true});
+    engine_ = &session_->engine();
     Autopilot::Install(*engine_);
   }
-  void TearDown() override {
-    engine_.reset();
-    Log::SetQuiet(false);
-    PlayerData::ResetProcessState();
-    SettingsStore::Instance().Close();
-    DataFolder::SetOverride({});
-    Time::SetTimeScale(1);
-    std::filesystem::remove_all(dataDir_);
-  }
+  void TearDown() override { session_.reset(); }
 
-  std::filesystem::path dataDir_;
-  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<LevelSession> session_;
+  Engine* engine_ = nullptr;
 };
 
 TEST_P(Playthrough, AutopilotWinsTheLevelWithinItsTimeAndIsPaid) {

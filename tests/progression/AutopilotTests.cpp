@@ -19,6 +19,7 @@
 #include "progression/level/LevelLauncher.h"
 #include "progression/level/LevelReport.h"
 #include "progression/profile/PlayerData.h"
+#include "progression/LevelSession.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "support/EngineFixture.h"
 
@@ -80,28 +81,14 @@ TEST_F(AutopilotPlannerTest, PlanGoesRoundAKillZone) {
 class AutopilotScenario : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir_ = std::filesystem::temp_directory_path() / ("taiga-autopilot-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
-    DataFolder::SetOverride(dataDir_);
-    SettingsStore::Instance().Open(dataDir_);
-    PlayerData::ResetProcessState();
-    LevelReport::Reset();
-    engine_ = std::make_unique<Engine>(EngineConfig{.headless = true, .contentDir = TAIGA_CONTENT_DIR, .autopilot = true});
+    session_ = std::make_unique<LevelSession>("taiga-autopilot", EngineConfig{.autopilot = true});
+    engine_ = &session_->engine();
     Autopilot::Install(*engine_);
-    Log::SetQuiet(true);
   }
-  void TearDown() override {
-    engine_.reset();
-    Log::SetQuiet(false);
-    PlayerData::ResetProcessState();
-    SettingsStore::Instance().Close();
-    DataFolder::SetOverride({});
-    Time::SetTimeScale(1);
-    std::filesystem::remove_all(dataDir_);
-  }
-  std::filesystem::path dataDir_;
-  std::unique_ptr<Engine> engine_;
+  void TearDown() override { session_.reset(); }
+
+  std::unique_ptr<LevelSession> session_;
+  Engine* engine_ = nullptr;
 };
 
 struct MissionCase {
