@@ -29,6 +29,7 @@ struct ColliderRec {
   std::unique_ptr<btCollisionObject> object;  ///< static solids and every trigger
   ObjectInfo info;
   int child = -1;                             ///< index in the body's compound
+  const uint32_t* ignoredLayers = nullptr;    ///< the world's layer table, for the compound child filter
   bool Live() const { return desc.enabled && shape; }
 };
 
@@ -46,6 +47,7 @@ struct BodyRec {
   ObjectInfo info;
   std::vector<ColliderRec*> colliders;
   std::vector<ColliderRec*> children;  ///< compound order
+  uint32_t childLayers = 0;            ///< a bit for each layer the compound's children are on
   Vector3 com;                         ///< centre of mass, body space
   Vector3 builtCom;                    ///< the centre of mass the Bullet body was built around
   bool autoCom = true;
@@ -76,6 +78,8 @@ struct WheelRec {
   BodyId body;
   Wheel wheel;
   float lastMotor = 0, lastBrake = 0, lastSteer = 0;
+  std::unique_ptr<btCylinderShape> tyre;  ///< the tyre query's cylinder, built for tyreRadius and tyreHalfWidth
+  float tyreRadius = 0, tyreHalfWidth = 0;
 };
 
 /// The record a Bullet object stands for.
@@ -89,6 +93,9 @@ inline ColliderRec* ColliderOf(const btCollisionObject* o, int child) {
   if (child < 0 || child >= int(info->body->children.size())) return nullptr;
   return info->body->children[child];
 }
+
+/// Bullet's filter of a compound's children against what they meet (each by its own collider's layer).
+bool ChildShapesMayTouch(const btCollisionShape* shape0, const btCollisionShape* shape1);
 
 /// Bullet's contact-added callback: contacts take the average friction and bounciness of both sides.
 bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int partId0, int index0,

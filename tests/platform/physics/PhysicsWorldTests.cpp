@@ -62,6 +62,39 @@ TEST(PhysicsWorld, IgnoredLayerPairFallsThrough) {
   EXPECT_LT(t.world.GetPosition(box).y, -1.0f);
 }
 
+// A kinematic platform of two slabs, one on layer 0 and one on layer 8, with layer 8 ignoring the boxes'
+// layer 9: each slab filters by its own layer whatever the body's layer is, so the box over the layer-8
+// slab falls through it and the other rests on the layer-0 slab.
+TEST(PhysicsWorld, EachColliderOfABodyFiltersByItsOwnLayer) {
+  for (int bodyLayer : {0, 8}) {
+    PhysicsTestWorld t;
+    t.world.IgnoreLayerCollision(8, 9);
+    BodyDesc d{BodyKind::Kinematic, {0, 1, 0}, {}, {}};
+    d.settings.layer = bodyLayer;
+    BodyId platform = t.world.CreateBody(d);
+    for (int layer : {0, 8}) {
+      ColliderDesc slab;
+      slab.shape.size = {2, 0.2f, 2};
+      slab.position = {layer == 0 ? -2.0f : 2.0f, 0, 0};
+      slab.layer = layer;
+      t.world.AddCollider(platform, slab);
+    }
+    BodyId boxes[2];
+    for (int i = 0; i < 2; ++i) {
+      BodyDesc b{BodyKind::Dynamic, {i == 0 ? -2.0f : 2.0f, 2, 0}, {}, {}};
+      b.settings.layer = 9;
+      boxes[i] = t.world.CreateBody(b);
+      ColliderDesc c;
+      c.shape.size = {0.5f, 0.5f, 0.5f};
+      c.layer = 9;
+      t.world.AddCollider(boxes[i], c);
+    }
+    t.Simulate(1.5f);
+    EXPECT_NEAR(t.world.GetPosition(boxes[0]).y, 1.35f, 0.02f) << "body layer " << bodyLayer << ": rests on the layer-0 slab";
+    EXPECT_LT(t.world.GetPosition(boxes[1]).y, 0) << "body layer " << bodyLayer << ": falls through the layer-8 slab";
+  }
+}
+
 TEST(PhysicsWorld, TriggerReportsEnterStayEveryStepAndLeave) {
   PhysicsTestWorld t;
   BodyId zone = t.world.CreateBody({BodyKind::Static, {0, 0, 0}, {}, {}});
