@@ -126,7 +126,9 @@ BENCHMARK(VehiclesStep)->Name("Physics/VehiclesStep")->Unit(benchmark::kMicrosec
 
 // ---- The two reference scenes ---------------------------------------------------------------------
 // Scene L (20 trucks, 200 boxes) and scene F (3 trucks, 10 kinematic cars, a log pile) on one
-// 513 x 513 terrain, built with the game's physics world and wheels as the trucks use them.
+// 513 x 513 terrain, built with the game's physics world and wheels as the trucks use them. As in the
+// game, collision events are asked for where a component listens: the trucks and the cargo logs; the
+// terrain, boxes, stakes and traffic cars have no collision hooks.
 
 constexpr float kPi = 3.14159265f;
 constexpr int kWarmUpSteps = 200;
@@ -165,6 +167,7 @@ struct ReferenceScene {
     c.shape.type = ShapeType::Heightfield;
     c.shape.heightfield = std::make_shared<HeightfieldShape>(std::move(field));
     c.friction = 1.0f;
+    c.contactEvents = false;
     world.AddCollider(ground, c);
   }
 
@@ -223,6 +226,7 @@ struct ReferenceScene {
     d.settings.sleepThreshold = neverSleeps ? 0.0f : 0.32f;
     ColliderDesc c;
     c.friction = AverageFriction(0.8f);
+    c.contactEvents = false;
     AddLoose(d, c);
   }
 
@@ -231,6 +235,7 @@ struct ReferenceScene {
     BodyId b = world.CreateBody(d);
     ColliderDesc c;
     c.shape.size = {1.8f, 1.5f, 4.5f};
+    c.contactEvents = false;
     world.AddCollider(b, c);
     cars.push_back(b);
     carRadius.push_back(200 + 15 * float(k % 2));
@@ -261,6 +266,7 @@ struct ReferenceScene {
         ColliderDesc s;
         s.shape.size = {0.2f, 3, 0.2f};
         s.position = {sx, ReferenceHeight(cx + sx, cz + sz) + 1.5f, sz};
+        s.contactEvents = false;
         world.AddCollider(stakes, s);
       }
     constexpr float kRadius = 0.25f, kPitch = 0.51f;

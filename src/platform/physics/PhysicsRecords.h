@@ -48,6 +48,7 @@ struct BodyRec {
   std::vector<ColliderRec*> colliders;
   std::vector<ColliderRec*> children;  ///< compound order
   uint32_t childLayers = 0;            ///< a bit for each layer the compound's children are on
+  bool childEvents = false;            ///< a compound child asks for collision events
   Vector3 com;                         ///< centre of mass, body space
   Vector3 builtCom;                    ///< the centre of mass the Bullet body was built around
   bool autoCom = true;
@@ -84,6 +85,14 @@ struct WheelRec {
 
 /// The record a Bullet object stands for.
 inline const ObjectInfo* InfoOf(const btCollisionObject* o) { return static_cast<const ObjectInfo*>(o->getUserPointer()); }
+
+/// Whether contacts of a Bullet object can make events: a trigger, or a solid asking for collision events.
+inline bool MayReport(const btCollisionObject* o) {
+  const ObjectInfo* info = o ? InfoOf(o) : nullptr;
+  if (!info) return false;
+  if (info->collider) return info->collider->desc.isTrigger || info->collider->desc.contactEvents;
+  return info->body->childEvents;
+}
 
 /// The collider a Bullet object (and, for a compound, its child index) stands for, or nullptr.
 inline ColliderRec* ColliderOf(const btCollisionObject* o, int child) {

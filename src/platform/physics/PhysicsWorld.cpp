@@ -137,11 +137,11 @@ void PhysicsWorld::Impl::Step(float dt) {
   }
   bodies.ForEach([&](BodyId, BodyRec& b) { EndStep(b); });
   tracker.Update(
-      dispatcher,
+      dispatcher, MayReport,
       [](const btCollisionObject* o, int child) {
         const ColliderRec* c = ColliderOf(o, child);
         if (!c) return ContactTracker::Side{};
-        return ContactTracker::Side{c->id, c->body->id, c->desc.isTrigger};
+        return ContactTracker::Side{c->id, c->body->id, c->desc.isTrigger, c->desc.contactEvents};
       },
       [&](BodyId id) { const BodyRec* b = bodies.Get(id); return b ? b->velocityBefore : Vector3{}; },
       triggerEvents, collisionEvents);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "platform/physics/PhysicsTestWorld.h"
@@ -182,6 +183,34 @@ TEST(PhysicsWorld, MovingAChildColliderKeepsTheBodysContacts) {
   auto hit = t.world.Raycast({{0.09f, 5, 0}, {0, -1, 0}, 10, ~0u, false, {}});
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->collider, child);
+}
+
+// Collision events are kept only for solid pairs where a side asks for them: a quiet box on a quiet floor
+// makes none, a listening box makes them with the floor and with the quiet box stacked on it.
+TEST(PhysicsWorld, CollisionEventsOnlyForPairsWhereASideAsks) {
+  PhysicsTestWorld t;
+  auto add = [&](BodyKind kind, Vector3 at, Vector3 size, bool events) {
+    BodyDesc d{kind, at, {}, {}};
+    d.settings.mass = 5;
+    BodyId b = t.world.CreateBody(d);
+    ColliderDesc c;
+    c.shape.size = size;
+    c.contactEvents = events;
+    return t.world.AddCollider(b, c);
+  };
+  const ColliderId floor = add(BodyKind::Static, {0, -0.5f, 0}, {20, 1, 20}, false);
+  const ColliderId quiet = add(BodyKind::Dynamic, {-3, 0.5f, 0}, {1, 1, 1}, false);
+  const ColliderId listening = add(BodyKind::Dynamic, {3, 0.5f, 0}, {1, 1, 1}, true);
+  const ColliderId onTop = add(BodyKind::Dynamic, {3, 1.5f, 0}, {1, 1, 1}, false);
+  std::set<std::pair<uint64_t, uint64_t>> entered;
+  t.Simulate(0.5f, [&] {
+    for (const CollisionEvent& e : t.world.TakeCollisionEvents())
+      if (e.phase == ContactPhase::Enter) entered.insert(std::minmax(e.a.key(), e.b.key()));
+  });
+  const std::set<std::pair<uint64_t, uint64_t>> expected = {std::minmax(listening.key(), floor.key()),
+                                                            std::minmax(listening.key(), onTop.key())};
+  EXPECT_EQ(entered, expected);
+  EXPECT_FALSE(entered.count(std::minmax(quiet.key(), floor.key())));
 }
 
 TEST(PhysicsWorld, CollisionEnterCarriesContactsAndImpactVelocity) {
