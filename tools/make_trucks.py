@@ -30,6 +30,8 @@ DASH = [0.13, 0.13, 0.12, 1]
 SEAT = [0.26, 0.2, 0.15, 1]
 AMBER = [1, 0.55, 0.1, 1]
 AMBER_GLOW = [0.35, 0.18, 0, 1]
+GAUGE = [0.85, 0.84, 0.76, 1]
+GAUGE_GLOW = [0.12, 0.12, 0.08, 1]  # readable at night
 
 
 def part(name, pos, shape, color, rot=None, emission=None, scale=None, **dims):
@@ -82,21 +84,29 @@ def wheel_collider(ident, name, x, y, z, t):
         {"type": "VdxWheelCollider"}]}
 
 
-def torque_curves(gears):
+def torque_curves(gears, torque, radius, power):
+    """One curve per gear over the gearbox's speed scale. First gear gives the full pull (2 x `torque`
+    N m over the wheels of `radius` m: enough to climb a 25 % slope loaded); second and third give no
+    more than the engine's `power` (W) allows at 70 % of the gear's top speed, so a truck with less power
+    for its weight is slower to speed; the top gears keep the pull that holds the top speed."""
+    pull = 2 * torque / radius
     factors = [1.0, 0.75, 0.58, 0.48, 0.44, 0.42]
     out = []
-    for g, f in zip(gears, factors):
+    for i, (g, f) in enumerate(zip(gears, factors)):
+        if i in (1, 2):
+            f = round(min(f, power / (pull * 0.7 * g / 3.6)), 3)
         out.append({"keys": [[0, f], [round(0.8 * g, 2), f], [round(1.2 * g, 2), round(0.6 * f, 3)],
                              [round(1.5 * g, 2), 0]]})
     return out
 
 
-# Figures: length x width x height, mass (kg), wheel radius (m), axle positions (z, m), top speed (km/h).
+# Figures: length x width x height, mass (kg), engine power at the wheels (W), wheel radius (m), axle
+# positions (z, m), top speed (km/h).
 TRUCKS = {
     "Zil": {
         "comment": "Zil: 6x6 medium truck, long rounded bonnet, flat bed under a canvas; army green.",
         "paint": [0.26, 0.33, 0.2, 1], "trim": [0.2, 0.26, 0.16, 1], "canvas": [0.36, 0.38, 0.26, 1],
-        "mass": 6700, "r": 0.5, "width": 2.5, "track": 0.95, "axles": [2.35, -1.0, -2.4],
+        "mass": 6700, "power": 140000, "r": 0.5, "width": 2.5, "track": 0.95, "axles": [2.35, -1.0, -2.4],
         "torque": 8000, "maxRPM": 3200, "brake": 8000, "maxspeed": 80, "gears": [16, 30, 45, 62, 84],
         "spring": 115000, "damper": 10000, "travel": 0.35, "wheelMass": 110, "steer": 34,
         "antiRoll": 24000, "downForce": 50, "camera": [9.5, 3.4], "collider": [2.4, 2.0, 7.0, 1.85],
@@ -105,7 +115,7 @@ TRUCKS = {
     "Kraz": {
         "comment": "Kraz: heavy 6x6 with a massive square bonnet and a flat timber bed; orange.",
         "paint": [0.86, 0.42, 0.1, 1], "trim": [0.7, 0.33, 0.08, 1], "canvas": WOOD,
-        "mass": 12000, "r": 0.6, "width": 2.75, "track": 1.05, "axles": [2.9, -1.15, -2.65],
+        "mass": 12000, "power": 160000, "r": 0.6, "width": 2.75, "track": 1.05, "axles": [2.9, -1.15, -2.65],
         "torque": 17000, "maxRPM": 2600, "brake": 14000, "maxspeed": 70, "gears": [14, 26, 40, 55, 73],
         "spring": 210000, "damper": 18000, "travel": 0.35, "wheelMass": 160, "steer": 30,
         "antiRoll": 45000, "downForce": 80, "camera": [11, 3.9], "collider": [2.7, 2.2, 8.6, 2.05],
@@ -114,7 +124,7 @@ TRUCKS = {
     "Maz": {
         "comment": "Maz: very heavy 8x8 with a wide flat-fronted cab ahead of four axles and a long bed; sand.",
         "paint": [0.76, 0.66, 0.42, 1], "trim": [0.6, 0.52, 0.33, 1], "canvas": [0.4, 0.36, 0.26, 1],
-        "mass": 18000, "r": 0.7, "width": 2.9, "track": 1.1, "axles": [3.05, 1.35, -1.6, -3.2],
+        "mass": 18000, "power": 220000, "r": 0.7, "width": 2.9, "track": 1.1, "axles": [3.05, 1.35, -1.6, -3.2],
         "torque": 30000, "maxRPM": 2200, "brake": 20000, "maxspeed": 60, "gears": [12, 22, 34, 47, 62],
         "spring": 240000, "damper": 21000, "travel": 0.38, "wheelMass": 200, "steer": 28,
         "antiRoll": 60000, "downForce": 100, "camera": [12.5, 4.4], "collider": [2.85, 2.3, 8.9, 2.25],
@@ -183,6 +193,8 @@ def cab(c, paint, trim):
     p = [box("CabFloor", [0, y0 + 0.04, zm], [2 * X - 2 * t, 0.08, length], DASH),
          box("Cowl", [0, (y0 + yb) / 2, z1 - t / 2], [2 * X, yb - y0, t], paint),
          box("Dashboard", [0, yb - 0.07, z1 - 0.17], [2 * X - 2 * t, 0.22, 0.3], DASH),
+         cyl("GaugeL", [wx - 0.09, yb - 0.04, z1 - 0.33], 0.055, 0.02, GAUGE, rot=[90, 0, 0], emission=GAUGE_GLOW, segments=10),
+         cyl("GaugeR", [wx + 0.09, yb - 0.04, z1 - 0.33], 0.055, 0.02, GAUGE, rot=[90, 0, 0], emission=GAUGE_GLOW, segments=10),
          box("Windshield", [0, ym, (z1 + zt) / 2 - 0.02], [2 * X - 0.16, slant, 0.02], WINDSCREEN, rot=[-rake, 0, 0])]
     if c.get("split"):
         p.append(box("WindshieldBar", [0, ym, (z1 + zt) / 2 - 0.02], [0.06, slant, 0.05], pillar, rot=[-rake, 0, 0]))
@@ -195,7 +207,7 @@ def cab(c, paint, trim):
         front = zt - 0.04
         if rake > 3:  # the vent window's bar stands up from the door where the raked pillar leans away
             front = zt - 0.08
-            p.append(box("VentBar" + n, [xs, ym, front - 0.02], [0.06, hg, 0.04], pillar))
+            p.append(box("VentBar" + n, [xs, ym, front - 0.02], [0.04, hg, 0.035], pillar))
         q = c.get("quarter")
         if q:
             p += [box("PillarC" + n, [xs, ym, q], [0.09, hg, 0.1], upper),
@@ -344,7 +356,10 @@ def body_kraz(t):
         box("GrilleBars", [0, fr + 0.6, 4.02], [1.5, 0.8, 0.04], [0.4, 0.4, 0.38, 1]),
         box("FenderL", [-1.15, fr + 0.2, 2.9], [0.55, 0.9, 1.6], k),
         box("FenderR", [1.15, fr + 0.2, 2.9], [0.55, 0.9, 1.6], k),
-        box("Headboard", [0, fr + 1.25, 0.45], [2.6, 1.9, 0.12], [0.2, 0.2, 0.2, 1]),
+        # The headboard is a rack of bars, so the cab shows through it from behind.
+        box("HeadboardPostL", [-1.24, fr + 1.25, 0.45], [0.12, 1.9, 0.12], [0.2, 0.2, 0.2, 1]),
+        box("HeadboardPostR", [1.24, fr + 1.25, 0.45], [0.12, 1.9, 0.12], [0.2, 0.2, 0.2, 1]),
+    ] + [box(f"HeadboardBar{i}", [0, fr + 0.5 + 0.5 * i, 0.45], [2.6, 0.1, 0.1], [0.2, 0.2, 0.2, 1]) for i in range(4)] + [
         box("BedFloor", [0, fr + 0.32, -2.05], [2.7, 0.25, 4.9], WOOD),
         box("StakeFL", [-1.3, fr + 1.0, -0.3], [0.12, 1.3, 0.12], BLACK),
         box("StakeFR", [1.3, fr + 1.0, -0.3], [0.12, 1.3, 0.12], BLACK),
@@ -418,7 +433,7 @@ def make(name, template):
             comp["brake"] = t["brake"]
             comp["gearSpeed"] = t["gears"]
             comp["totalGears"] = len(t["gears"])
-            comp["engineTorqueCurve"] = torque_curves(t["gears"])
+            comp["engineTorqueCurve"] = torque_curves(t["gears"], t["torque"], t["r"], t["power"])
             comp["steerAngle"] = t["steer"]
             comp["antiRoll"] = t["antiRoll"]
             comp["downForce"] = t["downForce"]
@@ -484,11 +499,18 @@ def make(name, template):
     return d
 
 
-def rebody(name, body):
-    """Rewrites only the body, the steering wheel and the cockpit eye of a hand-tuned truck prefab."""
+def rebody(name, body, power=None):
+    """Rewrites only the body, the steering wheel and the cockpit eye of a hand-tuned truck prefab, and,
+    given the engine's `power` (W), its torque curves from its own gears, torque and wheels."""
     path = os.path.join(PREFABS, name + ".json")
     with open(path) as f:
         d = json.load(f)
+    if power:
+        radius = next(ch for c in d["children"] if c["name"] == "Wheel Colliders"
+                      for ch in c["children"])["components"][0]["radius"]
+        for comp in d["components"]:
+            if comp["type"] == "VdxCarControllerV2":
+                comp["engineTorqueCurve"] = torque_curves(comp["gearSpeed"], comp["engineTorque"], radius, power)
     for child in d["children"]:
         if child["name"] == "Chassis":
             child["children"] = body()
@@ -523,7 +545,7 @@ def write(path, d):
 
 def main():
     rebody("UAZ", body_uaz)
-    template = rebody("Ural", body_ural)
+    template = rebody("Ural", body_ural, power=130000)
     for name in TRUCKS:
         write(os.path.join(PREFABS, name + ".json"), make(name, template))
 
