@@ -225,7 +225,7 @@ def cab(c, paint, trim):
         p.append(box("BackWall", [0, (y0 + yb) / 2, z0 + t / 2], [2 * X, yb - y0, t], paint))
     else:
         sill = yb + 0.1
-        ww = X * 0.9 if rear == "window" else 0
+        ww = 2 * X - 0.5 if rear == "window" else 0  # wide enough to show the driver from behind
         pw = X - ww / 2
         p.append(box("BackWall", [0, (y0 + sill) / 2, z0 + t / 2], [2 * X, sill - y0, t], paint))
         for side, n in ((-1, "L"), (1, "R")):
