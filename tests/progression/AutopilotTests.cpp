@@ -53,6 +53,29 @@ TEST(AutopilotRoute, SpeedLimitSlowsForACornerAheadOnly) {
   EXPECT_TRUE(std::isinf(straight.SpeedLimit(2, 2.5f, 100)));
 }
 
+// What the truck does about a vehicle standing in its way: it never backs away from a car coming the
+// other way (that car goes round it), backs off straight from a car standing for the truck, waits in a
+// queue, and passes what has stood long enough only when the other lane is clear.
+struct YieldCase {
+  const char* name;
+  Autopilot::Blocker blocker;
+  Autopilot::Yield expected;
+};
+TEST(AutopilotYield, WaitsBacksOffOrPassesByWhatStandsInTheWay) {
+  using Y = Autopilot::Yield;
+  const float longEnough = Autopilot::kPassAfter;
+  const YieldCase cases[] = {
+      {"CarComingTheOtherWay", {.trafficCar = true, .headOn = true, .waitsForTruck = true, .standing = 60, .otherLaneClear = true}, Y::Wait},
+      {"CarAheadStandsForTheTruck", {.trafficCar = true, .waitsForTruck = true}, Y::BackOff},
+      {"CarQueuedAtALight", {.trafficCar = true, .queued = true, .standing = 60, .otherLaneClear = true}, Y::Wait},
+      {"CarStandingForNothing", {.trafficCar = true, .standing = longEnough, .otherLaneClear = true}, Y::Pass},
+      {"TruckJustStopped", {.standing = longEnough - 0.5f, .otherLaneClear = true}, Y::Wait},
+      {"TruckStandingOtherLaneClear", {.standing = longEnough, .otherLaneClear = true}, Y::Pass},
+      {"TruckStandingOtherLaneBusy", {.standing = 60, .otherLaneClear = false}, Y::Wait},
+  };
+  for (const YieldCase& c : cases) EXPECT_EQ(Autopilot::YieldTo(c.blocker), c.expected) << c.name;
+}
+
 class AutopilotPlannerTest : public EngineFixture {};
 
 TEST_F(AutopilotPlannerTest, PlanGoesRoundAKillZone) {
