@@ -18,6 +18,7 @@
 #include "vehicle/VdxCarControllerV2.h"
 #include "world/CarAI.h"
 #include "world/map/TerrainRecipe.h"
+#include "progression/autopilot/AutopilotLanes.h"
 #include "progression/autopilot/AutopilotPlanner.h"
 
 namespace taiga {
@@ -47,7 +48,7 @@ constexpr float kGiveWayAfter = 6;       ///< s waiting for another vehicle (an 
 constexpr float kGiveUpWaiting = 30;     ///< s waiting for a traffic car before backing out round it
 constexpr float kBackOffAfter = 2;       ///< s behind a traffic car that stands for the truck before backing off
 constexpr float kStandingSpeed = 0.5f;   ///< m/s: a vehicle in the way stands
-constexpr float kLaneWidth = 2 * 1.8f;   ///< m between the middles of the two lanes
+constexpr float kLaneWidth = 3.8f;       ///< m between the middles of the two lanes
 constexpr float kPassLookCars = 150;     ///< m of the other lane ahead free of traffic cars to pass
 constexpr float kPassLookVehicles = 40;  ///< m of the other lane ahead free of any vehicle to pass
 constexpr float kPassedBy = 10;          ///< m the passed vehicle's middle is behind the truck's: back in lane
@@ -59,22 +60,14 @@ constexpr float kLongestReverse = 3;     ///< x reverseFor: backing round ends a
 constexpr float kLabourSpeed = 8;        ///< km/h under which a truck on a climb at full gas labours
 constexpr float kLabourGas = 0.9f;       ///< gas pedal counted as full
 constexpr float kFirmGroundFor = 3;      ///< s of firm, level ground before low gear is let go
-constexpr float kKeepRight = 1.8f;       ///< m right of the route on a road wide enough: its own lane
-constexpr float kHalfTruck = 1.3f;       ///< m from the truck's centre to its side
 
-// On a road wide enough for two lanes the truck keeps to the right one, where oncoming traffic is not:
-// the route itself runs wherever the navigation mesh found it, often down the middle or the left lane.
-// Passing, it keeps to the left one (`side` -1) instead.
-Vector3 KeepLane(Vector3 from, Vector3 aim, float side = 1) {
-  const TerrainRecipe* map = TerrainRecipe::Find();
-  if (!map || !map->built()) return aim;
-  Vector3 along(aim.x - from.x, 0, aim.z - from.z);
-  if (along.sqrMagnitude() < 1e-4f) return aim;
-  along = along.normalized();
-  const Vector3 right = Vector3(along.z, 0, -along.x) * side;
-  const Vector3 lane = aim + right * kKeepRight, edge = lane + right * kHalfTruck;
-  const bool roomy = map->RoadDistance(aim.x, aim.z) <= 0 && map->RoadDistance(edge.x, edge.z) <= 0;
-  return roomy ? lane : aim;
+// On a road with a lane each way the truck keeps to the middle of the right one, where oncoming
+// traffic is not: the route itself runs wherever the navigation mesh found it, down the middle, along
+// an edge or in the left lane. Passing, it keeps to the left one (`side` -1) instead.
+Vector3 KeepLane(const AutopilotLanes& lanes, Vector3 from, Vector3 aim, float side) {
+  Vector3 lane;
+  if (lanes.Lane(aim, aim - from, side, lane)) return {lane.x, aim.y, lane.z};
+  return aim;
 }
 
 // The speed of a vehicle in the way: a traffic car's own, else its body's.
@@ -297,18 +290,15 @@ Autopilot::Blocker Autopilot::Describe(SceneObject& vehicle) const {
 }
 
 bool Autopilot::OtherLaneClear(const SceneObject& vehicle) const {
-  const TerrainRecipe* map = TerrainRecipe::Find();
   Vector3 forward = transform().forward();
   forward.y = 0;
   forward = forward.normalized();
   const Vector3 left(-forward.z, 0, forward.x), here = transform().position();
   const Vector3 lane = here + left * kLaneWidth;
-  // Room on the road for the truck in the other lane, beside the vehicle and a little beyond it.
-  if (!map || !map->built()) return false;
-  for (float ahead : {0.0f, 10.0f, 20.0f}) {
-    const Vector3 edge = lane + forward * ahead + left * kHalfTruck;
-    if (map->RoadDistance(edge.x, edge.z) > 0) return false;
-  }
+  // A road with another lane, beside the vehicle and a little beyond it.
+  Vector3 other;
+  for (float ahead : {0.0f, 10.0f, 20.0f})
+    if (!lanes_.Lane(here + forward * ahead, forward, -1, other)) return false;
   for (const CarAI* ai : Engine::Current().FindObjectsOfType<CarAI>()) {
     const Vector3 d = ai->transform().position() - here;
     const float ahead = Vector3::Dot(d, forward), aside = Vector3::Dot(d, left);
@@ -367,8 +357,10 @@ void Autopilot::Pedals(VdxCarControllerV2& car, float targetKmh) {
 void Autopilot::Drive(VdxCarControllerV2& car, float dt) {
   if (route_.Track(transform().position()) > replanOffRoute) Plan(plannedTarget_);
   const float ms = car.speed / kMsToKmh;
-  const Vector3 aim =
-      KeepLane(transform().position(), route_.PointAhead(lookAhead + kLookPerSpeed * ms), passing_ ? -1.0f : 1.0f);
+  if (lanes_.empty())
+    if (const TerrainRecipe* map = TerrainRecipe::Find(); map && map->built()) lanes_ = AutopilotLanes::Of(*map);
+  const Vector3 aim = KeepLane(lanes_, transform().position(), route_.PointAhead(lookAhead + kLookPerSpeed * ms),
+                               passing_ ? -1.0f : 1.0f);
   const float target = TargetSpeed(car);
   Pedals(car, target);
   car.steerInput = Mathf::Lerp(car.steerInput, Steer(car, aim), kSteerFollow * dt);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/Api.h"
+#include "progression/autopilot/AutopilotLanes.h"
 #include "progression/autopilot/AutopilotRoute.h"
 
 namespace taiga {
@@ -105,6 +106,7 @@ class Autopilot : public Component {
 
   std::unique_ptr<AutopilotPlanner> planner_;
   AutopilotRoute route_;
+  AutopilotLanes lanes_;      ///< the map's two-lane roads, once the map is built
   Phase phase_ = Phase::Waiting;
   Vector3 plannedTarget_;
   bool hasPlan_ = false;
