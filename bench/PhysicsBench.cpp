@@ -377,19 +377,23 @@ int Awake(const ReferenceScene& s) {
   return awake;
 }
 
-void MeasureReference(benchmark::State& state, std::unique_ptr<ReferenceScene> (*build)()) {
-  std::unique_ptr<ReferenceScene> scene = build();
-  scene->WarmUp();
-  const int awake = Awake(*scene);
+void MeasureReferenceScene(benchmark::State& state, ReferenceScene& scene) {
+  scene.WarmUp();
+  const int awake = Awake(scene);
   double seconds = 0;
   int steps = 0;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
-    TimedTick(*scene);
+    TimedTick(scene);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     ++steps;
   }
-  ReportReference(state, *scene, seconds, steps, awake);
+  ReportReference(state, scene, seconds, steps, awake);
+}
+
+void MeasureReference(benchmark::State& state, std::unique_ptr<ReferenceScene> (*build)()) {
+  std::unique_ptr<ReferenceScene> scene = build();
+  MeasureReferenceScene(state, *scene);
 }
 
 // Scene L: 20 trucks of 6 t circling on the terrain, 200 boxes of which 40 never sleep.
@@ -397,6 +401,20 @@ void SceneL(benchmark::State& state) { MeasureReference(state, BuildSceneL); }
 // Scene F: 3 trucks, 10 kinematic cars on a ring road, 40 awake capsule logs in a staked pile.
 void SceneF(benchmark::State& state) { MeasureReference(state, BuildSceneF); }
 
+// One truck of the reference scenes alone on the terrain, its wheels meeting the ground by the single ray or
+// by the tyre (tread rays and the swept cylinder): what the tyre query costs a truck's physics step.
+void OneTruck(benchmark::State& state) {
+  auto scene = std::make_unique<ReferenceScene>();
+  scene->AddTruck(-20, -45);
+  for (WheelId id : scene->truckWheels[0]) {
+    WheelDesc w = scene->world.GetWheel(id);
+    w.contactQuery = state.range(0) ? WheelContactQuery::Tyre : WheelContactQuery::Ray;
+    scene->world.SetWheel(id, w);
+  }
+  MeasureReferenceScene(state, *scene);
+}
+
+BENCHMARK(OneTruck)->Name("Physics/OneTruck")->Arg(0)->Arg(1)->ArgNames({"tyre"})->Unit(benchmark::kMicrosecond)->Iterations(kTimedSteps);
 BENCHMARK(SceneL)->Name("Physics/SceneL")->Unit(benchmark::kMicrosecond)->Iterations(kTimedSteps);
 BENCHMARK(SceneF)->Name("Physics/SceneF")->Unit(benchmark::kMicrosecond)->Iterations(kTimedSteps);
 

@@ -68,7 +68,8 @@ namespace {
 
 // The UAZ with its trailer drives off the north edge of the 25 % ramp's top (7.5 m high, edge at z -55):
 // both land; whether the hitch holds or lets go, the trailer never ends on the truck, and the truck
-// drives on.
+// drives on. Tipping over the edge nose first, the truck may throw the trailer over itself: then it
+// climbs over the overturned trailer ahead of it before it drives away (10 s of gas).
 TEST_F(TestTrack, TruckAndTrailerDrivenOffALedgeLandAndTheTruckDrivesOn) {
   Load("UAZ");
   RunUntil(0.1f);
@@ -90,7 +91,7 @@ TEST_F(TestTrack, TruckAndTrailerDrivenOffALedgeLandAndTheTruckDrivesOn) {
   EXPECT_GT(car->transform().up().y, 0.8f) << "the truck stands on its wheels";
   EXPECT_FALSE(onTruck.y > 0.5f && std::fabs(onTruck.z) < 2.5f) << "the trailer lies on the truck";
   Key("W", true);
-  RunUntil(8);
+  RunUntil(10);
   const float driven = Vector3::Distance(truckAt, car->transform().position());
   RecordProperty("metresDrivenAfter", std::to_string(driven));
   EXPECT_GT(driven, 15) << "the truck is pinned";

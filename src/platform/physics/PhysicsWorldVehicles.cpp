@@ -141,7 +141,14 @@ bool PhysicsWorld::Impl::SweepTyre(const RayQuery& q, WheelRec& w, Quaternion fr
     BodyId body;
     Callback(const RayQuery& q, const btVector3& from, const btVector3& to)
         : ClosestConvexResultCallback(from, to), query(q) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHit(query, proxy); }
+    // The terrain is left to the tread's rays: its slopes are smooth at the tyre's scale (the rays'
+    // contact stands within the take-over margin), and sweeping its triangles is what the sweep would
+    // cost most.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      const ObjectInfo* info = InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+      if (info && info->collider && info->collider->desc.shape.type == ShapeType::Heightfield) return false;
+      return MayHit(query, proxy);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
       const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
       const ColliderRec* c = Hits(query, r.m_hitCollisionObject, child);
