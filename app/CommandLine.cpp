@@ -52,6 +52,7 @@ std::string CommandLineHelp() {
   --inspect-save FILE    print a save file as JSON and exit (exit 2 when it is rejected)
   --help                 this text
   --window WxH           window (or offscreen picture) size in pixels (default 1280x720)
+  --quality NAME         graphics preset for this run: low, medium or high (not saved)
 )";
 }
 
@@ -72,6 +73,10 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
   valued["--screenshot"] = [&](const std::string& v) { out.screenshotFile = v; return !v.empty(); };
   valued["--inspect-save"] = [&](const std::string& v) { out.inspectSave = v; return !v.empty(); };
   valued["--truck"] = [&](const std::string& v) { out.truck = v; return !v.empty(); };
+  valued["--quality"] = [&](const std::string& v) {
+    out.quality = v;
+    return v == "low" || v == "medium" || v == "high";
+  };
   valued["--mode"] = [&](const std::string& v) { out.mode = v; return v == "story" || v == "career"; };
   valued["--frames"] = [&](const std::string& v) {
     long long n;

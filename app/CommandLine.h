@@ -37,6 +37,7 @@ struct CommandLine {
   std::optional<Spawn> spawn;
   int windowWidth = 1280;  ///< --window WxH, pixels
   int windowHeight = 720;
+  std::string quality;  ///< --quality: the graphics preset of this run (empty: the saved settings)
 };
 
 /// Parses argv; on a bad flag or value returns false with a message for stderr (exit code 2).

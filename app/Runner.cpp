@@ -21,6 +21,22 @@ namespace taiga {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr double kMemorySamplePeriod = 5.0;  // s of run time between resident-memory samples
+
+// Resident memory of this process in MiB, from the kernel's status file (0 where there is none).
+double ResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      double kib = 0;
+      status >> kib;
+      return kib / 1024.0;
+    }
+    status.ignore(4096, '\n');
+  }
+  return 0;
+}
 // A headless run with neither --frames nor --seconds (nor a script to finish) stops after this long.
 constexpr double kDefaultHeadlessSeconds = 10.0;
 
@@ -90,6 +106,7 @@ int Runner::Run() {
   config.windowWidth = options_.windowWidth;
   config.windowHeight = options_.windowHeight;
   config.autopilot = options_.autopilot;
+  config.quality = options_.quality;
   if (config.headless) Log::SetQuiet(false);
   engine_ = std::make_unique<Engine>(config);
   if (options_.validate) return Validate();
@@ -237,6 +254,9 @@ void Runner::Loop() {
     engine_->RunFrame(frames_ == 0 && !options_.headless ? kHeadlessFrame : dt);
     ++frames_;
     if (frames_ == 1 && options_.spawn) Spawn();
+    // Memory is sampled on run time, not wall time, so a headless run that is over in seconds still
+    // shows how memory moved over the game it played.
+    if (Time::unscaledTime() >= double(memorySamples_.size()) * kMemorySamplePeriod) memorySamples_.push_back(ResidentMiB());
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
     maxFrameMs_ = std::max(maxFrameMs_, ms);
     if (!options_.headless && !AppHooks::HasWindow())
@@ -270,7 +290,9 @@ void Runner::WriteReport() {
   // Wall-clock fields: the only ones that differ between two runs of the same input.
   report["wallSeconds"] = wallSeconds_;
   report["timing"] = {{"frameMsMean", frames_ ? wallSeconds_ * 1000.0 / double(frames_) : 0.0},
-                      {"frameMsMax", maxFrameMs_}};
+                      {"frameMsMax", maxFrameMs_},
+                      {"rssSamplePeriodSeconds", kMemorySamplePeriod},
+                      {"rssMiB", memorySamples_}};
   std::ofstream out(options_.reportFile);
   out << report.dump(2) << '\n';
   if (!out) {

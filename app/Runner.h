@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CommandLine.h"
 
@@ -33,6 +34,7 @@ class Runner {
   long long frames_ = 0;
   double wallSeconds_ = 0;
   double maxFrameMs_ = 0;
+  std::vector<double> memorySamples_;  ///< MiB resident, one per sample period of run time
   bool failed_ = false;
   bool screenshotRequested_ = false;
 };

@@ -35,6 +35,7 @@ struct TrafficWorld {
   std::unique_ptr<Engine> engine;
   std::vector<CarAI*> cars;
   std::vector<VdxAICarController*> drivers;
+  int carCount = kCars;
 
   bool Build() {
     Log::SetQuiet(true);
@@ -62,8 +63,8 @@ struct TrafficWorld {
       ring.push_back(w);
     }
     for (int k = 0; k < nodes; ++k) ring[size_t(k)]->possibleNodes = {&ring[size_t((k + 1) % nodes)]->object()};
-    for (int c = 0; c < kCars; ++c) {
-      const int k = c * nodes / kCars;
+    for (int c = 0; c < carCount; ++c) {
+      const int k = c * nodes / carCount;
       SceneLoader loader(e);
       SceneObject* car = loader.InstantiatePrefab(c % 3 == 0 ? "TrafficTruck" : c % 3 == 1 ? "TrafficVan" : "TrafficCar");
       if (!car) return false;
@@ -117,6 +118,19 @@ void TrafficFrame(benchmark::State& state) {
   if (!w.cars.empty()) state.counters["firstCarStop"] = double(w.cars[0]->StopReason().size());
 }
 BENCHMARK(TrafficFrame)->Name("World/TrafficFrame")->Unit(benchmark::kMillisecond);
+
+/// The same frame without the traffic cars: the difference to World/TrafficFrame is what the 60 cars
+/// cost in all (their own frame, their kinematic bodies and trigger volumes in the physics step).
+void TrafficFrameNoCars(benchmark::State& state) {
+  TrafficWorld w;
+  w.carCount = 0;
+  if (!w.Build()) {
+    state.SkipWithError("prefabs did not load");
+    return;
+  }
+  for (auto _ : state) w.engine->RunFrame(1 / 60.f);
+}
+BENCHMARK(TrafficFrameNoCars)->Name("World/TrafficFrame/NoCars")->Unit(benchmark::kMillisecond);
 
 /// The 60 traffic cars' own frame (turning, moving, their three rays each), without the rest.
 void TrafficCars(benchmark::State& state) {

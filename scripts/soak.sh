@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Soak test: plays a level headless under random input (10 events per second of game time: keys, the
 # input map's axes, pointer presses and drags anywhere on the screen, which is where the buttons are)
-# and samples the game's resident memory as it runs. Fails when the game fails or its memory grows by
-# more than the allowance between the first half of the run and its end.
+# and reads the game's resident memory as the game sampled it over the run (the report's timing section).
+# Fails when the game fails or its memory grows by more than the allowance between the first half of the
+# run and its end.
 #
 #   scripts/soak.sh [--seconds S] [--seed N] [--build DIR] [--allow-mb M] [game options...]
 #
@@ -54,29 +55,24 @@ tenths() { local v=$1 sign=""; ((v < 0)) && sign="-" v=$((-v)); printf '%s%d.%d'
   done
 } >"$work/input.txt"
 
-"$exe" --headless --seed "$seed" --seconds "$seconds" --data-dir "$work/data" --input-script "$work/input.txt" \
-  --report "$work/report.json" "${game[@]}" >"$work/log.txt" 2>&1 &
-pid=$!
-samples=()
-while kill -0 "$pid" 2>/dev/null; do
-  rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
-  [[ -n "$rss" ]] && samples+=("$rss")
-  sleep 0.25
-done
 status=0
-wait "$pid" || status=$?
+"$exe" --headless --seed "$seed" --seconds "$seconds" --data-dir "$work/data" --input-script "$work/input.txt" \
+  --report "$work/report.json" "${game[@]}" >"$work/log.txt" 2>&1 || status=$?
 if ((status != 0)); then
   echo "soak: the game exited with $status" >&2
   tail -20 "$work/log.txt" >&2
   exit 1
 fi
+# The game samples its resident memory every few seconds of game time into the report (a headless run
+# is over in seconds of wall time, far too quick to sample from outside), in KiB here.
+mapfile -t samples < <(sed -n '/"rssMiB"/,/]/p' "$work/report.json" | grep -o '[0-9][0-9.]*' |
+  awk '{printf "%d\n", $1 * 1024}')
 n=${#samples[@]}
 if ((n < 4)); then
   echo "soak: $seconds s of game time, too short to sample memory ($n samples)"
   exit 0
 fi
-# Samples are taken in wall time and a fast run is over in seconds, so its first quarter may still be the
-# level loading: the baseline is the highest sample of the first half, when the level is surely running.
+# The baseline is the highest sample of the first half, when the level is surely running.
 early=0 last=${samples[n - 1]} peak=0
 for ((i = 0; i < n / 2; i++)); do ((samples[i] > early)) && early=${samples[i]}; done
 for s in "${samples[@]}"; do ((s > peak)) && peak=$s; done

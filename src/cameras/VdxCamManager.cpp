@@ -40,7 +40,7 @@ void VdxCamManager::OnFirstFrame() {
 }
 
 void VdxCamManager::OnFrame() {
-  if (Input::GetKeyDown("C")) ChangeCamera();
+  if (Input::GetButtonDown("Camera")) ChangeCamera();
 }
 
 void VdxCamManager::DefaultCamera() {

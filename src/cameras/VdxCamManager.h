@@ -14,7 +14,7 @@ class VdxWheelCamera;
 
 /// The camera manager on the main camera: steps through ten numbered modes (0 chase, 1 orbit, 2 cockpit,
 /// 3 wheel, 4 fourth view, 5 and 6 nothing, 7 cabin, 8 up view, 9 wheel view), skipping modes switched off
-/// in `enabledCams` or not available for the followed vehicle. Key C and the camera button step it.
+/// in `enabledCams` or not available for the followed vehicle. The "Camera" button (key C unless rebound) and the camera button step it.
 class VdxCamManager : public Component {
   TAIGA_COMPONENT(VdxCamManager)
  public:

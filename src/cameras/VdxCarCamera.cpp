@@ -59,6 +59,17 @@ void VdxCarCamera::OnAfterFrame() {
   float heading = Mathf::LerpAngle(self.eulerAngles().y, wantedHeading, rotationDamping * dt);
   float drop = Mathf::Lerp(-1, 0, speed * 3 / 20);
   float cameraHeight = Mathf::Lerp(self.position().y, wantedHeight + drop, heightDamping * dt);
+  // A new vehicle handed over by the switcher or on foot keeps the smooth swing; only the first one and
+  // a jump of the same one are met at once.
+  const bool first = !placed_;
+  const bool jumped = placedFor_.get() == playerCar.get() && (car - lastCarPosition_).magnitude() > kJumpDistance;
+  if (first || jumped) {
+    heading = wantedHeading;
+    cameraHeight = wantedHeight + drop;
+  }
+  placed_ = true;
+  placedFor_ = playerCar;
+  lastCarPosition_ = car;
 
   Vector3 position = car - Quaternion::Euler(0, heading, 0) * Vector3::forward() * distance;
   position.y = cameraHeight;

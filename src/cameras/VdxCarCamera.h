@@ -9,6 +9,8 @@ namespace taiga {
 /// The chase camera: after every frame it sits behind and above the followed vehicle, swings about with
 /// its heading (to its front when it reverses faster than 3.33 m/s), rises and falls with damping and
 /// looks just above it; every frame it rolls with the side speed and widens the field of view with speed.
+/// The first vehicle it follows, and a followed vehicle that jumps (a level start, a placement, a
+/// reset far away), put it straight behind at its height: at rest it would not swing round by itself.
 class VdxCarCamera : public Component {
   TAIGA_COMPONENT(VdxCarCamera)
  public:
@@ -31,8 +33,15 @@ class VdxCarCamera : public Component {
   void OnFrame() override;
   void OnAfterFrame() override;
 
+ /// A jump of the followed vehicle within one frame longer than this (m) puts the camera behind it.
+  static constexpr float kJumpDistance = 20;
+
  private:
   RigidBody* FollowedBody();
+
+  bool placed_ = false;       ///< a vehicle has been followed
+  Ref<Transform> placedFor_;  ///< the vehicle followed last frame
+  Vector3 lastCarPosition_;   ///< where it was
 };
 
 }  // namespace taiga

@@ -7,7 +7,7 @@ namespace taiga {
 TAIGA_REGISTER(VdxResetScene)
 
 void VdxResetScene::OnFrame() {
-  if (Input::GetKeyUp("R")) Engine::Current().LoadScene(Engine::Current().sceneName());
+  if (Input::GetButtonUp("RestartScene")) Engine::Current().LoadScene(Engine::Current().sceneName());
 }
 
 }  // namespace taiga

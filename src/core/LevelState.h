@@ -3,6 +3,7 @@
 #include "core/CarType.h"
 
 #include <optional>
+#include <string>
 
 namespace taiga {
 
@@ -32,6 +33,10 @@ class LevelState {
   /// The player's truck is in mud (set by the surface zones).
   virtual bool InDirt() const = 0;
   virtual void SetInDirt(bool inDirt) = 0;
+  /// The ground under the truck in the zone holding `inDirt` set: its ground-model surface ("Mud",
+  /// "DeepMud", "Snow"); empty when no zone holds it. The grip is the mud flag's whatever the ground.
+  virtual const std::string& ZoneGround() const = 0;
+  virtual void SetZoneGround(const std::string& ground) = 0;
   /// The running mission is played in rain.
   virtual bool MissionRain() const = 0;
   /// The running mission is played at night.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "platform/net/HttpDownloader.h"
 #include "platform/net/LinkOpener.h"
@@ -54,25 +55,25 @@ std::string CrossPromoBanner::GetCompanyName() {
 void CrossPromoBanner::Init(const std::string& txtFile) {
   tempBase.clear();
   size_t start = 0;
-  while (start <= txtFile.size()) {
+  while (start <= txtFile.size() && tempBase.size() < kMaxGames) {
     size_t end = txtFile.find_first_of("\r\n", start);
     if (end == std::string::npos) end = txtFile.size();
-    const std::string line = txtFile.substr(start, end - start);
+    const std::string_view line = std::string_view(txtFile).substr(start, end - start);
     start = end + 1;
     if (line.empty()) continue;
-    std::vector<std::string> fields;
+    // Only the first three fields are read, so a line of a million separators costs nothing.
+    std::string* fields[] = {nullptr, nullptr, nullptr};
+    CrossGame& game = tempBase.emplace_back();
+    fields[0] = &game.img;
+    fields[1] = &game.bundle;
+    fields[2] = &game.iosId;
     size_t from = 0;
-    while (true) {
+    for (std::string* field : fields) {
       const size_t cut = line.find_first_of(";,", from);
-      fields.push_back(line.substr(from, cut == std::string::npos ? std::string::npos : cut - from));
-      if (cut == std::string::npos) break;
+      *field = std::string(line.substr(from, cut == std::string_view::npos ? std::string_view::npos : cut - from));
+      if (cut == std::string_view::npos) break;
       from = cut + 1;
     }
-    CrossGame game;
-    game.img = fields[0];
-    if (fields.size() > 1) game.bundle = fields[1];
-    if (fields.size() > 2) game.iosId = fields[2];
-    tempBase.push_back(game);
   }
   RemoveThis();
 }

@@ -36,6 +36,9 @@ class CrossPromoBanner : public Component {
 
   static constexpr const char* kPlatform = "android";
   static constexpr float kDefaultDelay = 0.15f;  ///< seconds
+  /// Games read from one list at most; the lines after are left out (a list is a download of up to
+  /// 4 MiB, which as one short entry a line would be millions of games).
+  static constexpr size_t kMaxGames = 256;
 
   static void Reflect(TypeBuilder<CrossPromoBanner>& t);
   void OnCreated() override;
@@ -45,7 +48,8 @@ class CrossPromoBanner : public Component {
   void Show();
   /// Opens the shown game's store page and hides the banner.
   void BtnBanner();
-  /// Reads a game list: one game a line, fields split at ';' and ','; then RemoveThis.
+  /// Reads a game list: one game a line (empty lines skipped, at most kMaxGames), fields split at ';' and
+  /// ','; then RemoveThis.
   void Init(const std::string& txtFile);
   /// Without this game itself (its identifier in lower case), when removeThisApp is set.
   void RemoveThis();

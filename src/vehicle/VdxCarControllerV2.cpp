@@ -48,8 +48,8 @@ void VdxCarControllerV2::Reflect(TypeBuilder<VdxCarControllerV2>& t) {
                ESP, steeringHelper, ABSAct, TCSAct, ESPAct, ABSThreshold, TCSThreshold, TCSStrength,
                ESPThreshold, ESPStrength, steerHelper, oldRotation, driftAngle, driftingNow,
                applyCounterSteering, gasInput, brakeInput, steerInput, clutchInput, handbrakeInput, fuelInput,
-               boostInput, canControl, AIController, mobileController, _mobileControllerType, autoFindButtons,
-               useAccelerometerForSteer, steeringWheelControl, gyroTiltMultiplier,
+               boostInput, canControl, holdAtStart, AIController, mobileController, _mobileControllerType,
+               autoFindButtons, useAccelerometerForSteer, steeringWheelControl, gyroTiltMultiplier,
                showMobileControllerChangerButtons, demoGUI, defbrakePedalPosition, gasPedalUI, brakePedalUI,
                leftArrowUI, rightArrowUI, handbrakeUI, boostUI, towUI, gasPedalNGUI, brakePedalNGUI,
                leftArrowNGUI, rightArrowNGUI, handbrakeNGUI, boostNGUI, steeringWheelTexture,
@@ -181,6 +181,7 @@ void VdxCarControllerV2::OnFrame() {
     brakeInput = 0;
     boostInput = 1;
     handbrakeInput = 1;
+    VehicleLights::Parked(*this);
   }
   VehicleDrivetrain::GearBox(*this, dt);
   if (!sleepingRigid) VehicleWheelModels::Update(*this, dt);
@@ -201,6 +202,7 @@ void VdxCarControllerV2::OnPhysicsStep() {
       VehicleDriverInput::MobileSteeringInputs(*this);
     }
     VehicleDriverInput::SteeringWheelControlling(*this);
+    if (!AIController) VehicleDriverInput::HoldAtStart(*this);
   }
   VehicleDrivetrain::Step(*this, Time::fixedDeltaTime());
   VehicleStability::Braking(*this);

@@ -112,6 +112,10 @@ class VdxCarControllerV2 : public Component {
   float fuelInput = 1;       ///< 1 while the engine runs
   float boostInput = 1;      ///< 1..2.5
   bool canControl = true;    ///< the player drives this truck
+  /// The driven truck is held on its brakes (every wheel, the full `brake` torque) from its first step
+  /// until the driver first presses the gas or the brake, so that a level never starts with the truck
+  /// rolling down its start slope.
+  bool holdAtStart = true;
   bool AIController = false; ///< an AI driver drives it
   bool mobileController = false;
   MobileGUIType _mobileControllerType = MobileGUIType::UIController;

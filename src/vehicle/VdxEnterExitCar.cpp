@@ -91,7 +91,7 @@ void VdxEnterExitCar::GetIn() {
 }
 
 void VdxEnterExitCar::OnFrame() {
-  if (Input::GetKeyDown("E") && opened_ && !temp_) {
+  if (Input::GetButtonDown("EnterExit") && opened_ && !temp_) {
     GetOut();
     opened_ = false;
     temp_ = false;

@@ -19,7 +19,7 @@ void VdxEnterExitPlayer::OnFrame() {
   if (Physics::Raycast(transform().position(), transform().forward(), hit, maxRayDistance) && hit.transform &&
       hit.transform->object().GetComponentInParent<VdxCarControllerV2>()) {
     showGui = true;
-    if (Input::GetKeyDown("E")) {
+    if (Input::GetButtonDown("EnterExit")) {
       CharacterController* walker = GetComponentInParent<CharacterController>();
       std::any argument = walker ? &walker->object() : static_cast<SceneObject*>(nullptr);
       hit.transform->root().object().SendMessage("Act", &argument, false);

@@ -52,7 +52,7 @@ void VdxWheelCollider::OnPhysicsStep() {
 
 const char* VdxWheelCollider::SurfaceName() const {
   const LevelState* level = LevelState::Current();
-  if (level && level->InDirt()) return "Mud";
+  if (level && level->InDirt()) return level->ZoneGround().empty() ? "Mud" : level->ZoneGround().c_str();
   switch (carController->_groundMaterial) {
     case GroundMaterial::Grass: return "Grass";
     case GroundMaterial::Sand: return "Sand";

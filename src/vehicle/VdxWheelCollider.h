@@ -39,7 +39,7 @@ class VdxWheelCollider : public Component {
  private:
   void LaySkidmark(const WheelHit& hit);
   void ApplyGrip();
-  /// The ground model of the surface under the truck (mud when the level reports it) onto the wheel.
+  /// The ground model of the surface under the truck (mud or snow in a surface zone) onto the wheel.
   void ApplyGround();
   const char* SurfaceName() const;
   bool IsFrontWheel() const;

@@ -23,7 +23,7 @@ void SetButtonActive(const Ref<C>& button, bool active) {
 }  // namespace
 
 void VehicleDriverInput::KeyboardControlling(VdxCarControllerV2& car, float dt) {
-  if (Input::GetKeyDown("I")) car.KillOrStartEngine();
+  if (Input::GetButtonDown("Engine")) car.KillOrStartEngine();
   float vertical = Input::GetAxis("Vertical");
   car.gasInput = Mathf::Lerp(car.gasInput, car.changingGear ? 0.0f : Mathf::Clamp01(vertical), dt * 10);
   car.brakeInput = Mathf::Lerp(car.brakeInput, -Mathf::Clamp(vertical, -1.0f, 0.0f), dt * 10);
@@ -50,6 +50,10 @@ void VehicleDriverInput::NGUIControlling(VdxCarControllerV2& car) {
     car.steerInput = Value(car.rightArrowNGUI) - Value(car.leftArrowNGUI);
   car.handbrakeInput = Value(car.handbrakeNGUI) > kPressed ? 1.0f : 0.0f;
   if (car.boostNGUI) car.boostInput = Mathf::Clamp(car.boostNGUI->input * 2, 1.0f, kMaxBoost);
+}
+
+void VehicleDriverInput::HoldAtStart(VdxCarControllerV2& car) {
+  if (car.holdAtStart && (car.gasInput > kPressed || car.brakeInput > kPressed)) car.holdAtStart = false;
 }
 
 void VehicleDriverInput::MobileSteeringInputs(VdxCarControllerV2& car) {

@@ -14,12 +14,15 @@ struct PointerEventData;
 /// controls when the steering scheme changes.
 class VehicleDriverInput {
  public:
-  /// Desktop keys and axes ("Vertical", "Horizontal", "Jump", "Fire2", key I), every frame.
+  /// Desktop keys and axes ("Vertical", "Horizontal", "Jump", "Fire2", the "Engine" button: key I unless rebound), every frame.
   static void KeyboardControlling(VdxCarControllerV2& car, float dt);
   /// The VdxUIController pedals and arrows, every physics step.
   static void UIControlling(VdxCarControllerV2& car);
   /// The VdxNGUIController pedals and arrows, every physics step (no handbrake hysteresis).
   static void NGUIControlling(VdxCarControllerV2& car);
+  /// Ends the driven truck's `holdAtStart` for good at the first press of the gas or the brake. Every
+  /// physics step, after the inputs are read (the braking step holds the truck until then).
+  static void HoldAtStart(VdxCarControllerV2& car);
   /// Tilt or on-screen wheel steering, after the touch controls.
   static void MobileSteeringInputs(VdxCarControllerV2& car);
   /// Shows and places the touch controls for the steering scheme (every frame, overlay step).

@@ -1,5 +1,7 @@
 #include "vehicle/VehicleDrivetrain.h"
 
+#include <algorithm>
+
 #include "platform/input/Input.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "vehicle/VehicleSounds.h"
@@ -126,9 +128,37 @@ void VehicleDrivetrain::ApplyDriveTorques(VdxCarControllerV2& car) {
     if (car.RearLeftWheelCollider) ApplyMotorTorque(car, *car.RearLeftWheelCollider, split.rear);
     if (car.RearRightWheelCollider) ApplyMotorTorque(car, *car.RearRightWheelCollider, split.rear);
   }
-  if (!car.applyEngineTorqueToExtraRearWheelColliders) return;
-  for (auto& extra : car.ExtraRearWheelsCollider)
-    if (extra) ApplyMotorTorque(car, *extra, split.rear);
+  const bool extrasDriven = car.applyEngineTorqueToExtraRearWheelColliders;
+  if (extrasDriven)
+    for (auto& extra : car.ExtraRearWheelsCollider)
+      if (extra) ApplyMotorTorque(car, *extra, split.rear);
+  if (car.difflock) return;
+  if (frontDriven) OpenDifferential(car.FrontLeftWheelCollider.get(), car.FrontRightWheelCollider.get());
+  if (rearDriven) OpenDifferential(car.RearLeftWheelCollider.get(), car.RearRightWheelCollider.get());
+  if (!extrasDriven) return;
+  const auto& extras = car.ExtraRearWheelsCollider;
+  for (size_t i = 0; i + 1 < extras.size(); i += 2) OpenDifferential(extras[i].get(), extras[i + 1].get());
+}
+
+float VehicleDrivetrain::TractionLimit(const WheelCollider& wheel) {
+  WheelHit hit;
+  if (!wheel.GetGroundHit(hit)) return 0;
+  const WheelFrictionCurve& curve = wheel.forwardFriction;
+  // A wheel given more spins up and holds only the curve's sliding value; the ground's rolling resistance
+  // holds the spin too, so it adds to what the wheel can take.
+  const float grip = curve.stiffness * std::min(curve.extremumValue, curve.asymptoteValue) + wheel.rollingResistance;
+  return hit.force * grip * wheel.radius;
+}
+
+void VehicleDrivetrain::OpenDifferential(WheelCollider* left, WheelCollider* right) {
+  if (!left || !right) return;
+  // An open differential drives both wheels of its axle with the same torque, and no more than the wheel
+  // with less grip can take (its load x (the sliding value of its forward curve + rolling resistance) x
+  // radius): a wheel in the air or on slick ground leaves its partner without drive. With diff lock the
+  // axle turns as one, so each wheel keeps its share whatever its partner holds.
+  const float limit = std::min(TractionLimit(*left), TractionLimit(*right));
+  left->motorTorque = Mathf::Clamp(left->motorTorque, -limit, limit);
+  right->motorTorque = Mathf::Clamp(right->motorTorque, -limit, limit);
 }
 
 float VehicleDrivetrain::TractionTorque(const VdxCarControllerV2& car, float forwardSlip, float rpm, float torque,

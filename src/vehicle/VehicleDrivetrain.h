@@ -35,6 +35,12 @@ class VehicleDrivetrain {
   /// Traction control of one wheel's nominal torque at this forward slip and wheel rpm; `active` tells
   /// whether it cut the torque.
   static float TractionTorque(const VdxCarControllerV2& car, float forwardSlip, float rpm, float torque, bool& active);
+  /// The drive torque (N m) a wheel can take: its load x (the sliding value of its forward friction curve +
+  /// the ground's rolling resistance) x its radius; 0 in the air.
+  static float TractionLimit(const WheelCollider& wheel);
+  /// The open differential of an axle (without diff lock): both motor torques held to the traction limit of
+  /// the wheel with less grip. Either wheel absent: nothing.
+  static void OpenDifferential(WheelCollider* left, WheelCollider* right);
   /// The gear speed of `gear` (km/h), 0 when the table is too short.
   static float GearSpeed(const VdxCarControllerV2& car, int gear);
 

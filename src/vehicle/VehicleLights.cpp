@@ -15,7 +15,7 @@ constexpr float kRate = 50;
 void VehicleLights::Update(VdxCarControllerV2& car, float dt) {
   float wanted = car.brakeInput > kPressed ? 1.0f : (car.headLightsOn ? kTailGlow : 0.0f);
   car.brakeLightInput = Mathf::Lerp(car.brakeLightInput, wanted, dt * kRate);
-  if (Input::GetKeyDown("L") && !car.AIController) car.headLightsOn = !car.headLightsOn;
+  if (Input::GetButtonDown("Headlights") && !car.AIController) car.headLightsOn = !car.headLightsOn;
 
   for (auto& light : car.brakeLights) {
     if (!light) continue;
@@ -37,6 +37,16 @@ void VehicleLights::Update(VdxCarControllerV2& car, float dt) {
       if (car.reverseLights[i]) car.reverseLights[i]->intensity = 0;
     }
   }
+}
+
+void VehicleLights::Parked(VdxCarControllerV2& car) {
+  car.brakeLightInput = 0;
+  for (auto& light : car.headLights)
+    if (light && light->enabled() != car.headLightsOn) light->SetEnabled(car.headLightsOn);
+  for (auto& light : car.brakeLights)
+    if (light) light->intensity = car.headLightsOn ? kTailGlow : 0.0f;
+  for (auto& light : car.reverseLights)
+    if (light) light->intensity = 0;
 }
 
 }  // namespace taiga

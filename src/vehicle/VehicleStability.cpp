@@ -34,6 +34,10 @@ void VehicleStability::Braking(VdxCarControllerV2& car) {
     SetExtraBrakes(car, b * 1.5f * h);
     return;
   }
+  if (car.holdAtStart && car.canControl && !car.AIController) {
+    SetBrakes(car, b, b);  // untouched since the level started: stand still on every wheel
+    return;
+  }
   if (car.automaticGear) {
     // The brake pedal doubles as reverse throttle: no brake torque in reverse. At exactly 0.1 nothing
     // changes.

@@ -3,13 +3,14 @@
 #include "platform/engine/SceneLoader.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "world/VdxAICarController.h"
+#include "world/VdxAIWaypointsContainer.h"
 
 namespace taiga {
 
 TAIGA_REGISTER(AITruckSpawnPoint)
 
 void AITruckSpawnPoint::Reflect(TypeBuilder<AITruckSpawnPoint>& t) {
-  TAIGA_FIELDS(t, AITruckSpawnPoint, truck, limitSpeed, maximumSpeed, spawned);
+  TAIGA_FIELDS(t, AITruckSpawnPoint, truck, limitSpeed, maximumSpeed, waypoints, spawned);
 }
 
 void AITruckSpawnPoint::OnFirstFrame() {
@@ -27,6 +28,7 @@ void AITruckSpawnPoint::OnFirstFrame() {
   VdxAICarController* ai = built->AddComponent<VdxAICarController>();
   ai->limitSpeed = limitSpeed;
   ai->maximumSpeed = maximumSpeed;
+  ai->waypointsContainer = waypoints;
   spawned = built;
 }
 

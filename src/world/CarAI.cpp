@@ -1,5 +1,8 @@
 #include "world/CarAI.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Tags.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
@@ -21,7 +24,9 @@ constexpr int kActionMin = 3, kActionMaxExclusive = 12;  ///< whole seconds 3..1
 constexpr float kGroundProbeUp = 2.5f; ///< m above the car the ground ray starts
 constexpr float kGroundProbeLength = 8;
 constexpr float kGroundProbeInside = 0.4f;  ///< m above the car's base: inside its solid box
-constexpr float kSnapAbove = 0.3f;          ///< m the ground may have risen under the car since the last frame
+constexpr float kSnapAbove = 0.3f;          ///< m the ground may have risen under the car since the last cast
+constexpr float kGroundRecast = 0.35f;      ///< m of travel after which the ground is cast for again
+constexpr float kGroundFlatEnough = 0.3f;   ///< up component of a face normal the plane is extrapolated on
 }  // namespace
 
 void CarAI::Reflect(TypeBuilder<CarAI>& t) {
@@ -96,9 +101,28 @@ void CarAI::OnFrame() {
   }
   const Vector3 pos = transform().position();
   const Vector3 up{0, kRayHeight, 0};
-  bool obstacle = FindObstacle(Physics::RaycastAll(pos + up, transform().forward(), kForwardRay), false);
-  obstacle = FindObstacle(Physics::RaycastAll(pos + up + Vector3(0, 0, kSideRayOffsetZ), transform().right(), kSideRay),
-                          obstacle);
+  // Only vehicles and volumes can stop a car, never the ground or a building (no static solid carries
+  // a watched tag), and the car's own colliders are skipped anyway: the rays leave both out.
+  const RayFilter lookOut{.ignore = OwnBody(), .targets = RayTargets::NoStaticSolids};
+  bool obstacle = FindObstacle(Physics::RaycastAll(pos + up, transform().forward(), kForwardRay, lookOut), false);
+  obstacle = FindObstacle(
+      Physics::RaycastAll(pos + up + Vector3(0, 0, kSideRayOffsetZ), transform().right(), kSideRay, lookOut), obstacle);
+  if (!obstacle)
+    if (CarAI* ahead = CarAheadOnTheLane()) {
+      trafficCar = ahead;
+      if (!GoesFirst(*ahead)) {
+        speed = 0;
+        stop_ = Stop::CarAhead;
+        obstacle = true;
+      }
+    }
+  if (!obstacle)
+    if (CarAI* older = OverlappedBy()) {
+      speed = 0;
+      stop_ = Stop::CarAhead;
+      trafficCar = older;
+      obstacle = true;
+    }
   if (!obstacle && speed != defSpeed && !waitForMove) {
     waitForMove = true;
     StartRoutine("MoveCar");
@@ -108,46 +132,52 @@ void CarAI::OnFrame() {
     return;
   }
   const float dt = Time::deltaTime();
-  Turn(dt);
+  // The pose is worked out here and written once: a car has many parts below it.
+  const Quaternion rotation = Turned(dt);
   if (Vector3::Distance(transform().position(), curNode->transform().position()) > kArriveDistance) {
-    transform().SetPosition(transform().position() + transform().forward() * (speed * dt));
-    KeepOnGround();
+    Vector3 pos = transform().position() + rotation * Vector3::forward() * (speed * dt);
+    if (stickToGround) pos.y = GroundBelow(pos);
+    transform().SetPositionAndRotation(pos, rotation);
   } else {
+    transform().SetRotation(rotation);
     Arrive();
   }
 }
 
-void CarAI::Turn(float dt) {
+Quaternion CarAI::Turned(float dt) const {
   const Vector3 toNode = curNode->transform().position() - transform().position();
-  if (toNode.magnitude() < 1e-4f) return;
-  transform().SetRotation(Quaternion::Slerp(transform().rotation(), Quaternion::LookRotation(toNode), dt * damping));
+  if (toNode.magnitude() < 1e-4f) return transform().rotation();
+  return Quaternion::Slerp(transform().rotation(), Quaternion::LookRotation(toNode), dt * damping);
 }
 
-void CarAI::KeepOnGround() {
-  if (!stickToGround) return;
-  const Vector3 pos = transform().position();
-  // Cheap case first: from inside the car's own box (which the cast does not report) the first solid
-  // hit below is the ground.
-  RaycastHit first;
-  if (Physics::Raycast(pos + Vector3(0, kGroundProbeInside, 0), Vector3::down(), first, kGroundProbeLength,
-                       Layers::kAllRaycastLayers, false) &&
-      first.collider && !first.collider->attachedRigidbody() && first.distance > kGroundProbeInside - kSnapAbove) {
-    transform().SetPosition({pos.x, first.point.y, pos.z});
-    return;
-  }
-  float best = Mathf::kInfinity;
-  float groundY = pos.y;
-  for (const RaycastHit& hit :
-       Physics::RaycastAll(pos + Vector3(0, kGroundProbeUp, 0), Vector3::down(), kGroundProbeLength,
-                           Layers::kAllRaycastLayers, false)) {
-    // Only static ground carries a car: never another vehicle or the car itself.
-    if (!hit.collider || hit.collider->attachedRigidbody()) continue;
-    if (hit.distance < best) {
-      best = hit.distance;
-      groundY = hit.point.y;
-    }
-  }
-  if (best < Mathf::kInfinity) transform().SetPosition({pos.x, groundY, pos.z});
+float CarAI::GroundBelow(Vector3 pos) {
+  // Between casts the ground is the plane of the last hit: exact on the flat faces of the terrain,
+  // ramps and decks, and off by at most kGroundRecast x the change of slope where two faces meet.
+  if (groundKnown_ && groundNormal_.y > kGroundFlatEnough &&
+      (pos.x - groundCastAt_.x) * (pos.x - groundCastAt_.x) + (pos.z - groundCastAt_.z) * (pos.z - groundCastAt_.z) <
+          kGroundRecast * kGroundRecast)
+    return groundPoint_.y -
+           (groundNormal_.x * (pos.x - groundPoint_.x) + groundNormal_.z * (pos.z - groundPoint_.z)) / groundNormal_.y;
+  // Only static ground carries a car: never another vehicle or the car itself.
+  const RayFilter ground{.queryTriggers = false, .ignore = OwnBody(), .targets = RayTargets::StaticSolidsOnly};
+  // Cheap case first: from just above the car's base the first static hit below is the ground, unless
+  // the ground rose more than kSnapAbove since the last cast.
+  RaycastHit hit;
+  const bool found =
+      (Physics::Raycast(pos + Vector3(0, kGroundProbeInside, 0), Vector3::down(), hit, kGroundProbeLength, ground) &&
+       hit.distance > kGroundProbeInside - kSnapAbove) ||
+      Physics::Raycast(pos + Vector3(0, kGroundProbeUp, 0), Vector3::down(), hit, kGroundProbeLength, ground);
+  groundKnown_ = found;
+  if (!found) return pos.y;
+  groundPoint_ = hit.point;
+  groundNormal_ = hit.normal;
+  groundCastAt_ = pos;
+  return hit.point.y;
+}
+
+const RigidBody* CarAI::OwnBody() {
+  if (!ownBody_) ownBody_ = GetComponent<RigidBody>();
+  return ownBody_.get();
 }
 
 void CarAI::Arrive() {
@@ -195,6 +225,43 @@ bool CarAI::GoesFirst(const CarAI& other) const {
   return waitsForMe && order_ < other.order_;
 }
 
+CarAI* CarAI::OverlappedBy() const {
+  const Vector3 pos = transform().position();
+  for (CarAI* other : enabled_)
+    if (other != this && other->order_ < order_ &&
+        (other->transform().position() - pos).sqrMagnitude() < kOverlap * kOverlap)
+      return other;
+  return nullptr;
+}
+
+bool CarAI::SolidNow() const {
+  if (!solidBox_) solidBox_ = carCollider ? carCollider.get() : GetComponent<BoxCollider>();
+  const BoxCollider* box = solidBox_.get();
+  return box && box->enabled() && !box->isTrigger;
+}
+
+CarAI* CarAI::CarAheadOnTheLane() const {
+  const Vector3 pos = transform().position();
+  Vector3 forward = transform().forward();
+  forward.y = 0;
+  forward = forward.normalized();
+  if (forward == Vector3::zero()) return nullptr;
+  const Vector3 right{forward.z, 0, -forward.x};
+  CarAI* nearest = nullptr;
+  float nearestAhead = kForwardRay + kCarHalfLength;
+  for (CarAI* other : enabled_) {
+    if (other == this || !other->SolidNow()) continue;
+    const Vector3 d = other->transform().position() - pos;
+    const float ahead = Vector3::Dot(d, forward);
+    if (ahead <= 0 || ahead > nearestAhead || std::abs(Vector3::Dot(d, right)) > kAheadHalfWidth ||
+        std::abs(d.y) > kAheadHeight)
+      continue;
+    nearest = other;
+    nearestAhead = ahead;
+  }
+  return nearest;
+}
+
 SceneObject* CarAI::FindNewNode() {
   const Waypoint* node = curNode ? curNode->GetComponent<Waypoint>() : nullptr;
   possibleNodes = node ? node->possibleNodes : std::vector<Ref<SceneObject>>{};
@@ -223,12 +290,16 @@ Routine CarAI::DoAction() {
   speed = kCrawlSpeed;
 }
 
+void CarAI::OnEnabled() { enabled_.push_back(this); }
+
 void CarAI::OnDisabled() {
+  std::erase(enabled_, this);
   // A car switched off while a resume was pending would otherwise never resume after its next stop:
   // the routine died with the deactivation, the flag did not.
   waitForMove = false;
   playerCloseToCar = false;
   stop_ = Stop::None;
+  groundKnown_ = false;  // it will be put somewhere else
   if (TrafficManager* manager = TrafficManager::instance.get()) manager->CarDeactivated(object());
 }
 

@@ -18,8 +18,9 @@ struct RaycastHit;
 /// being evacuated ahead, beside it (1.7 m side ray) or inside its trigger volume, and resumes its
 /// default speed 2 s after the way is clear. Action nodes and red light nodes stop it a while.
 ///
-/// Kept on the ground: after moving, a ray down puts the car on the static ground under it, so it
-/// neither sinks into nor floats above a hilly road. Its solid collider (the object tagged "TrafficCar")
+/// Kept on the ground: after moving, the car is put on the static ground under it (a ray down every
+/// 35 cm of travel, the plane that ray hit in between), so it neither sinks into nor floats above a
+/// hilly road. Its solid collider (the object tagged "TrafficCar")
 /// stays solid to the player's truck: the car is a kinematic body.
 class CarAI : public Component {
   TAIGA_COMPONENT(CarAI)
@@ -65,6 +66,7 @@ class CarAI : public Component {
   static void Reflect(TypeBuilder<CarAI>& t);
   void OnCreated() override;
   void OnFrame() override;
+  void OnEnabled() override;
   void OnDisabled() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerLeave(Collider& other) override;
@@ -92,16 +94,40 @@ class CarAI : public Component {
   /// True when `other` stands still waiting for this car while this one would wait for it, and this
   /// car came first: it then drives on instead of waiting too (the way out of a mutual stop).
   bool GoesFirst(const CarAI& other) const;
+  /// A driving car whose centre lies within kOverlap of this one's and that was made before it: the
+  /// rays cannot see a car they start inside, so of two cars run into each other the younger waits
+  /// until the older has driven off. Null when there is none.
+  CarAI* OverlappedBy() const;
+  /// The nearest other driving car whose centre lies up to kForwardRay + kCarHalfLength ahead along this
+  /// car's heading in the ground plane, within kAheadHalfWidth to either side and kAheadHeight above or
+  /// below: what the forward ray is for, but blind to the tilt of the car, which on a change of grade
+  /// lifts the ray over the roof of the car ahead or sinks it into the road. Null when there is none.
+  CarAI* CarAheadOnTheLane() const;
+  /// Whether the car's own solid box is on (it is off for a second after Init): what others stop for.
+  bool SolidNow() const;
+
+  static constexpr float kOverlap = 2.5f;  ///< m between two cars' centres
+  static constexpr float kCarHalfLength = 2.2f, kAheadHalfWidth = 1.2f, kAheadHeight = 2.5f;  ///< m
 
  private:
-  void Turn(float dt);
-  void KeepOnGround();
+  /// The rotation this frame's turn towards the node gives.
+  Quaternion Turned(float dt) const;
+  /// Height of the static ground under `pos` (its own height when there is none): a ray down, or
+  /// within kGroundRecast of the last ray the plane that ray hit.
+  float GroundBelow(Vector3 pos);
   void Arrive();
+  /// The car's kinematic body, which its rays look through.
+  const RigidBody* OwnBody();
 
   enum class Stop { None, CarAhead, Player, Light, Action };
   Stop stop_ = Stop::None;
+  Ref<RigidBody> ownBody_;
+  mutable Ref<BoxCollider> solidBox_;  ///< the box on the car's own object, found on first use
+  bool groundKnown_ = false;      ///< the last ground cast hit, and the car has not been moved away since
+  Vector3 groundPoint_, groundNormal_, groundCastAt_;
   int order_ = 0;                      ///< creation order, which breaks a mutual stop
   static inline int nextOrder_ = 0;
+  static inline std::vector<CarAI*> enabled_;  ///< every car now driving
 };
 
 }  // namespace taiga

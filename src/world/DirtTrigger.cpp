@@ -6,9 +6,11 @@ namespace taiga {
 
 TAIGA_REGISTER(DirtTrigger)
 
-void DirtTrigger::OnTriggerEnter(Collider& other) { SurfaceZone::PlayerInside(other); }
+void DirtTrigger::Reflect(TypeBuilder<DirtTrigger>& t) { TAIGA_FIELDS(t, DirtTrigger, ground); }
 
-void DirtTrigger::OnTriggerStay(Collider& other) { SurfaceZone::PlayerInside(other); }
+void DirtTrigger::OnTriggerEnter(Collider& other) { SurfaceZone::PlayerInside(other, ground); }
+
+void DirtTrigger::OnTriggerStay(Collider& other) { SurfaceZone::PlayerInside(other, ground); }
 
 void DirtTrigger::OnTriggerLeave(Collider& other) { SurfaceZone::PlayerLeft(other); }
 

@@ -6,9 +6,13 @@ namespace taiga {
 
 TAIGA_REGISTER(SnowTrigger)
 
-void SnowTrigger::OnTriggerEnter(Collider& other) { SurfaceZone::PlayerInside(other); }
+namespace {
+const std::string kSnowGround = "Snow";  ///< the ground model's surface under a snow zone
+}  // namespace
 
-void SnowTrigger::OnTriggerStay(Collider& other) { SurfaceZone::PlayerInside(other); }
+void SnowTrigger::OnTriggerEnter(Collider& other) { SurfaceZone::PlayerInside(other, kSnowGround); }
+
+void SnowTrigger::OnTriggerStay(Collider& other) { SurfaceZone::PlayerInside(other, kSnowGround); }
 
 void SnowTrigger::OnTriggerLeave(Collider& other) { SurfaceZone::PlayerLeft(other); }
 

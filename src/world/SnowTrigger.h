@@ -5,7 +5,8 @@
 namespace taiga {
 
 /// A snow zone on an object with a trigger volume: holds the level controller's `inDirt` flag set while the
-/// player's vehicle is inside and clears it when it leaves (SurfaceZone). No fields.
+/// player's vehicle is inside and clears it when it leaves (SurfaceZone), as a mud zone does; the ground
+/// under the tyres is firm snow instead of mud (the ground model's "Snow"). No fields.
 class SnowTrigger : public Component {
   TAIGA_COMPONENT(SnowTrigger)
  public:

@@ -8,15 +8,18 @@ namespace taiga {
 
 namespace {
 
-void SetInDirt(Collider& other, bool inDirt) {
+void SetInDirt(Collider& other, bool inDirt, const std::string& ground) {
   // The zones test the collider's tag, not its physic material (unlike the atmosphere zones).
-  if (LevelState* level = LevelState::Current(); level && other.CompareTag(Tags::kPlayer)) level->SetInDirt(inDirt);
+  LevelState* level = LevelState::Current();
+  if (!level || !other.CompareTag(Tags::kPlayer)) return;
+  level->SetInDirt(inDirt);
+  level->SetZoneGround(ground);
 }
 
 }  // namespace
 
-void SurfaceZone::PlayerInside(Collider& other) { SetInDirt(other, true); }
+void SurfaceZone::PlayerInside(Collider& other, const std::string& ground) { SetInDirt(other, true, ground); }
 
-void SurfaceZone::PlayerLeft(Collider& other) { SetInDirt(other, false); }
+void SurfaceZone::PlayerLeft(Collider& other) { SetInDirt(other, false, ""); }
 
 }  // namespace taiga

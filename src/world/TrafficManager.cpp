@@ -76,6 +76,14 @@ int TrafficManager::CountActive() const {
   return int(std::count_if(carPool.begin(), carPool.end(), [](const Ref<SceneObject>& c) { return c && c->activeSelf(); }));
 }
 
+bool TrafficManager::Occupied(Vector3 point) const {
+  // A car put where another stands would never see it (each ray starts inside the other's box) and the
+  // two would drive on as one.
+  return std::any_of(carPool.begin(), carPool.end(), [&](const Ref<SceneObject>& c) {
+    return c && c->activeSelf() && Vector3::Distance(c->transform().position(), point) < kClearSpawnRadius;
+  });
+}
+
 void TrafficManager::CarDeactivated(SceneObject& car) {
   if (InPool(car)) activeCount = CountActive();
 }
@@ -90,6 +98,7 @@ void TrafficManager::AddCar(Transform* tr) {
 void TrafficManager::SpawnCar(Transform* tr) {
   if (!tr || activeCount >= int(carPool.size()) || _spawnTimer > 0) return;
   if (player && Vector3::Distance(tr->position(), player->position()) < kMinSpawnDistance) return;
+  if (Occupied(tr->position())) return;
   SceneObject* car = nullptr;
   for (const Ref<SceneObject>& c : carPool)
     if (c && !c->activeSelf()) { car = c.get(); break; }

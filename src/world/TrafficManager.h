@@ -39,6 +39,7 @@ class TrafficManager : public Component {
   static constexpr float kTownRadius = 150, kHighwayRadius = 250;  ///< m
   static constexpr float kRemoveBeyond = 1.2f;     ///< x the traffic radius
   static constexpr float kMaxHeightDifference = 10;  ///< m
+  static constexpr float kClearSpawnRadius = 8;     ///< m around a spawn point that must be free of cars
 
   static void Reflect(TypeBuilder<TrafficManager>& t);
   void OnCreated() override;
@@ -49,7 +50,8 @@ class TrafficManager : public Component {
   /// Remembers `tr` (duplicates allowed, the oldest beyond nine dropped) and tries to spawn there now.
   void AddCar(Transform* tr);
   /// Activates one pooled car 2 m above `tr`, heading for its forward neighbour; nothing when the pool
-  /// is full, the timer still runs, the point is nearer than 120 m or no car is free.
+  /// is full, the timer still runs, the point is nearer than 120 m, a pool car stands within 8 m of it
+  /// or no car is free.
   void SpawnCar(Transform* tr);
   /// Switches off the car's mesh renderers (its own and all below it).
   static void HideCar(SceneObject& car);
@@ -76,6 +78,8 @@ class TrafficManager : public Component {
   float TrafficRadius() const;
   int CountActive() const;
   bool InPool(const SceneObject& car) const;
+  /// Whether an active pool car stands within kClearSpawnRadius of `point`.
+  bool Occupied(Vector3 point) const;
 };
 
 }  // namespace taiga

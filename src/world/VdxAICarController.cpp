@@ -53,7 +53,9 @@ void VdxAICarController::OnCreated() {
 void VdxAICarController::OnFirstFrame() {
   carController = GetComponent<VdxCarControllerV2>();
   rigid = GetComponent<RigidBody>();
-  waypointsContainer = FindObjectOfType<VdxAIWaypointsContainer>();
+  // A loop handed over before the first frame (a spawn point's own loop, on a map with several) is
+  // kept; otherwise the first loop in the scene is driven.
+  if (!waypointsContainer) waypointsContainer = FindObjectOfType<VdxAIWaypointsContainer>();
   SceneObject* child = Engine::Current().CreateObject("Navigator", &transform());
   child->transform().SetLocalPosition(Vector3::zero());
   child->transform().SetLocalRotation(Quaternion::identity());

@@ -43,6 +43,20 @@ TEST_F(ChaseCameraTest, AtRestItSitsOneMetreLowWithTheNarrowestViewAndDoesNotTur
   EXPECT_NEAR(Mathf::DeltaAngle(Heading(), 0), 0, 0.01f) << "heading rate 0 at rest";
 }
 
+TEST_F(ChaseCameraTest, AJumpOfTheFollowedTruckPutsItStraightBehindAtItsHeight) {
+  // A level placing its truck, or a reset far away: at rest the camera would never swing round.
+  truck->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+  truck->transform().SetPosition({100, 5, 0});
+  Glide(Vector3::zero(), 1 / 60.f);
+  EXPECT_NEAR(Mathf::DeltaAngle(Heading(), 90), 0, 0.01f);
+  EXPECT_NEAR(chase->transform().position().x, 100 - chase->distance, 0.01f);
+  EXPECT_NEAR(chase->transform().position().y, 5 + chase->height - 1, 0.01f);
+  truck->transform().SetRotation(Quaternion::identity());  // a short move keeps the damping: no turn at rest
+  truck->transform().SetPosition({110, 5, 0});
+  Glide(Vector3::zero(), 1 / 60.f);
+  EXPECT_NEAR(Mathf::DeltaAngle(Heading(), 90), 0, 0.01f);
+}
+
 TEST_F(ChaseCameraTest, FieldOfViewWidensToTheMaximumAtFiftyMetresPerSecond) {
   Glide({0, 0, 25}, 0.1f);
   EXPECT_NEAR(camera->fieldOfView, 60, 0.01f) << "half way: 25 x 3 / 150";

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "platform/engine/Json.h"
-#include "platform/engine/RunReport.h"
 #include "platform/engine/Api.h"
 #include "platform/engine/RunReport.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/autopilot/Autopilot.h"
@@ -17,6 +18,7 @@
 #include "progression/level/MissionTimer.h"
 #include "progression/level/TaskController.h"
 #include "progression/profile/PlayerData.h"
+#include "progression/LevelSession.h"
 
 namespace taiga::test {
 namespace {
@@ -31,43 +33,37 @@ std::string Name(const ::testing::TestParamInfo<Level>& info) {
 }
 
 // Every level of both modes, played headless by the autopilot from a new profile (Story: the level's
-// truck; Career: the profile's UAZ), started as the menu does: it must end in a win within its timer,
-// with the reward paid.
+// truck; Career: the profile's UAZ, or the work truck the job lends), started as the menu does: it must
+// end in a win within its timer, with the reward paid. Work the autopilot cannot do (coupling a tow) is
+// done by the recorded script of the mission's kind, tests/fixtures/playthrough/<kind>.txt, while the
+// autopilot drives.
 class Playthrough : public ::testing::TestWithParam<Level> {
  protected:
   void SetUp() override {
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("taiga-playthrough-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam().number));
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
-    DataFolder::SetOverride(dataDir_);
-    SettingsStore::Instance().Open(dataDir_);
-    PlayerData::ResetProcessState();
-    LevelReport::Reset();
-    Log::SetQuiet(true);
-    Time::SetTimeScale(1);
-    engine_ = std::make_unique<Engine>(EngineConfig{.headless = true, .contentDir = TAIGA_CONTENT_DIR, .autopilot = true});
+    session_ = std::make_unique<LevelSession>("taiga-playthrough", EngineConfig{.autopilot = true});
+    engine_ = &session_->engine();
     Autopilot::Install(*engine_);
   }
-  void TearDown() override {
-    engine_.reset();
-    Log::SetQuiet(false);
-    PlayerData::ResetProcessState();
-    SettingsStore::Instance().Close();
-    DataFolder::SetOverride({});
-    Time::SetTimeScale(1);
-    std::filesystem::remove_all(dataDir_);
-  }
+  void TearDown() override { session_.reset(); }
 
-  std::filesystem::path dataDir_;
-  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<LevelSession> session_;
+  Engine* engine_ = nullptr;
 };
 
 TEST_P(Playthrough, AutopilotWinsTheLevelWithinItsTimeAndIsPaid) {
   const Level level = GetParam();
   ASSERT_TRUE(StartLevelFromCommandLine(level.mode, level.number));
   ASSERT_TRUE(GameManager::instance);
-  const int reward = GameManager::instance->taskController->currentTask.reward;
+  const Task& task = GameManager::instance->taskController->currentTask;
+  const std::filesystem::path script = std::filesystem::path(TAIGA_FIXTURES_DIR) / "playthrough" / (task.Kind() + ".txt");
+  if (std::filesystem::exists(script)) {
+    InputScript work;
+    std::string error;
+    ASSERT_TRUE(work.LoadFile(script.string(), error)) << error;
+    ASSERT_TRUE(engine_->System<InputSystem>().CheckScript(work, error)) << error;
+    engine_->System<InputSystem>().PlayScript(work);
+  }
+  const int reward = task.reward;
   const int goldBefore = PlayerData::Gold();
   // A level without a timer gets ten minutes of game time; a timed one runs out on its own.
   const int frames = 60 * 600;

@@ -14,10 +14,13 @@
 #include "progression/autopilot/Autopilot.h"
 #include "progression/autopilot/AutopilotPlanner.h"
 #include "progression/autopilot/AutopilotRoute.h"
+#include "progression/level/GameManager.h"
 #include "progression/level/GameOver.h"
 #include "progression/level/LevelLauncher.h"
 #include "progression/level/LevelReport.h"
 #include "progression/profile/PlayerData.h"
+#include "progression/LevelSession.h"
+#include "vehicle/VdxCarControllerV2.h"
 #include "support/EngineFixture.h"
 
 namespace taiga::test {
@@ -78,28 +81,14 @@ TEST_F(AutopilotPlannerTest, PlanGoesRoundAKillZone) {
 class AutopilotScenario : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir_ = std::filesystem::temp_directory_path() / ("taiga-autopilot-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
-    DataFolder::SetOverride(dataDir_);
-    SettingsStore::Instance().Open(dataDir_);
-    PlayerData::ResetProcessState();
-    LevelReport::Reset();
-    engine_ = std::make_unique<Engine>(EngineConfig{.headless = true, .contentDir = TAIGA_CONTENT_DIR, .autopilot = true});
+    session_ = std::make_unique<LevelSession>("taiga-autopilot", EngineConfig{.autopilot = true});
+    engine_ = &session_->engine();
     Autopilot::Install(*engine_);
-    Log::SetQuiet(true);
   }
-  void TearDown() override {
-    engine_.reset();
-    Log::SetQuiet(false);
-    PlayerData::ResetProcessState();
-    SettingsStore::Instance().Close();
-    DataFolder::SetOverride({});
-    Time::SetTimeScale(1);
-    std::filesystem::remove_all(dataDir_);
-  }
-  std::filesystem::path dataDir_;
-  std::unique_ptr<Engine> engine_;
+  void TearDown() override { session_.reset(); }
+
+  std::unique_ptr<LevelSession> session_;
+  Engine* engine_ = nullptr;
 };
 
 struct MissionCase {
@@ -127,6 +116,45 @@ TEST_F(AutopilotScenario, WinsTheStoryRainAndNightMissions) {
     EXPECT_EQ(report["reached"], true);
     EXPECT_GT(report["pathLength"].get<float>(), 50);
     EXPECT_LE(report["stuckEvents"].get<int>(), 1);
+  }
+}
+
+// The truck starts facing away from its way on, so the autopilot backs round first. A change to reverse
+// asked for while another gear change is still under way is lost: the autopilot must ask again rather
+// than stand with its foot on the pedal in a forward gear.
+struct GearCase {
+  const char* name;
+  int changeUnderWay;  ///< gear the change already running goes to when the autopilot asks; -2: none
+};
+const GearCase kGearCases[] = {
+    {"NoChangeUnderWay", -2},
+    {"ChangeToNeutralFirstGearUnderWay", 0},
+    {"UpshiftUnderWay", 1},
+};
+
+TEST_F(AutopilotScenario, BacksRoundEvenWhenTheChangeToReverseWasSwallowed) {
+  for (const GearCase& c : kGearCases) {
+    SCOPED_TRACE(c.name);
+    LevelReport::Reset();
+    Time::SetTimeScale(1);
+    ASSERT_TRUE(StartLevelFromCommandLine(GameRegime::Story, 1));
+    VdxCarControllerV2* car = Autopilot::PlayerTruck(*engine_);
+    ASSERT_TRUE(car);
+    Transform& t = car->transform();
+    t.SetPositionAndRotation(t.position(), t.rotation() * Quaternion::Euler(0, 180, 0));
+    // Until the engine runs the autopilot only waits; the change goes in just before it first acts.
+    for (int frame = 0; frame < 60 * 10 && !car->engineRunning; ++frame) engine_->RunFrame(1.0f / 60.0f);
+    ASSERT_TRUE(car->engineRunning);
+    if (c.changeUnderWay != -2) car->StartRoutine("ChangingGear", c.changeUnderWay);
+    const Vector3 start = t.position();
+    const Vector3 facing = t.forward();
+    bool reversed = false;
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+      engine_->RunFrame(1.0f / 60.0f);
+      reversed = reversed || car->reverseGear;
+    }
+    EXPECT_TRUE(reversed) << "never got into reverse";
+    EXPECT_LT(Vector3::Dot(t.position() - start, facing), -0.5f) << "did not back";
   }
 }
 

@@ -31,6 +31,34 @@ TEST_F(GameManagerTest, CareerLevelShowsTheProfilesCurrentTruck) {
   EXPECT_TRUE(uaz_->view->GetComponent<VdxCarControllerV2>()->enabled());
 }
 
+// Equipment variants: a second Zil named "BarrelTruck" and a Ural named "LoggingTruck" in the level. The
+// Story truck keeps its type whatever the variant names; Career lends the named truck for the job.
+TEST_F(GameManagerTest, LevelPicksTheVariantOfItsTruck) {
+  struct Case { GameRegime mode; std::string variant; std::string expect; };
+  for (const Case& c : {Case{GameRegime::Story, "", "TruckZil"}, Case{GameRegime::Story, "BarrelTruck", "BarrelTruck"},
+                        Case{GameRegime::Story, "LoggingTruck", "TruckZil"}, Case{GameRegime::Story, "Nothing", "TruckZil"},
+                        Case{GameRegime::Career, "", "TruckUAZ"}, Case{GameRegime::Career, "LoggingTruck", "LoggingTruck"},
+                        Case{GameRegime::Career, "Nothing", "TruckUAZ"}}) {
+    profile_->GetCarOfType(CarType::UAZ)->current = true;
+    StartLevel(c.mode, 1, [&](TaskController& t) {
+      CarView* barrels = MakeTruck(CarType::Zil);
+      barrels->object().name = "BarrelTruck";
+      CarView* logging = MakeTruck(CarType::Ural);
+      logging->object().name = "LoggingTruck";
+      gm_->cars = {uaz_, zil_, barrels, logging};
+      t.story[1].carVariant = t.career[1].carVariant = c.variant;
+    });
+    ASSERT_TRUE(gm_->playerCar) << c.variant;
+    EXPECT_EQ(gm_->playerCar->name(), c.expect) << c.variant;
+    EXPECT_TRUE(gm_->playerCar->view->activeSelf()) << c.variant;
+    EXPECT_EQ(gm_->playerTransform->position(), Vector3(10, 0, 20)) << c.variant;
+    for (const Ref<CarView>& car : gm_->cars) {
+      if (car == gm_->playerCar) continue;
+      EXPECT_FALSE(car->view->activeSelf()) << c.variant << " " << car->name();
+    }
+  }
+}
+
 TEST_F(GameManagerTest, CargoMissionsLoadTheTruck) {
   struct Case { ItemType action; bool logs; bool barrels; };
   for (Case c : {Case{ItemType::LogDelivery, true, false}, Case{ItemType::BarrelDelivery, false, true},

@@ -9,11 +9,13 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/autopilot/AutopilotPlanner.h"
+#include "equipment/SetNewTarget.h"
 #include "progression/level/CarView.h"
 #include "progression/level/GameManager.h"
 #include "progression/level/LevelLauncher.h"
 #include "progression/level/LevelReport.h"
 #include "progression/level/TaskController.h"
+#include "progression/level/TriggerContact.h"
 #include "progression/profile/PlayerData.h"
 
 namespace taiga::test {
@@ -44,6 +46,16 @@ class MissionContent : public ::testing::Test {
     std::filesystem::remove_all(dataDir_);
   }
   static TaskController& Tasks() { return *GameManager::instance->taskController; }
+  /// Where a mission ends: its target zone, or for a tow job the place coupling moves the target to.
+  static Transform* Target(const Task& t) {
+    if (t.Kind() != "tow") return t.position.get();
+    for (SetNewTarget* retarget : engine_->FindObjectsOfType<SetNewTarget>(true))
+      if (retarget->newTarget) return retarget->newTarget.get();
+    return nullptr;
+  }
+  static float Radius(const Task& t, Transform& target) {
+    return t.radius > 0 ? t.radius : TriggerContact::SphereRadius(target.object());
+  }
 
   static inline std::filesystem::path dataDir_;
   static inline Engine* engine_ = nullptr;
@@ -55,9 +67,14 @@ TEST_F(MissionContent, BothModesHaveThirtyOneMissionsWithEveryFieldSet) {
     int lastReward = 0;
     for (size_t i = 0; i < tasks->size(); ++i) {
       const Task& t = (*tasks)[i];
-      EXPECT_TRUE(t.position) << "level " << i;
+      EXPECT_TRUE(Target(t)) << "level " << i;
       EXPECT_TRUE(t.startPosition) << "level " << i;
-      EXPECT_GT(t.radius, 0) << "level " << i;
+      // A tow job's target shows only once the car is coupled: no zone before.
+      if (t.Kind() == "tow") {
+        EXPECT_EQ(t.radius, 0) << "level " << i;
+      } else {
+        EXPECT_GT(t.radius, 0) << "level " << i;
+      }
       EXPECT_GT(t.reward, lastReward) << "level " << i << ": the reward rises with the level";
       lastReward = t.reward;
       // Two short lines: what to do, and where.
@@ -79,10 +96,26 @@ TEST_F(MissionContent, StoryTrucksFollowTheMenuTableAndEveryTruckHasItsView) {
   for (int level = 1; level <= 20; ++level)
     EXPECT_EQ(Tasks().story[size_t(level)].carType, table[level - 1]) << "Story level " << level;
   std::map<CarType, int> views;
+  std::map<std::string, CarType> named;
   for (const auto& car : GameManager::instance->cars)
-    if (car && car->view) ++views[car->carType];
+    if (car && car->view) {
+      ++views[car->carType];
+      named[car->name()] = car->carType;
+    }
   for (CarType type : {CarType::UAZ, CarType::Kraz, CarType::Maz, CarType::Ural, CarType::Zil})
-    EXPECT_EQ(views[type], 1) << EnumToString(type);
+    EXPECT_GE(views[type], 1) << EnumToString(type);
+  // A level's work truck is one of the level's trucks; in Story it is a variant of the level's type.
+  for (const char* mode : {"story", "career"}) {
+    const auto& tasks = std::string(mode) == "story" ? Tasks().story : Tasks().career;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+      const Task& t = tasks[i];
+      if (t.carVariant.empty()) continue;
+      ASSERT_TRUE(named.count(t.carVariant)) << mode << " " << i << ": no truck " << t.carVariant;
+      if (std::string(mode) == "story") {
+        EXPECT_EQ(named[t.carVariant], t.carType) << "Story level " << i;
+      }
+    }
+  }
 }
 
 // Every start and target lies on the navigation mesh, and a path joins them.
@@ -96,15 +129,16 @@ TEST_F(MissionContent, StartsAndTargetsLieOnTheNavigationMeshWithAPathBetween) {
     const auto& tasks = std::string(mode) == "story" ? Tasks().story : Tasks().career;
     for (size_t i = 0; i < tasks.size(); ++i) {
       const Task& t = tasks[i];
-      if (!t.position || !t.startPosition) continue;
-      const Vector3 from = t.startPosition->position(), to = t.position->position();
+      Transform* target = Target(t);
+      if (!target || !t.startPosition) continue;
+      const Vector3 from = t.startPosition->position(), to = target->position();
       const auto a = nav.ClosestPoint(from, reach), b = nav.ClosestPoint(to, reach);
       EXPECT_TRUE(a) << mode << " " << i << ": start off the mesh";
       EXPECT_TRUE(b) << mode << " " << i << ": target off the mesh";
       if (!a || !b) continue;
       const std::vector<Vector3> path = nav.FindPath(*a, *b);
       ASSERT_FALSE(path.empty()) << mode << " " << i;
-      EXPECT_LT(Vector3::Distance(path.back(), *b), t.radius) << mode << " " << i << ": no path reaches the target";
+      EXPECT_LT(Vector3::Distance(path.back(), *b), Radius(t, *target)) << mode << " " << i << ": no path reaches the target";
     }
   }
 }
@@ -119,12 +153,13 @@ TEST_F(MissionContent, TruckPlansReachEveryTargetWithoutADetour) {
     const auto& tasks = std::string(mode) == "story" ? Tasks().story : Tasks().career;
     for (size_t i = 0; i < tasks.size(); ++i) {
       const Task& t = tasks[i];
-      if (!t.position || !t.startPosition) continue;
-      const Vector3 from = t.startPosition->position(), to = t.position->position();
+      Transform* target = Target(t);
+      if (!target || !t.startPosition) continue;
+      const Vector3 from = t.startPosition->position(), to = target->position();
       const std::vector<Vector3> path = planner.Plan(from, to);
       float length = 0;
       for (size_t k = 1; k < path.size(); ++k) length += Vector3::Distance(path[k - 1], path[k]);
-      EXPECT_LT(Vector3::Distance(path.back(), to), t.radius)
+      EXPECT_LT(Vector3::Distance(path.back(), to), Radius(t, *target))
           << mode << " " << i << ": the plan ends at " << path.back().x << ", " << path.back().z;
       EXPECT_LT(length, 2.0f * Vector3::Distance(from, to) + 150) << mode << " " << i << ": a detour of " << length << " m";
     }

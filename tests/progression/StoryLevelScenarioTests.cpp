@@ -13,6 +13,7 @@
 #include "progression/level/LevelLauncher.h"
 #include "progression/level/LevelReport.h"
 #include "progression/profile/PlayerData.h"
+#include "progression/LevelSession.h"
 #include "progression/profile/SaveFile.h"
 #include "support/ScratchFolder.h"
 
@@ -24,29 +25,15 @@ namespace {
 class StoryLevelScenario : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir_ = test::FreshScratchFolder("taiga-scenario");
-    DataFolder::SetOverride(dataDir_);
-    SettingsStore::Instance().Open(dataDir_);
-    PlayerData::ResetProcessState();
-    LevelReport::Reset();
-    EngineConfig config;
-    config.headless = true;
-    config.contentDir = TAIGA_CONTENT_DIR;
-    engine_ = std::make_unique<Engine>(config);
-    Log::SetQuiet(true);
+    session_ = std::make_unique<LevelSession>("taiga-scenario");
+    engine_ = &session_->engine();
+    dataDir_ = session_->dataDir();
   }
-  void TearDown() override {
-    engine_.reset();
-    Log::SetQuiet(false);
-    PlayerData::ResetProcessState();
-    SettingsStore::Instance().Close();
-    DataFolder::SetOverride({});
-    Time::SetTimeScale(1);
-    test::RemoveScratchFolder(dataDir_);
-  }
+  void TearDown() override { session_.reset(); }
 
+  std::unique_ptr<LevelSession> session_;
+  Engine* engine_ = nullptr;
   std::filesystem::path dataDir_;
-  std::unique_ptr<Engine> engine_;
 };
 
 TEST_F(StoryLevelScenario, DrivingIntoTheZoneWinsPaysAndUnlocks) {

@@ -9,6 +9,7 @@ class StabilityTest : public TruckFixture {
   StabilityTest() {
     AddWheels();
     car->brake = 1000;
+    car->holdAtStart = false;  // the pedals' own torques (the start hold is tested on the test track)
   }
 };
 

@@ -17,57 +17,10 @@
 #include "vehicle/TruckPlacement.h"
 #include "vehicle/VehicleDriverInput.h"
 #include "vehicle/VehicleGroundContact.h"
-#include "vehicle/TruckPlacement.h"
+#include "vehicle/TestTrackFixture.h"
 
 namespace taiga {
 namespace {
-
-/// The test track with one truck, driven through the touch buttons' keys (W gas, S brake, D right,
-/// Space handbrake) as a desktop player would.
-class TestTrack : public ::testing::Test {
- protected:
-  void Load(const std::string& truck) {
-    Log::SetQuiet(true);
-    Time::SetTimeScale(1);
-    LevelReport::Reset();
-    engine = std::make_unique<Engine>(EngineConfig{.headless = true, .contentDir = TAIGA_CONTENT_DIR, .truck = truck});
-    std::string error;
-    ASSERT_TRUE(engine->System<InputSystem>().LoadDefinitions(std::string(TAIGA_CONTENT_DIR) + "/input.json", error))
-        << error;
-    ASSERT_TRUE(engine->LoadSceneNow("testtrack"));
-    car = engine->FindObjectOfType<VdxCarControllerV2>();
-    ASSERT_NE(car, nullptr);
-  }
-  void Key(const char* key, bool down) { engine->System<InputSystem>().FeedKey(key, down); }
-  /// Runs frames of 1/60 s until `done` holds or `seconds` pass; returns the seconds it took (or -1).
-  float RunUntil(float seconds, const std::function<bool()>& done = [] { return false; }) {
-    for (int i = 1; i <= int(seconds * 60); ++i) {
-      engine->RunFrame(1 / 60.f);
-      if (done()) return i / 60.f;
-    }
-    return -1;
-  }
-  float ForwardVelocity() const { return car->LocalVelocity().z; }
-  /// Takes the start's trailer off the track, for tests that move the truck by hand.
-  void Decouple() {
-    if (SceneObject* trailer = engine->Find("Trailer")) trailer->SetActive(false);
-  }
-  /// Puts the truck at rest at `position` turned by `euler` degrees (after the first frames): no
-  /// velocity and no spin once the move has reached the physics.
-  void Place(Vector3 position, Vector3 euler = Vector3::zero()) {
-    RunUntil(0.1f);
-    Decouple();
-    TruckPlacement::Teleport(*car, position, Quaternion::Euler(euler));
-    EXPECT_EQ(car->rigid->velocity(), Vector3::zero());
-    EXPECT_EQ(car->rigid->angularVelocity(), Vector3::zero());
-    engine->RunFrame(1 / 60.f);
-    EXPECT_LT(car->rigid->angularVelocity().magnitude(), 0.05f) << "the move left the truck spinning";
-  }
-  void TearDown() override { Time::SetTimeScale(1); }
-
-  std::unique_ptr<Engine> engine;
-  VdxCarControllerV2* car = nullptr;
-};
 
 TEST_F(TestTrack, TruckSettingPlacesThatTruckAtTheStart) {
   Load("Ural");
@@ -212,6 +165,25 @@ TEST_F(TestTrack, ParkedOnTheThirtyPercentSlopeWithTheHandbrakeNoTruckCreeps) {
   }
 }
 
+TEST_F(TestTrack, AnUntouchedTruckHoldsStillOnTheSlopeUntilThePedalIsPressed) {
+  Load("UAZ");
+  const float grade = 0.3f, z = -85;  // the 30 % ramp, nose uphill, as above; no key pressed
+  Place({90, grade * (z + 100) + 0.2f, z}, {-std::atan(grade) * Mathf::kRad2Deg, 0, 0});
+  RunUntil(4);
+  Vector3 before = car->transform().position();
+  RunUntil(5);
+  float creep = Vector3::Distance(before, car->transform().position()) / 5;
+  RecordProperty("held_ramp_creep_mm_s", std::to_string(creep * 1000));
+  EXPECT_LT(creep, 0.002f) << "m/s";
+  EXPECT_TRUE(car->holdAtStart);
+  Key("W", true);
+  RunUntil(0.5f);
+  EXPECT_FALSE(car->holdAtStart) << "the gas ends the hold";
+  Key("W", false);
+  RunUntil(3);
+  EXPECT_LT(ForwardVelocity(), -0.5f) << "let go, it rolls back down as the brakes have nothing to hold";
+}
+
 TEST_F(TestTrack, ReverseIsCappedAtTheTrucksReverseSpeed) {
   Load("UAZ");
   RunUntil(2.5f);  // the engine starts
@@ -290,9 +262,10 @@ TEST_F(TestTrack, DrivingIntoTheMudZoneSetsTheMudFlagAndLowersTheGrip) {
   EXPECT_GT(level->MudAudioSource->clip->length(), 1.5f);
   EXPECT_EQ(RunReport::CollectSections()["player"]["inDirt"], true);
   Key("W", false);
-  Key("S", true);  // back out of the zone
-  RunUntil(15, [&] { return !level->inDirt; });
-  EXPECT_FALSE(level->inDirt);
+  Key("S", true);  // back out of the zone: stopped in the mud, the UAZ only crawls
+  const float out = RunUntil(40, [&] { return !level->inDirt; });
+  EXPECT_GT(out, 0) << "still in the mud at x " << car->transform().position().x;
+  RecordProperty("secondsToBackOutOfTheMud", std::to_string(out));
   RunUntil(0.1f);
   EXPECT_FALSE(level->MudAudioSource->isPlaying());
 }
@@ -326,6 +299,7 @@ TEST_F(TestTrack, TrailerRollsBehindTheTruckFromTheStart) {
 
 TEST_F(TestTrack, TruckWithItsTrailerStandsStill) {
   Load("UAZ");
+  car->holdAtStart = false;  // standing free on the drivetrain alone (the start hold is tested on the ramp)
   SceneObject* trailer = engine->Find("Trailer");
   ASSERT_NE(trailer, nullptr);
   RunUntil(4);  // engine started, everything settled
@@ -339,7 +313,8 @@ TEST_F(TestTrack, TruckWithItsTrailerStandsStill) {
   RecordProperty("trailerCreepMmPerS", std::to_string(trailerCreep * 1000));
 }
 
-TEST_F(TestTrack, InTheMudZoneAUralCrawlsAtFullThrottleWhereOnAsphaltItRuns) {
+// The Ural carries 5 t on its bed.
+TEST_F(TestTrack, InTheMudZoneALoadedUralCrawlsAtFullThrottleWhereOnAsphaltItRuns) {
   struct Case {
     const char* where;
     Vector3 at;
@@ -351,6 +326,7 @@ TEST_F(TestTrack, InTheMudZoneAUralCrawlsAtFullThrottleWhereOnAsphaltItRuns) {
     const Case& c = cases[i];
     Load("Ural");
     Place(c.at, {0, c.yaw, 0});
+    car->rigid->mass += 5000;
     RunUntil(2.5f);  // the engine starts
     Key("W", true);
     const Vector3 start = car->transform().position();

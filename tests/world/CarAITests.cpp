@@ -65,13 +65,15 @@ struct AheadCase {
   const char* name;
   const char* tag;
   bool trigger;
+  bool moving;  ///< on a body: vehicles are; the ground and buildings are static solids, never looked at
   bool stops;
 };
 const AheadCase kAheadCases[] = {
-    {"TrafficCarTriggerIsIgnored", "TrafficCar", true, false},
-    {"PlayerTriggerStops", "Player", true, true},
-    {"TrailerStops", "Trailer", false, true},
-    {"PlainBoxIsIgnored", "Untagged", false, false},
+    {"TrafficCarTriggerIsIgnored", "TrafficCar", true, false, false},
+    {"PlayerTriggerStops", "Player", true, false, true},
+    {"TrailerStops", "Trailer", false, true, true},
+    {"PlainBoxIsIgnored", "Untagged", false, true, false},
+    {"StaticSolidIsNoVehicle", "Trailer", false, false, false},
 };
 
 TEST_F(CarAITest, WhatStandsAheadStopsTheCarByItsTag) {
@@ -83,7 +85,7 @@ TEST_F(CarAITest, WhatStandsAheadStopsTheCarByItsTag) {
         CarAI* other = Car("Other", {0, 0, 7}, 0, 0);
         other->GetComponent<BoxCollider>()->isTrigger = true;
       } else {
-        Block("Thing", {0, 1, 7}, {2, 2, 1}, c.tag, c.trigger);
+        Block("Thing", {0, 1, 7}, {2, 2, 1}, c.tag, c.trigger, c.moving);
       }
     });
     Frames(3);
@@ -107,7 +109,7 @@ TEST_F(CarAITest, SideRayStartsOneMetreAlongWorldZWhateverTheHeading) {
       car = Car("Car", {0, 0, 0}, 90);
       car->curNode = &far->object();
       car->transform().Find("Proximity")->object().SetActive(false);  // only the ray is looked at here
-      Block("Player", {0, 1, c.z}, {0.2f, 2, 0.2f}, "Player");
+      Block("Player", {0, 1, c.z}, {0.2f, 2, 0.2f}, "Player", false, true);
     });
     Frames(2);
     EXPECT_EQ(car->speed == 0, c.stops) << "box at z " << c.z;
@@ -203,7 +205,7 @@ TEST_F(CarAITest, NextNodeDrawsMatchTheNeighbourSlots) {
 TEST_F(CarAITest, HighwaySpeedTakesOverAtOnceAndAnObstacleStillStopsIt) {
   CarAI* car = DrivingCar();
   SceneObject* wall = nullptr;
-  Build([&] { wall = Block("Trailer", {0, 1, 6}, {3, 2, 1}, "Trailer"); });
+  Build([&] { wall = Block("Trailer", {0, 1, 6}, {3, 2, 1}, "Trailer", false, true); });
   Frames(2);
   ASSERT_EQ(car->speed, 0);
   wall->SetActive(false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "progression/level/GameManager.h"
@@ -51,12 +53,16 @@ using ZoneTypes = ::testing::Types<DirtTrigger, SnowTrigger>;
 TYPED_TEST_SUITE(SurfaceZoneTest, ZoneTypes);
 
 TYPED_TEST(SurfaceZoneTest, PlayerDrivingInSetsTheMudFlagAndLeavingClearsIt) {
+  // Both zones hold the mud flag; the snow zone says the ground under it is snow.
+  const bool snow = std::is_same_v<TypeParam, SnowTrigger>;
   this->Frames(2);
   EXPECT_FALSE(this->level->inDirt);
   this->MoveTo(*this->player, {0, 0, 0});
   EXPECT_TRUE(this->level->inDirt);
+  EXPECT_EQ(this->level->ZoneGround(), snow ? "Snow" : "Mud");
   this->MoveTo(*this->player, {20, 0, 0});
   EXPECT_FALSE(this->level->inDirt);
+  EXPECT_EQ(this->level->ZoneGround(), "");
 }
 
 TYPED_TEST(SurfaceZoneTest, OnlyTheTagCountsNotTheMaterial) {

@@ -76,9 +76,19 @@ TEST_F(TrafficManagerTest, RemembersTheLastNinePointsInOrder) {
   for (int i = 0; i < 9; ++i) EXPECT_EQ(manager_->lastSP[size_t(i)].get(), points[size_t(i) + 1]);
 }
 
+TEST_F(TrafficManagerTest, PointWhereACarStandsGetsNoSecondCar) {
+  Make(2);
+  manager_->AddCar(Point(130));
+  Seconds(10);  // the parked car stays on the point: a second one there would be inside it
+  EXPECT_EQ(manager_->activeCount, 1);
+  manager_->AddCar(Point(130, 90));
+  Seconds(1);
+  EXPECT_EQ(manager_->activeCount, 2) << "a free point gets the next car at once";
+}
+
 TEST_F(TrafficManagerTest, ClearTrafficEmptiesThePoolAndSpawningResumes) {
   Make(3);
-  manager_->AddCar(Point(130));
+  for (int i = 0; i < 3; ++i) manager_->AddCar(Point(130, i * 90.0f));
   Seconds(12);  // three cars by 8 s; the timer has run out since 11 s
   ASSERT_EQ(manager_->activeCount, 3);
   manager_->ClearTraffic();

@@ -113,7 +113,8 @@ def car_gui():
                         font=22, id="gearUp", active=False)], id="gears")
     for b in gears["children"]:
         b["components"][0]["pivot"] = [0.5, 1]
-    return obj("CarGUI", [fill()],
+    equipment = {"type": "EquipmentButtons", "craneButton": "loggingSwitch", "towButtons": ["tow", "sw5"]}
+    return obj("CarGUI", [fill(), equipment],
                [touch_controls(), dashboard(), switches(), camera,
                 toggle("DiffLockButton", "DIFF LOCK", "DiffLock", 1, "diffOn", "diffOff", "DiffLock"),
                 toggle("LowGearButton", "LOW GEAR", "LowGear", 2, "lowOn", "lowOff", "Low"),
@@ -131,7 +132,8 @@ def common_gui():
 def game_gui():
     def timer(prefix, id):
         return obj(prefix + "TimerPanel", [rect("top", (0, 16), (180, 56)), image([0, 0, 0, 0.6], raycast=False)],
-                   [obj(prefix + "TimerText", [fill(), text("00:00", 34, WHITE)], id=id + "Text")], id=id)
+                   [obj(prefix + "TimerText", [fill(), text("00:00", 34, WHITE)], id=id + "Text")], id=id,
+                   active=False)  # a timed mission's timer shows it
 
     body = obj("MissionText", [rect("top", (0, 84), (520, 96)), image([0, 0, 0, 0.55]),
                                {"type": "Button", "onClick": [call("gameGUI", "Collapse")]}],

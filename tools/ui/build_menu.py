@@ -207,10 +207,12 @@ def controls_screen():
             "A D / Left Right: steer     Space: handbrake\n"
             "I: engine     C: camera     L: lights\n"
             "Shift / Ctrl: gear up / down (manual)\n"
-            "Esc: pause     F11: fullscreen")
+            "Esc: pause     F11: fullscreen\n"
+            "(change the keys in SETTINGS)")
     pad = ("GAMEPAD\n"
            "Left stick: gas, brake, steer     A: handbrake\n"
            "Shoulders: gears     Start: pause\n"
+           "Right stick press: camera     Left: lights\n"
            "D-pad and A / B: menus")
     touch = ("TOUCH\n"
              "Pedals at the right, arrows or wheel at the left\n"
@@ -219,7 +221,7 @@ def controls_screen():
     col = lambda name, value, x, y, w, h: obj(name, [rect("center", (x, y), (w, h)), image(PANEL, raycast=False)],
                                              [obj("Text", [fill(14), text(value, 20, WHITE, "UpperLeft")])])
     return screen("Controls", [title_text("CONTROLS"), col("Keyboard", keys, -220, -40, 440, 230),
-                               col("Gamepad", pad, 235, -85, 430, 140), col("Touch", touch, 235, 80, 430, 150),
+                               col("Gamepad", pad, 235, -70, 430, 170), col("Touch", touch, 235, 100, 430, 150),
                                back_button("Title", "controlsBack")],
                   back="controlsBack", first="controlsBack", id="controlsScreen", color=[0, 0, 0, 0.6])
 

@@ -4,32 +4,43 @@ import os
 from uikit import *
 
 SET = "settingsMenu"
-KEY_ACTIONS = ["Gas", "Brake", "Left", "Right", "Handbrake", "Boost", "Shift up", "Shift down", "Reset truck"]
+KEY_ACTIONS = ["Gas", "Brake", "Left", "Right", "Handbrake", "Boost", "Shift up", "Shift down", "Reset truck",
+               "Camera", "Headlights", "Engine", "Get in / out"]  # KeyBindings::Actions, in its order
+ROW_H = 40  # row height; rows are ROW_DY apart from ROW_Y0 (a touch target is at least 40 high)
+ROW_Y0, ROW_DY = -225, 44
+
+
+def row_name(caption):
+    return "".join(c for c in caption.title() if c.isalnum())
 
 
 def row_label(caption, x, y, width=200):
-    return obj(caption.title().replace(" ", "") + "Caption",
-               [rect("center", (x, y), (width, 48), pivot=(0, 0.5)), text(caption, 22, GREY, "MiddleLeft")])
+    return obj(row_name(caption) + "Caption",
+               [rect("center", (x, y), (width, ROW_H), pivot=(0, 0.5)), text(caption, 22, GREY, "MiddleLeft")])
 
 
 def stepper(name, caption, down, up, value_id, y, x=-465):
     return [row_label(caption, x, y),
-            button(name + "Down", "<", [call(SET, down)], pos=(x + 228, y), size=(56, 48), font=28),
-            obj(name + "Value", [rect("center", (x + 327, y), (130, 48)), image(BUTTON_DARK, raycast=False), text("", 20)],
+            button(name + "Down", "<", [call(SET, down)], pos=(x + 228, y), size=(56, ROW_H), font=28),
+            obj(name + "Value", [rect("center", (x + 327, y), (130, ROW_H)), image(BUTTON_DARK, raycast=False), text("", 20)],
                 id=value_id),
-            button(name + "Up", ">", [call(SET, up)], pos=(x + 422, y), size=(56, 48), font=28)]
+            button(name + "Up", ">", [call(SET, up)], pos=(x + 422, y), size=(56, ROW_H), font=28)]
 
 
 def toggle(name, caption, method, value_id, y, x=-465):
-    b = button(name + "Toggle", None, [call(SET, method)], pos=(x + 327, y), size=(250, 48),
+    b = button(name + "Toggle", None, [call(SET, method)], pos=(x + 327, y), size=(250, ROW_H),
                children=[obj("Value", [fill(), text("", 20)], id=value_id)])
     return [row_label(caption, x, y), b]
 
 
 def settings():
-    rows = []
-    y0, dy = -215, 55
-    rows = [("stepper", "Volume", "MASTER VOLUME", "VolumeDown", "VolumeUp", "volumeText"),
+    # One line per setting, top to bottom; a new setting is a new line here plus its label field and
+    # methods on SettingsMenu.
+    y0, dy = ROW_Y0, ROW_DY
+    setting_rows = [("stepper", "Volume", "MASTER VOLUME", "VolumeDown", "VolumeUp", "volumeText"),
+            ("stepper", "Quality", "GRAPHICS", "QualityDown", "QualityUp", "qualityText"),
+            ("stepper", "Resolution", "RESOLUTION", "ResolutionDown", "ResolutionUp", "resolutionText"),
+            ("stepper", "Shadows", "SHADOWS", "ShadowsDown", "ShadowsUp", "shadowsText"),
             ("stepper", "DrawDistance", "DRAW DISTANCE", "DrawDistanceDown", "DrawDistanceUp", "drawDistanceText"),
             ("toggle", "Particles", "PARTICLES", "ToggleParticles", "particlesText"),
             ("toggle", "Fullscreen", "FULLSCREEN", "ToggleFullscreen", "fullscreenText"),
@@ -38,30 +49,31 @@ def settings():
             ("stepper", "Tilt", "TILT SENSITIVITY", "TiltDown", "TiltUp", "tiltText"),
             ("toggle", "InvertCamera", "INVERT CAMERA", "ToggleInvertCamera", "invertCameraText"),
             ("toggle", "ShowFps", "SHOW FPS", "ToggleShowFps", "showFpsText")]
-    for i, s in enumerate(rows):
+    rows = []
+    for i, s in enumerate(setting_rows):
         y = y0 + i * dy
         if s[0] == "stepper":
             rows += stepper(s[1], s[2], s[3], s[4], s[5], y)
         else:
             rows += toggle(s[1], s[2], s[3], s[4], y)
-    keys = [obj("KeysCaption", [rect("center", (25, y0 - 50), (420, 36), pivot=(0, 0.5)),
+    keys = [obj("KeysCaption", [rect("center", (25, y0 - 37), (420, 30), pivot=(0, 0.5)),
                                 text("KEYS (CLICK, THEN PRESS A KEY)", 18, ACCENT, "MiddleLeft")])]
     key_ids = []
     for i, action in enumerate(KEY_ACTIONS):
         y = y0 + i * dy
-        kid = "key" + action.replace(" ", "")
+        kid = "key" + row_name(action)
         key_ids.append(kid)
         keys += [row_label(action.upper(), 25, y, 180),
-                 button("Key" + action.replace(" ", ""), None, [call(SET, "Rebind", action)], pos=(345, y), size=(200, 48),
+                 button("Key" + row_name(action), None, [call(SET, "Rebind", action)], pos=(345, y), size=(200, ROW_H),
                         children=[obj("Value", [fill(), text("", 20)], id=kid)])]
-    back = button("BackButton", "BACK", [call(SET, "Close")], at="bottom", pos=(0, -20), size=(240, 60), font=26)
-    back["components"][0]["pivot"] = [0.5, 1]
+    back = button("BackButton", "BACK", [call(SET, "Close")], at="top-left", pos=(16, 16), size=(160, 56), font=26)
     menu = {"type": "SettingsMenu", "volumeText": "volumeText", "drawDistanceText": "drawDistanceText",
             "particlesText": "particlesText", "fullscreenText": "fullscreenText", "vsyncText": "vsyncText",
             "steeringText": "steeringText", "tiltText": "tiltText", "invertCameraText": "invertCameraText",
-            "showFpsText": "showFpsText", "keyTexts": key_ids}
+            "showFpsText": "showFpsText", "keyTexts": key_ids, "qualityText": "qualityText",
+            "resolutionText": "resolutionText", "shadowsText": "shadowsText"}
     return obj("SettingsScreen", [fill(), image([0.03, 0.05, 0.05, 0.94]), menu, {"type": "MenuPanel", "backButtons": ["settingsBack"]}],
-               [obj("Title", [rect("top", (0, 16), (600, 64)), text("SETTINGS", 48, ACCENT)])] + rows + keys +
+               [obj("Title", [rect("top", (0, 16), (400, 64)), text("SETTINGS", 48, ACCENT)])] + rows + keys +
                [dict(back, id="settingsBack")],
                id=SET, active=False,
                comment="The settings screen of the title and the pause menu. Generated by tools/ui/build_shared.py.")

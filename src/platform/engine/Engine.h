@@ -23,6 +23,7 @@ struct EngineConfig {
   bool autopilot = false;    ///< --autopilot: an AI driver drives the player's truck to the mission target
   int windowWidth = 1280;
   int windowHeight = 720;
+  std::string quality;       ///< --quality: graphics preset of this run ("low", "medium", "high"; empty: saved)
 };
 
 /// The world: owns every scene object, runs the frame loop, the routines and scheduled calls, the scene

@@ -179,7 +179,12 @@ SceneObject* SceneLoader::BuildPrefabInstance(const Json& entry, Transform* pare
   if (entry.contains("components")) BuildComponents(*root, entry["components"], c, scope);
   if (entry.contains("children") && entry["children"].is_array())
     for (const Json& child : entry["children"]) BuildObject(child, &root->transform(), c, scope, depth + 1);
-  if (entry.contains("overrides")) ApplyOverrides(*root, entry["overrides"], c);
+  if (entry.contains("overrides")) {  // an override's references are read where the instance is written
+    const int savedScope = c.scope;
+    c.scope = scope;
+    ApplyOverrides(*root, entry["overrides"], c);
+    c.scope = savedScope;
+  }
   return root;
 }
 

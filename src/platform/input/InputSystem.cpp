@@ -70,6 +70,7 @@ bool InputSystem::LoadDefinitions(const std::string& path, std::string& error) {
     }
     defs.push_back(d);
   }
+  contentDefinitions_ = defs;
   definitions_ = std::move(defs);
   return true;
 }

@@ -28,6 +28,8 @@ class InputSystem : public EngineSystem {
   const InputAxisDefinition* FindDefinition(const std::string& name) const;
   /// Every axis and button definition (to change a binding: copy, edit, SetDefinitions).
   const std::vector<InputAxisDefinition>& definitions() const { return definitions_; }
+  /// The axis table as the content file gave it, before any change of binding (empty without one).
+  const std::vector<InputAxisDefinition>& contentDefinitions() const { return contentDefinitions_; }
   /// Why the content's axis table could not be read when the system started; empty when it was fine.
   const std::string& definitionsError() const { return definitionsError_; }
 
@@ -88,6 +90,7 @@ class InputSystem : public EngineSystem {
   void Record(const InputEvent& e);
 
   std::vector<InputAxisDefinition> definitions_;
+  std::vector<InputAxisDefinition> contentDefinitions_;  ///< as read from the content file
   std::string definitionsError_;
   std::map<std::string, KeyState> keys_;  ///< by lower-case name
   std::map<std::string, float> axes_, rawAxes_, overrides_, gamepadAxes_, published_;

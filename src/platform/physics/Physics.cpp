@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/RigidBody.h"
 
 namespace taiga {
 namespace {
@@ -16,6 +17,13 @@ RayQuery Query(Vector3 origin, Vector3 direction, float maxDistance, uint32_t ma
   q.maxDistance = maxDistance;
   q.layerMask = mask;
   q.queryTriggers = triggers;
+  return q;
+}
+
+RayQuery Query(Vector3 origin, Vector3 direction, float maxDistance, const RayFilter& f) {
+  RayQuery q = Query(origin, direction, maxDistance, f.layerMask, f.queryTriggers);
+  if (f.ignore) q.ignoreBody = f.ignore->handle();
+  q.targets = f.targets;
   return q;
 }
 
@@ -48,6 +56,21 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
                                             bool triggers) {
   std::vector<RaycastHit> out;
   for (const RayHit& h : System().world().RaycastAll(Query(origin, direction, maxDistance, mask, triggers))) {
+    RaycastHit r;
+    if (Convert(h, r)) out.push_back(r);
+  }
+  return out;
+}
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, const RayFilter& filter) {
+  std::optional<RayHit> h = System().world().Raycast(Query(origin, direction, maxDistance, filter));
+  return h && Convert(*h, hit);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                            const RayFilter& filter) {
+  std::vector<RaycastHit> out;
+  for (const RayHit& h : System().world().RaycastAll(Query(origin, direction, maxDistance, filter))) {
     RaycastHit r;
     if (Convert(h, r)) out.push_back(r);
   }

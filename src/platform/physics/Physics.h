@@ -6,6 +6,7 @@
 #include "platform/engine/Layers.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/PhysicsDescs.h"
 
 namespace taiga {
 
@@ -23,6 +24,16 @@ struct RaycastHit {
   Transform* transform = nullptr;  ///< the collider's object
 };
 
+/// What a ray looks at beyond its length: layers, trigger volumes, one body to look through (the caster's
+/// own) and which kinds of collider (see RayTargets: everything, all but the static ground and
+/// buildings, or only those). Refused colliders cost no narrow-phase test.
+struct RayFilter {
+  uint32_t layerMask = Layers::kAllRaycastLayers;
+  bool queryTriggers = true;
+  const RigidBody* ignore = nullptr;  ///< none of this body's colliders (solid or trigger) is hit
+  RayTargets targets = RayTargets::All;
+};
+
 /// Ray casts and world settings of the current engine's physics, for component code. Queries see the
 /// world as the last physics step left it. A ray starting inside a box, sphere or capsule does not hit it.
 class Physics {
@@ -34,6 +45,10 @@ class Physics {
   /// Every collider the ray crosses, nearest first, once each.
   static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::kInfinity,
                                             uint32_t layerMask = Layers::kAllRaycastLayers, bool queryTriggers = true);
+  /// The nearest hit and every hit, with a filter.
+  static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, const RayFilter& filter);
+  static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                            const RayFilter& filter);
   /// m/s^2, default (0, -9.81, 0).
   /// World gravity and its setter.
   static Vector3 gravity();

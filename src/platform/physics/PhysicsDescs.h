@@ -130,8 +130,14 @@ struct RayHit {
   BodyId body;
 };
 
+/// Which colliders a ray looks at by what carries them: everything; everything but static solids (the
+/// ground, buildings: a ray that looks only for vehicles and volumes skips the terrain's triangles); or
+/// static solids only (a ray that looks for the ground under a vehicle skips every body).
+enum class RayTargets { All, NoStaticSolids, StaticSolidsOnly };
+
 /// A ray query. Hits on colliders whose layer is not in the mask, on triggers (unless asked), on
-/// `ignoreBody`, and on a box, sphere or capsule that contains the origin are skipped.
+/// `ignoreBody`, on colliders `targets` leaves out, and on a box, sphere or capsule that contains the
+/// origin are skipped.
 struct RayQuery {
   Vector3 origin;
   Vector3 direction;          ///< need not be unit
@@ -139,6 +145,7 @@ struct RayQuery {
   uint32_t layerMask = ~(1u << 2);
   bool queryTriggers = true;
   BodyId ignoreBody;
+  RayTargets targets = RayTargets::All;
 };
 
 /// Phase of a trigger overlap or a collision.

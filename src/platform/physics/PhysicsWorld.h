@@ -66,7 +66,8 @@ class PhysicsWorld {
   /// with it instead of trailing it by a step. Holds until the next MoveKinematic, MoveKinematicOn or
   /// SetPose.
   void MoveKinematicOn(BodyId body, BodyId carrier, Vector3 localPosition, Quaternion localRotation);
-  /// Linear velocity of the centre of mass, m/s.
+  /// Linear velocity of the centre of mass, m/s. Setting a velocity past the body's sleep threshold wakes
+  /// it; a slower one leaves its sleep as it is (for both velocities).
   Vector3 GetVelocity(BodyId body) const;
   void SetVelocity(BodyId body, Vector3 velocity);
   /// Spin, rad/s in world axes.
@@ -78,7 +79,9 @@ class PhysicsWorld {
   Vector3 GetCenterOfMass(BodyId body) const;
   void SetCenterOfMass(BodyId body, Vector3 local);
   void ResetCenterOfMass(BodyId body);
-  /// Forces, torques and impulses in world axes; ignored by static and kinematic bodies.
+  /// Forces, torques and impulses in world axes; ignored by static and kinematic bodies. A push wakes a
+  /// body (and holds it awake) only when it would move it past its sleep threshold within the 2 s a body
+  /// takes to fall asleep.
   void AddForce(BodyId body, Vector3 force, ForceMode mode = ForceMode::Force);
   void AddForceAtPosition(BodyId body, Vector3 force, Vector3 point, ForceMode mode = ForceMode::Force);
   void AddTorque(BodyId body, Vector3 torque, ForceMode mode = ForceMode::Force);

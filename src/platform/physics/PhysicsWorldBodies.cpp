@@ -271,6 +271,13 @@ void PhysicsWorld::MoveKinematic(BodyId id, Vector3 position, Quaternion rotatio
   if (!b) return;
   if (b->kind != BodyKind::Kinematic) return SetPose(id, position, rotation);
   b->carrier = {};
+  // A jump no machine part makes in one step is a teleport (its truck put at a level's start): swept,
+  // it would hit whatever it passes, cargo on the bed included, at hundreds of metres a second.
+  constexpr float kTeleportDistance = 2.0f;  // m in one step: 120 m/s at 60 steps a second
+  if (b->rb && Vector3::Distance(GetPosition(id), position) > kTeleportDistance) {
+    b->hasTarget = false;
+    return SetPose(id, position, rotation);
+  }
   b->hasTarget = true;
   b->targetPosition = position;
   b->targetRotation = rotation.normalized();
@@ -299,7 +306,9 @@ void PhysicsWorld::SetVelocity(BodyId id, Vector3 v) {
   BodyRec* b = impl_->bodies.Get(id);
   if (!b || !b->rb || b->kind != BodyKind::Dynamic) return;
   b->rb->setLinearVelocity(ToBt(v));
-  if (v.sqrMagnitude() > 0) b->rb->activate(true);
+  // A velocity past the sleep threshold wakes the body and starts its sleep countdown again; a slower one
+  // leaves the countdown running (a parked truck's steering helper turns its creep every step).
+  if (v.magnitude() > b->rb->getLinearSleepingThreshold()) b->rb->activate(true);
 }
 
 Vector3 PhysicsWorld::GetAngularVelocity(BodyId id) const {
@@ -311,7 +320,7 @@ void PhysicsWorld::SetAngularVelocity(BodyId id, Vector3 w) {
   BodyRec* b = impl_->bodies.Get(id);
   if (!b || !b->rb || b->kind != BodyKind::Dynamic) return;
   b->rb->setAngularVelocity(ToBt(w));
-  if (w.sqrMagnitude() > 0) b->rb->activate(true);
+  if (w.magnitude() > b->rb->getAngularSleepingThreshold()) b->rb->activate(true);
 }
 
 Vector3 PhysicsWorld::GetPointVelocity(BodyId id, Vector3 point) const {
@@ -340,10 +349,28 @@ void PhysicsWorld::ResetCenterOfMass(BodyId id) {
   impl_->Rebuild(*b);
 }
 
+void PhysicsWorld::Impl::WakeFor(BodyRec& b, btVector3 dv, btVector3 dw) {
+  if (dv.length() > b.rb->getLinearSleepingThreshold() || dw.length() > b.rb->getAngularSleepingThreshold())
+    b.rb->activate(true);
+}
+
+namespace {
+/// A body falls asleep after this long below its thresholds (Bullet's deactivation time), s.
+constexpr float kSleepCountdown = 2.0f;
+/// The seconds over which a push of this mode counts: a steady force over the sleep countdown (what it
+/// would do to a body left to sleep), an impulse at once.
+float PushTime(ForceMode mode) {
+  return mode == ForceMode::Force || mode == ForceMode::Acceleration ? kSleepCountdown : 1.0f;
+}
+/// The push per kg: forces and impulses are divided by the mass, accelerations and velocity changes not.
+bool PerMass(ForceMode mode) { return mode == ForceMode::Force || mode == ForceMode::Impulse; }
+}  // namespace
+
 void PhysicsWorld::AddForce(BodyId id, Vector3 f, ForceMode mode) {
   BodyRec* b = impl_->bodies.Get(id);
   if (!b || !b->rb || b->kind != BodyKind::Dynamic) return;
-  b->rb->activate(true);
+  const float time = PushTime(mode);
+  impl_->WakeFor(*b, ToBt(f) * (time * (PerMass(mode) ? b->rb->getInvMass() : 1.0f)), btVector3(0, 0, 0));
   const float mass = 1.0f / b->rb->getInvMass();
   switch (mode) {
     case ForceMode::Force: b->rb->applyCentralForce(ToBt(f)); break;
@@ -356,9 +383,10 @@ void PhysicsWorld::AddForce(BodyId id, Vector3 f, ForceMode mode) {
 void PhysicsWorld::AddForceAtPosition(BodyId id, Vector3 f, Vector3 point, ForceMode mode) {
   BodyRec* b = impl_->bodies.Get(id);
   if (!b || !b->rb || b->kind != BodyKind::Dynamic) return;
-  b->rb->activate(true);
   const btVector3 rel = ToBt(point) - b->rb->getCenterOfMassPosition();
   const float mass = 1.0f / b->rb->getInvMass();
+  const btVector3 push = ToBt(f) * (PushTime(mode) * (PerMass(mode) ? b->rb->getInvMass() : 1.0f));
+  impl_->WakeFor(*b, push, b->rb->getInvInertiaTensorWorld() * rel.cross(push * mass));
   switch (mode) {
     case ForceMode::Force: b->rb->applyForce(ToBt(f), rel); break;
     case ForceMode::Acceleration: b->rb->applyForce(ToBt(f * mass), rel); break;
@@ -370,10 +398,11 @@ void PhysicsWorld::AddForceAtPosition(BodyId id, Vector3 f, Vector3 point, Force
 void PhysicsWorld::AddTorque(BodyId id, Vector3 t, ForceMode mode) {
   BodyRec* b = impl_->bodies.Get(id);
   if (!b || !b->rb || b->kind != BodyKind::Dynamic) return;
-  b->rb->activate(true);
   btVector3 torque = ToBt(t);
   if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange)
     torque = b->rb->getInvInertiaTensorWorld().inverse() * torque;
+  impl_->WakeFor(*b, btVector3(0, 0, 0),
+                 b->rb->getInvInertiaTensorWorld() * torque * PushTime(mode));
   if (mode == ForceMode::Force || mode == ForceMode::Acceleration) b->rb->applyTorque(torque);
   else b->rb->applyTorqueImpulse(torque);
 }

@@ -129,6 +129,10 @@ struct PhysicsWorld::Impl {
   // ---- Stepping (PhysicsWorld.cpp) -------------------------------------------------------------
   void SyncTriggers(BodyRec& b);
   void BeginStep(BodyRec& b, float dt);
+  /// Before a push that would change the body's velocity by `dv` (m/s) and `dw` (rad/s): a push past the
+  /// sleep thresholds wakes the body and starts its sleep countdown again; a smaller one leaves its sleep
+  /// as it is, so rounding-level pushes (a parked truck's anti-roll bars and down-force) let it sleep.
+  void WakeFor(BodyRec& b, btVector3 dv, btVector3 dw);
   void PlaceCarried(BodyRec& b, float dt);
   void EndStep(BodyRec& b);
   void Step(float dt);

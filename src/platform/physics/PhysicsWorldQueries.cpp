@@ -28,9 +28,19 @@ struct PhysicsWorld::Impl::RayCallback : btCollisionWorld::RayResultCallback {
 
   RayCallback(const Impl& i, const RayQuery& q, float len, bool c) : impl(i), query(q), length(len), closest(c) {}
 
+  // Everything the hit filter below would refuse and that is known before the narrow phase (the
+  // body, and for colliders with an object of their own the layer, trigger flag and kind) is refused
+  // here, so no triangle or convex test is spent on it.
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const ObjectInfo* info = InfoOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return info && !(query.ignoreBody && info->body->id == query.ignoreBody);
+    if (!info || (query.ignoreBody && info->body->id == query.ignoreBody)) return false;
+    const ColliderRec* c = info->collider;
+    const bool staticSolid = info->body->kind == BodyKind::Static && c && !c->desc.isTrigger;
+    if (query.targets == RayTargets::NoStaticSolids && staticSolid) return false;
+    if (query.targets == RayTargets::StaticSolidsOnly && !staticSolid) return false;
+    if (!c) return true;
+    if (!(query.layerMask & (1u << std::clamp(c->desc.layer, 0, 31)))) return false;
+    return !c->desc.isTrigger || query.queryTriggers;
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {

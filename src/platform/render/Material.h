@@ -30,6 +30,7 @@ class Material {
   ShadingModel shading = ShadingModel::Lit;
   BlendMode blend = BlendMode::Opaque;
   bool doubleSided = false;  ///< draw back faces too (leaves, skidmark strips)
+  bool castShadows = true;   ///< opaque lit surfaces cast sun shadows unless this is off (flat ground)
   ShaderProperties properties;
 
   Material() = default;

@@ -75,6 +75,8 @@ struct RenderFrame {
   std::vector<SpriteBatch> sprites;
   std::vector<FlareSprite> flares;
   float time = 0.0f;  ///< seconds, for swaying leaves ("_Time")
+  float distanceScale = 1.0f;  ///< the graphics quality's scale of draw distances of instanced copies
+  float lodScale = 1.0f;       ///< the graphics quality's scale of the distances where cheaper meshes start
 };
 
 }  // namespace taiga

@@ -1,11 +1,13 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <sstream>
 #include <tuple>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/RunReport.h"
 #include "platform/render/components/Camera.h"
 #include "platform/render/components/LensFlare.h"
 #include "platform/render/components/Light.h"
@@ -31,7 +33,7 @@ std::string ShapeKey(const ShapeDesc& d) {
 
 std::string MaterialKey(const Material& m) {
   std::ostringstream k;
-  k << m.name << '|' << int(m.shading) << int(m.blend) << m.doubleSided;
+  k << m.name << '|' << int(m.shading) << int(m.blend) << m.doubleSided << m.castShadows;
   for (const auto& [name, c] : m.properties.colors()) k << '|' << name << c.r << ',' << c.g << ',' << c.b << ',' << c.a;
   for (const auto& [name, f] : m.properties.floats()) k << '|' << name << f;
   for (const auto& [name, t] : m.properties.textures()) k << '|' << name << t.get();
@@ -41,11 +43,29 @@ std::string MaterialKey(const Material& m) {
 }  // namespace
 
 RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {}
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() { RunReport::RemoveSection("render"); }
 
 bool RenderSystem::Open(const WindowSettings& settings) {
   if (!window_.Open(settings)) return false;
+  // What a window drew: the last frame's counts and the frames' mean, for measuring the graphics
+  // presets (headless runs draw only their screenshot frame, so they carry no section).
+  if (!window_.isHeadless()) RunReport::SetSection("render", [this] { return Report(); });
   return renderer_.Initialize();
+}
+
+Json RenderSystem::Report() const {
+  const RenderStats& s = renderer_.stats();
+  const double n = framesDrawn_ > 0 ? double(framesDrawn_) : 1.0;
+  return {{"width", Width()},
+          {"height", Height()},
+          {"framesDrawn", framesDrawn_},
+          {"drawCalls", s.drawCalls},
+          {"triangles", s.triangles},
+          {"instances", s.instances},
+          {"culled", s.culled},
+          {"steadyFrameMs", framesDrawn_ > kSettleFrames ? steadySeconds_ * 1000.0 / double(framesDrawn_ - kSettleFrames) : 0.0},
+          {"meanDrawCalls", double(totals_.drawCalls) / n},
+          {"meanTriangles", double(totals_.triangles) / n}};
 }
 
 void RenderSystem::BeginFrame() {
@@ -58,7 +78,12 @@ int RenderSystem::Width() const { return window_.width(); }
 int RenderSystem::Height() const { return window_.height(); }
 
 void RenderSystem::Render() {
-  if (isOpen() && !SkipsThisFrame()) renderer_.Render(BuildFrame(), Width(), Height());
+  if (!isOpen() || SkipsThisFrame()) return;
+  ApplyQuality();
+  renderer_.Render(BuildFrame(), Width(), Height());
+  ++framesDrawn_;
+  totals_.drawCalls += renderer_.stats().drawCalls;
+  totals_.triangles += renderer_.stats().triangles;
 }
 
 bool RenderSystem::SkipsThisFrame() const { return window_.isHeadless() && screenshotPath_.empty(); }
@@ -77,7 +102,12 @@ void RenderSystem::EndFrame() {
   }
   const bool skipped = SkipsThisFrame();
   screenshotPath_.clear();
-  if (!skipped) window_.Present();
+  if (skipped) return;
+  window_.Present();
+  // Frame time once the level has settled: from the end of the first drawn seconds' frames on.
+  const auto now = std::chrono::steady_clock::now();
+  if (framesDrawn_ > kSettleFrames) steadySeconds_ += std::chrono::duration<double>(now - lastPresent_).count();
+  lastPresent_ = now;
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {
@@ -85,8 +115,15 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
     Log::Error("screenshot " + path + ": no render context is open");
     return false;
   }
+  ApplyQuality();
   renderer_.Render(BuildFrame(), Width(), Height());
   return renderer_.ReadPixels(Width(), Height()).SavePng(path);
+}
+
+void RenderSystem::ApplyQuality() {
+  renderer_.options.resolutionScale = quality.resolutionScale;
+  renderer_.options.shadowMapSize = quality.shadowMapSize;
+  renderer_.options.shadowRange = quality.shadowRange;
 }
 
 std::shared_ptr<Mesh> RenderSystem::SharedShape(const ShapeDesc& desc) {
@@ -114,6 +151,8 @@ RenderFrame RenderSystem::BuildFrame() {
   else frame.camera.clear = ClearMode::SolidColor;
   frame.camera.farClip = std::max(frame.camera.nearClip * 2, frame.camera.farClip * quality.drawDistance);
   for (float& distance : frame.camera.layerCullDistances) distance *= quality.drawDistance;
+  frame.distanceScale = quality.drawDistance;
+  frame.lodScale = quality.lodScale;
   if (RenderSettings* settings = engine_.FindObjectOfType<RenderSettings>())
     frame.environment = settings->ToEnvironment();
   for (Light* light : engine_.FindObjectsOfType<Light>()) frame.lights.push_back(light->ToSource());

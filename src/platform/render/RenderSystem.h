@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/SystemOrder.h"
 #include "platform/render/Font.h"
 #include "platform/render/RenderFrame.h"
@@ -32,6 +34,10 @@ class RenderSystem : public EngineSystem {
   struct Quality {
     float drawDistance = 1;  ///< scales the camera's far plane and per-layer culling distances (0.25..2)
     bool particles = true;   ///< particle systems are drawn (they simulate either way)
+    float lodScale = 1;      ///< scales the distances where instanced copies change to cheaper meshes
+    float resolutionScale = 1;  ///< fraction of the window's pixels the scene is drawn at (0.25..1)
+    int shadowMapSize = 0;   ///< texels a side of the sun's shadow picture; 0: no shadows
+    float shadowRange = 70;  ///< metres a side of the shadowed box round the camera
   };
   Quality quality;
 
@@ -80,6 +86,8 @@ class RenderSystem : public EngineSystem {
   void AddSprites(RenderFrame& frame);
   int Width() const;
   int Height() const;
+  Json Report() const;
+  void ApplyQuality();
 
   Engine& engine_;
   Window window_;
@@ -88,6 +96,13 @@ class RenderSystem : public EngineSystem {
   bool fontTried_ = false;
   std::string screenshotPath_;
   bool screenshotWritten_ = false;
+  long long framesDrawn_ = 0;
+  static constexpr long long kSettleFrames = 10;  ///< frames left out of the steady frame time
+  double steadySeconds_ = 0;
+  std::chrono::steady_clock::time_point lastPresent_;
+  struct {
+    long long drawCalls = 0, triangles = 0;
+  } totals_;
   std::map<std::string, std::shared_ptr<Mesh>> shapes_;
   std::map<std::string, std::shared_ptr<Material>> materials_;
 };

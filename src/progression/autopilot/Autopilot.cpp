@@ -16,6 +16,7 @@
 #include "progression/level/LevelReport.h"
 #include "progression/level/TaskController.h"
 #include "vehicle/VdxCarControllerV2.h"
+#include "world/map/TerrainRecipe.h"
 #include "progression/autopilot/AutopilotPlanner.h"
 
 namespace taiga {
@@ -46,6 +47,25 @@ constexpr float kTurnRoundAbove = 110;   ///< degrees: the way on is behind, bac
 constexpr float kTurnRoundSpeed = 6;     ///< km/h below which it does so
 constexpr float kFacingAgain = 60;       ///< degrees: backing round ends within this
 constexpr float kLongestReverse = 3;     ///< x reverseFor: backing round ends at the latest
+constexpr float kLabourSpeed = 8;        ///< km/h under which a truck on a climb at full gas labours
+constexpr float kLabourGas = 0.9f;       ///< gas pedal counted as full
+constexpr float kFirmGroundFor = 3;      ///< s of firm, level ground before low gear is let go
+constexpr float kKeepRight = 1.8f;       ///< m right of the route on a road wide enough: its own lane
+constexpr float kHalfTruck = 1.3f;       ///< m from the truck's centre to its side
+
+// On a road wide enough for two lanes the truck keeps to the right one, where oncoming traffic is not:
+// the route itself runs wherever the navigation mesh found it, often down the middle or the left lane.
+Vector3 KeepRight(Vector3 from, Vector3 aim) {
+  const TerrainRecipe* map = TerrainRecipe::Find();
+  if (!map || !map->built()) return aim;
+  Vector3 along(aim.x - from.x, 0, aim.z - from.z);
+  if (along.sqrMagnitude() < 1e-4f) return aim;
+  along = along.normalized();
+  const Vector3 right(along.z, 0, -along.x);
+  const Vector3 lane = aim + right * kKeepRight, side = lane + right * kHalfTruck;
+  const bool roomy = map->RoadDistance(aim.x, aim.z) <= 0 && map->RoadDistance(side.x, side.z) <= 0;
+  return roomy ? lane : aim;
+}
 
 bool Delivery() {
   GameManager* gm = GameManager::instance.get();
@@ -60,6 +80,16 @@ const Task* CurrentTask() {
 }
 
 float FlatDistance(Vector3 a, Vector3 b) { return Vector3(b.x - a.x, 0, b.z - a.z).magnitude(); }
+
+// Drives backwards with `amount` of pedal once in reverse: the brake pedal with the automatic gearbox,
+// the gas with the manual one (low gear or the diff lock engaged).
+void ReversePedal(VdxCarControllerV2& car, float amount) {
+  const float pedal = car.reverseGear ? amount : 0.0f;
+  car.gasInput = car.automaticGear ? 0.0f : pedal;
+  car.brakeInput = car.automaticGear ? pedal : 0.0f;
+}
+
+float Pitch(const Transform& t) { return std::asin(Mathf::Clamp(t.forward().y, -1.0f, 1.0f)) * Mathf::kRad2Deg; }
 
 }  // namespace
 
@@ -152,7 +182,9 @@ void Autopilot::OnPhysicsStep() {
     car->brakeInput = 1;
     return;
   }
+  ChooseLowGear(*car, dt);
   if (phase_ == Phase::Reversing) BackOut(*car, dt);
+  else if (phase_ == Phase::Turning) TurnForward(*car, dt);
   else Drive(*car, dt);
 }
 
@@ -207,7 +239,8 @@ float Autopilot::Steer(const VdxCarControllerV2& car, Vector3 point) const {
 bool Autopilot::VehicleAhead(const VdxCarControllerV2& car, float range) const {
   const Vector3 origin = transform().position() + transform().up() * 1.0f;
   for (const RaycastHit& hit : Physics::RaycastAll(origin, transform().forward(), range, Layers::kAllRaycastLayers, false)) {
-    if (!hit.transform || &hit.transform->root() == &transform()) continue;
+    // The truck's own parts and cargo are no vehicle ahead, wherever the truck sits in the scene tree.
+    if (!hit.transform || hit.transform->IsChildOf(transform())) continue;
     if (hit.rigidbody && hit.rigidbody != car.rigid.get()) return true;
     if (hit.collider && hit.collider->CompareTag(Tags::kTrafficCar)) return true;
   }
@@ -218,13 +251,12 @@ float Autopilot::TargetSpeed(const VdxCarControllerV2& car) {
   const Task* task = CurrentTask();
   const bool rain = task && task->rain, night = task && task->night;
   const bool mud = GameManager::instance && GameManager::instance->inDirt;
-  float v = Delivery() ? deliverySpeed : cruiseSpeed;
+  float v = Delivery() || car.towCoupled ? deliverySpeed : cruiseSpeed;  // a towed car swings out
   if (rain) v *= kRainFactor;
   if (night) v *= kNightFactor;
   v = Mathf::Min(v, car.maxspeed * kTopSpeedShare);
   if (mud) v = Mathf::Min(v, mudSpeed);
-  const float pitch = std::asin(Mathf::Clamp(transform().forward().y, -1.0f, 1.0f)) * Mathf::kRad2Deg;
-  if (std::abs(pitch) > slopeAngle) v = Mathf::Min(v, slopeSpeed);
+  if (std::abs(Pitch(transform())) > slopeAngle) v = Mathf::Min(v, slopeSpeed);
   const float grip = lateralGrip * (rain ? kRainGrip : 1.0f) * (mud ? kMudGrip : 1.0f);
   v = Mathf::Min(v, route_.SpeedLimit(grip, brakeDecel, kCornerRange) * kMsToKmh);
   v = Mathf::Min(v, std::sqrt(2 * kGoalDecel * route_.remaining()) * kMsToKmh + kGoalSpeed);
@@ -239,7 +271,8 @@ float Autopilot::TargetSpeed(const VdxCarControllerV2& car) {
 void Autopilot::Pedals(VdxCarControllerV2& car, float targetKmh) {
   const float forward = car.LocalVelocity().z * kMsToKmh;
   const float error = targetKmh - forward;
-  const float maxGas = Delivery() ? kDeliveryGas : 1.0f;
+  // With cargo on the gas is held back, except where the truck labours well under its speed (a climb).
+  const float maxGas = Delivery() && forward > 0.5f * targetKmh ? kDeliveryGas : 1.0f;
   if (targetKmh <= 0) {
     car.gasInput = 0;
     car.brakeInput = 1;
@@ -255,19 +288,15 @@ void Autopilot::Pedals(VdxCarControllerV2& car, float targetKmh) {
 void Autopilot::Drive(VdxCarControllerV2& car, float dt) {
   if (route_.Track(transform().position()) > replanOffRoute) Plan(plannedTarget_);
   const float ms = car.speed / kMsToKmh;
-  const Vector3 aim = route_.PointAhead(lookAhead + kLookPerSpeed * ms);
+  const Vector3 aim = KeepRight(transform().position(), route_.PointAhead(lookAhead + kLookPerSpeed * ms));
   const float target = TargetSpeed(car);
   Pedals(car, target);
   car.steerInput = Mathf::Lerp(car.steerInput, Steer(car, aim), kSteerFollow * dt);
   if (car.reverseGear && !car.changingGear) car.StartRoutine("ChangingGear", 0);
 
   // The way on lies behind the truck (it starts facing off, or overshot a turn): back round first.
-  const Vector3 local = transform().InverseTransformPoint(aim);
-  const float off = std::abs(std::atan2(local.x, local.z)) * Mathf::kRad2Deg;
-  if (off > kTurnRoundAbove && std::abs(car.LocalVelocity().z) * kMsToKmh < kTurnRoundSpeed && car.engineRunning) {
-    phase_ = Phase::Reversing;
-    phaseTime_ = 0;
-    if (!car.changingGear) car.StartRoutine("ChangingGear", -1);
+  if (OffHeading(aim) > kTurnRoundAbove && std::abs(car.LocalVelocity().z) * kMsToKmh < kTurnRoundSpeed && car.engineRunning) {
+    Begin(car, Phase::Reversing);
     return;
   }
   const bool pushing = car.engineRunning && target > kMinSpeed * 0.5f && car.gasInput > 0.3f;
@@ -279,27 +308,86 @@ void Autopilot::Drive(VdxCarControllerV2& car, float dt) {
   if (wedged && FlatDistance(transform().position(), route_.goal()) > 2) {
     blockedTime_ = 0;
     ++stuckEvents;
-    phase_ = Phase::Reversing;
-    phaseTime_ = 0;
-    stuckTime_ = 0;
-    car.StartRoutine("ChangingGear", -1);
+    Begin(car, Phase::Reversing);
   }
 }
 
 void Autopilot::BackOut(VdxCarControllerV2& car, float dt) {
   phaseTime_ += dt;
   const Vector3 aim = route_.PointAhead(lookAhead);
-  car.gasInput = 0;
-  car.brakeInput = car.reverseGear ? kReverseBrake : 0.0f;  // in reverse the brake pedal drives
+  // A change to reverse asked for while another change was still under way is lost: ask again.
+  if (!car.reverseGear && !car.changingGear) car.StartRoutine("ChangingGear", -1);
+  ReversePedal(car, kReverseBrake);
   // Backing out with the wheels turned the other way swings the nose towards the route.
   car.steerInput = Mathf::Lerp(car.steerInput, -Steer(car, aim), kSteerFollow * dt);
-  const Vector3 local = transform().InverseTransformPoint(aim);
-  const float off = std::abs(std::atan2(local.x, local.z)) * Mathf::kRad2Deg;
+  const float off = OffHeading(aim);
+  // A truck that cannot back (up a bank, against a wall) turns round forwards instead.
+  stillTime_ = car.reverseGear && std::abs(car.LocalVelocity().z) < kStillSpeed ? stillTime_ + dt : 0.0f;
+  if (stillTime_ > stuckAfter && off > kFacingAgain) {
+    ++stuckEvents;
+    Begin(car, Phase::Turning);
+    return;
+  }
   // Long enough to come clear, and on until the way on is ahead again (within limits).
   if (phaseTime_ < reverseFor || (off > kFacingAgain && phaseTime_ < kLongestReverse * reverseFor)) return;
-  if (!car.changingGear) car.StartRoutine("ChangingGear", 0);
-  phase_ = Phase::Driving;
+  Begin(car, Phase::Driving);
   Plan(plannedTarget_);
+}
+
+// Forwards on full lock towards the way on, slowly, until it is ahead; a truck that cannot (a wall, a
+// tree) backs out again.
+void Autopilot::TurnForward(VdxCarControllerV2& car, float dt) {
+  phaseTime_ += dt;
+  const Vector3 aim = route_.PointAhead(lookAhead);
+  if (car.reverseGear && !car.changingGear) car.StartRoutine("ChangingGear", 0);
+  Pedals(car, kTurnRoundSpeed);
+  const Vector3 local = transform().InverseTransformPoint(aim);
+  car.steerInput = Mathf::Lerp(car.steerInput, local.x >= 0 ? 1.0f : -1.0f, kSteerFollow * dt);
+  stillTime_ = !car.reverseGear && std::abs(car.LocalVelocity().z) < kStillSpeed ? stillTime_ + dt : 0.0f;
+  if (stillTime_ > stuckAfter) {
+    ++stuckEvents;
+    Begin(car, Phase::Reversing);
+    return;
+  }
+  if (OffHeading(aim) > kFacingAgain && phaseTime_ < kLongestReverse * reverseFor) return;
+  Begin(car, Phase::Driving);
+  Plan(plannedTarget_);
+}
+
+void Autopilot::Begin(VdxCarControllerV2& car, Phase phase) {
+  phase_ = phase;
+  phaseTime_ = 0;
+  stillTime_ = 0;
+  stuckTime_ = 0;
+  const int gear = phase == Phase::Reversing ? -1 : 0;
+  if (!car.changingGear && car.reverseGear != (gear == -1)) car.StartRoutine("ChangingGear", gear);
+}
+
+float Autopilot::OffHeading(Vector3 point) const {
+  const Vector3 local = transform().InverseTransformPoint(point);
+  return std::abs(std::atan2(local.x, local.z)) * Mathf::kRad2Deg;
+}
+
+// Low gear doubles the drive torque at half the top speed: what a driver takes in mud and snow and on a
+// climb where the truck labours. Switched on the level's dashboard switch, and let go again after a
+// while on firm, level ground (only when it was the autopilot that took it).
+void Autopilot::ChooseLowGear(VdxCarControllerV2& car, float dt) {
+  GameManager* gm = GameManager::instance.get();
+  if (!gm || gm->PlayerController() != &car) return;
+  const bool labouring = std::abs(Pitch(transform())) > slopeAngle && car.speed < kLabourSpeed && car.gasInput > kLabourGas;
+  if (gm->inDirt || labouring) {
+    firmTime_ = 0;
+    if (!gm->lowGearOn() && !car.changingGear) {
+      gm->LowGear();
+      lowGearTaken_ = true;
+    }
+    return;
+  }
+  firmTime_ += dt;
+  if (lowGearTaken_ && gm->lowGearOn() && firmTime_ > kFirmGroundFor && !car.changingGear) {
+    gm->LowGear();
+    lowGearTaken_ = false;
+  }
 }
 
 }  // namespace taiga

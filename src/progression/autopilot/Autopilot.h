@@ -63,10 +63,14 @@ class Autopilot : public Component {
   static VdxCarControllerV2* PlayerTruck(Engine& engine);
 
  private:
-  enum class Phase { Waiting, Driving, Reversing };
+  enum class Phase { Waiting, Driving, Reversing, Turning };
   void Plan(Vector3 target);
   void Drive(VdxCarControllerV2& car, float dt);
   void BackOut(VdxCarControllerV2& car, float dt);
+  void TurnForward(VdxCarControllerV2& car, float dt);
+  void Begin(VdxCarControllerV2& car, Phase phase);  ///< enters a phase, asking for its gear
+  void ChooseLowGear(VdxCarControllerV2& car, float dt);
+  float OffHeading(Vector3 point) const;  ///< degrees between the truck's heading and a point
   float TargetSpeed(const VdxCarControllerV2& car);  ///< km/h; notes whether a vehicle blocks the way
   float Steer(const VdxCarControllerV2& car, Vector3 point) const;
   bool VehicleAhead(const VdxCarControllerV2& car, float range) const;
@@ -81,6 +85,9 @@ class Autopilot : public Component {
   bool blocked_ = false;      ///< a vehicle stands in the way ahead
   float blockedTime_ = 0;
   float phaseTime_ = 0;
+  float stillTime_ = 0;       ///< s not moving while backing or turning
+  float firmTime_ = 0;        ///< s on firm, level ground
+  bool lowGearTaken_ = false; ///< the low gear on is the autopilot's
   float targetCheck_ = 0;
   float wheelbase_ = 3;
 };

@@ -12,11 +12,11 @@ namespace taiga {
 TAIGA_REGISTER(TargetMarker)
 
 void TargetMarker::Reflect(TypeBuilder<TargetMarker>& t) {
-  TAIGA_FIELDS(t, TargetMarker, marker, distanceText, edgeMargin, heightAbove);
+  TAIGA_FIELDS(t, TargetMarker, marker, distanceText, edgeMargin, sideMargin, heightAbove);
 }
 
 Vector2 TargetMarker::Place(Vector3 point, Vector3 camPosition, Quaternion camRotation, float fov, Vector2 canvasSize,
-                            float margin, bool& onScreen) {
+                            Vector2 margin, bool& onScreen) {
   const Vector3 local = Quaternion::Inverse(camRotation) * (point - camPosition);
   const float tanHalf = std::tan(fov * 0.5f * Mathf::kDeg2Rad);
   const float aspect = canvasSize.x / canvasSize.y;
@@ -27,10 +27,10 @@ Vector2 TargetMarker::Place(Vector3 point, Vector3 camPosition, Quaternion camRo
   else ndc = {local.x / (local.z * tanHalf * aspect), local.y / (local.z * tanHalf)};
   const Vector2 centre = canvasSize * 0.5f;
   Vector2 offset{ndc.x * centre.x, -ndc.y * centre.y};  // canvas units from the centre, y down
-  const Vector2 half{centre.x - margin, centre.y - margin};
+  const Vector2 half{std::max(centre.x - margin.x, 1.0f), std::max(centre.y - margin.y, 1.0f)};
+  if (behind && offset.magnitude() < 1e-3f) offset = {0, half.y};  // straight behind: bottom edge
   const float over = std::max(std::fabs(offset.x) / half.x, std::fabs(offset.y) / half.y);
   onScreen = !behind && over <= 1;
-  if (behind && offset.magnitude() < 1e-3f) offset = {0, half.y};  // straight behind: bottom edge
   if (!onScreen) offset = offset / std::max(over, 1e-6f);
   return centre + offset;
 }
@@ -44,7 +44,9 @@ void TargetMarker::OnAfterFrame() {
   const TaskController* tasks = level ? level->taskController.get() : nullptr;
   const Camera* camera = Camera::main();
   const Canvas* canvas = marker ? marker->canvas() : nullptr;
-  if (!tasks || tasks->currentTask.radius <= 0 || !level->playerTransform || !camera || !canvas) {
+  // Paused, won or lost (time stands still): the result and pause screens keep the screen to themselves.
+  if (!tasks || tasks->currentTask.radius <= 0 || !level->playerTransform || !camera || !canvas ||
+      Time::timeScale() == 0) {
     SetShown(false);
     return;
   }
@@ -53,7 +55,7 @@ void TargetMarker::OnAfterFrame() {
   bool onScreen = false;
   const Transform& cam = camera->transform();
   marker->anchoredPosition = Place(target + Vector3{0, heightAbove, 0}, cam.position(), cam.rotation(),
-                                   camera->fieldOfView, canvas->size(), edgeMargin, onScreen);
+                                   camera->fieldOfView, canvas->size(), {sideMargin, edgeMargin}, onScreen);
   if (distanceText) {
     const float metres = (target - level->playerTransform->position()).magnitude();
     distanceText->text = TextFormat::Int(int(std::lround(metres))) + " m";

@@ -111,11 +111,16 @@ void GameManager::ChooseCar() {
     for (const Ref<CarView>& car : cars)
       if (car && car->view) car->view->SetActive(false);
     playerCar = nullptr;
-    if (taskController)
-      for (const Ref<CarView>& car : cars)
-        if (car && car->carType == taskController->currentTask.carType) { playerCar = car; break; }
+    if (taskController) {
+      const Task& task = taskController->currentTask;
+      playerCar = FindCar(task.carVariant, task.carType);
+      if (!playerCar) playerCar = FindCar({}, task.carType);
+    }
   } else if (regime == GameRegime::Career) {
     ShowCareerTruckOnly();
+    // A job that names its work truck lends it to the player, whatever truck they own.
+    if (taskController && !taskController->currentTask.carVariant.empty())
+      if (CarView* lent = FindCar(taskController->currentTask.carVariant, std::nullopt)) playerCar = lent;
   }
   if (!playerCar) {
     Log::Error("GameManager: no truck in the level for this mission or profile");
@@ -126,6 +131,12 @@ void GameManager::ChooseCar() {
 
 std::optional<CarType> GameManager::PlayerCarType() const {
   return playerCar ? std::optional<CarType>(playerCar->carType) : std::nullopt;
+}
+
+CarView* GameManager::FindCar(const std::string& name, std::optional<CarType> type) const {
+  for (const Ref<CarView>& car : cars)
+    if (car && (!type || car->carType == *type) && (name.empty() || car->name() == name)) return car.get();
+  return nullptr;
 }
 
 void GameManager::ShowCareerTruckOnly() {
@@ -153,6 +164,7 @@ void GameManager::ActivatePlayerCar() {
   if (Transform* dirt = playerCar->transform().Find("DirtParticles"))
     for (int i = 0; i < dirt->childCount() - 1; ++i) dirt->GetChild(i)->object().SetActive(true);
   inDirt = false;
+  zoneGround_.clear();
   playerTransform = &playerCar->transform();
   if (VdxCarCamera* camera = Engine::Current().FindObjectOfType<VdxCarCamera>()) camera->playerCar = playerTransform;
   if (commonGUI) commonGUI->SetActive(true);

@@ -104,6 +104,8 @@ class GameManager : public Component, public LevelState {
   std::optional<CarType> PlayerCarType() const override;
   bool InDirt() const override { return inDirt; }
   void SetInDirt(bool value) override { inDirt = value; }
+  const std::string& ZoneGround() const override { return zoneGround_; }
+  void SetZoneGround(const std::string& ground) override { zoneGround_ = ground; }
   bool MissionRain() const override;
   bool MissionNight() const override;
   void RequestGameOver() override { GameOver(); }
@@ -114,11 +116,14 @@ class GameManager : public Component, public LevelState {
  private:
   void ShowMoney();
   void ShowCareerTruckOnly();
+  /// The first truck of `cars` named `name` (any name when empty) of `type` (any type when absent).
+  CarView* FindCar(const std::string& name, std::optional<CarType> type) const;
   void ActivatePlayerCar();
   static void SetPair(SceneObject* on, SceneObject* off, bool engaged);
 
   bool lowGear_ = false;   ///< low gear engaged
   bool diffLock_ = false;  ///< differential lock engaged
+  std::string zoneGround_;  ///< ground-model surface of the zone holding `inDirt`, empty outside zones
 };
 
 }  // namespace taiga

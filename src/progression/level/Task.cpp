@@ -4,7 +4,7 @@ namespace taiga {
 
 void Task::Reflect(TypeBuilder<Task>& t) {
   TAIGA_FIELDS(t, Task, position, radius, reward, special_name, description, startPosition, carType,
-               actionRequired, quantityActionRequired, rain, night, setObjectsActiveForTask,
+               carVariant, actionRequired, quantityActionRequired, rain, night, setObjectsActiveForTask,
                setObjectsInactiveForTask, setObjectsInactiveAfterTask, setObjectsActiveAfterTask);
 }
 

@@ -21,6 +21,11 @@ struct Task {
   std::string description;       ///< mission text; backslash + n stands for a line break
   Ref<Transform> startPosition;  ///< where the truck is placed when the level starts; may be absent
   CarType carType = CarType::UAZ;  ///< the truck of the mission in Story mode
+  /// The work truck of the level: the scene-object name of one of the level's `CarView`s (an equipment
+  /// variant, e.g. "LoggingTruck"). Story: the variant of `carType` played (empty, or a name of another
+  /// type: the first truck of `carType`). Career: the truck lent for the job, whatever the player owns
+  /// (empty: the player's own truck).
+  std::string carVariant;
   ItemType actionRequired = ItemType::Default;  ///< kind of work
   int32_t quantityActionRequired = 0;  ///< content value, not read
   bool rain = false;             ///< rain mission (wheel grip)

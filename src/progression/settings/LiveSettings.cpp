@@ -21,8 +21,10 @@ void LiveSettings::Reflect(TypeBuilder<LiveSettings>& t) { TAIGA_FIELDS(t, LiveS
 void LiveSettings::OnCreated() {
   GameSettings::Current().Load();
   GameSettings::Current().Apply();
-  KeyBindings::Apply();
 }
+
+// On the first frame every control of the scene exists, and its content key can follow the binding.
+void LiveSettings::OnFirstFrame() { KeyBindings::Apply(); }
 
 void LiveSettings::OnFrame() {
   const GameSettings& s = GameSettings::Current();

@@ -6,9 +6,9 @@
 namespace taiga {
 
 /// Keeps the player's settings in force in a scene: when created it loads them and applies the sound,
-/// graphics, window and key settings; every frame it gives the driven truck the tilt sensitivity, turns
-/// the orbit camera's vertical drag the chosen way and shows the frame rate when asked. On the root of
-/// the menu and of the in-level interface.
+/// graphics and window settings, on its first frame the key settings; every frame it gives the driven
+/// truck the tilt sensitivity, turns the orbit camera's vertical drag the chosen way and shows the frame
+/// rate when asked. On the root of the menu and of the in-level interface.
 class LiveSettings : public Component {
   TAIGA_COMPONENT(LiveSettings)
  public:
@@ -16,6 +16,7 @@ class LiveSettings : public Component {
 
   static void Reflect(TypeBuilder<LiveSettings>& t);
   void OnCreated() override;
+  void OnFirstFrame() override;
   void OnFrame() override;
 
  private:

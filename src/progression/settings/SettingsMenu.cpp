@@ -14,12 +14,19 @@ TAIGA_REGISTER(SettingsMenu)
 
 void SettingsMenu::Reflect(TypeBuilder<SettingsMenu>& t) {
   TAIGA_FIELDS(t, SettingsMenu, volumeText, drawDistanceText, particlesText, fullscreenText, vsyncText,
-               steeringText, tiltText, invertCameraText, showFpsText, keyTexts)
+               steeringText, tiltText, invertCameraText, showFpsText, qualityText, resolutionText, shadowsText,
+               keyTexts)
       .Method("VolumeDown", &SettingsMenu::VolumeDown)
       .Method("VolumeUp", &SettingsMenu::VolumeUp)
       .Method("DrawDistanceDown", &SettingsMenu::DrawDistanceDown)
       .Method("DrawDistanceUp", &SettingsMenu::DrawDistanceUp)
       .Method("ToggleParticles", &SettingsMenu::ToggleParticles)
+      .Method("QualityDown", &SettingsMenu::QualityDown)
+      .Method("QualityUp", &SettingsMenu::QualityUp)
+      .Method("ResolutionDown", &SettingsMenu::ResolutionDown)
+      .Method("ResolutionUp", &SettingsMenu::ResolutionUp)
+      .Method("ShadowsDown", &SettingsMenu::ShadowsDown)
+      .Method("ShadowsUp", &SettingsMenu::ShadowsUp)
       .Method("ToggleFullscreen", &SettingsMenu::ToggleFullscreen)
       .Method("ToggleVsync", &SettingsMenu::ToggleVsync)
       .Method("SteeringPrev", &SettingsMenu::SteeringPrev)
@@ -51,6 +58,14 @@ std::string SettingsMenu::SteeringCaption(int scheme) {
   }
 }
 
+std::string SettingsMenu::ShadowsCaption(int shadows) {
+  switch (shadows) {
+    case 0: return "OFF";
+    case 1: return "LOW";
+    default: return "HIGH";
+  }
+}
+
 void SettingsMenu::OnEnabled() {
   rebinding_.clear();
   Refresh();
@@ -67,6 +82,9 @@ void SettingsMenu::Refresh() {
   Set(tiltText, TextFormat::General(s.tiltSensitivity));
   Set(invertCameraText, OnOff(s.invertCamera));
   Set(showFpsText, OnOff(s.showFps));
+  Set(qualityText, GameSettings::PresetName(s.MatchingPreset()));
+  Set(resolutionText, Percent(s.resolutionScale));
+  Set(shadowsText, ShadowsCaption(s.shadows));
   const auto& actions = KeyBindings::Actions();
   for (size_t i = 0; i < keyTexts.size() && i < actions.size(); ++i)
     Set(keyTexts[i], actions[i].name == rebinding_ ? "PRESS A KEY" : KeyBindings::KeyOf(actions[i].name));
@@ -89,6 +107,18 @@ void SettingsMenu::DrawDistanceUp() {
   Changed();
 }
 void SettingsMenu::ToggleParticles() { S().particles = !S().particles; Changed(); }
+void SettingsMenu::QualityDown() { S().ApplyPreset(std::max(int(GameSettings::kLow), S().quality - 1)); Changed(); }
+void SettingsMenu::QualityUp() { S().ApplyPreset(std::min(int(GameSettings::kHigh), S().quality + 1)); Changed(); }
+void SettingsMenu::ResolutionDown() {
+  S().resolutionScale = std::max(GameSettings::kResolutionMin, S().resolutionScale - GameSettings::kResolutionStep);
+  Changed();
+}
+void SettingsMenu::ResolutionUp() {
+  S().resolutionScale = std::min(GameSettings::kResolutionMax, S().resolutionScale + GameSettings::kResolutionStep);
+  Changed();
+}
+void SettingsMenu::ShadowsDown() { S().shadows = std::max(0, S().shadows - 1); Changed(); }
+void SettingsMenu::ShadowsUp() { S().shadows = std::min(GameSettings::kShadowsMax, S().shadows + 1); Changed(); }
 void SettingsMenu::ToggleFullscreen() { S().fullscreen = !S().fullscreen; Changed(); }
 void SettingsMenu::ToggleVsync() { S().vsync = !S().vsync; Changed(); }
 void SettingsMenu::TiltDown() { S().tiltSensitivity = std::max(GameSettings::kTiltMin, S().tiltSensitivity - GameSettings::kTiltStep); Changed(); }

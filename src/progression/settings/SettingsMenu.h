@@ -17,6 +17,7 @@ class SettingsMenu : public Component {
  public:
   Ref<UiText> volumeText, drawDistanceText, particlesText, fullscreenText, vsyncText;
   Ref<UiText> steeringText, tiltText, invertCameraText, showFpsText;
+  Ref<UiText> qualityText, resolutionText, shadowsText;
   std::vector<Ref<UiText>> keyTexts;  ///< one per KeyBindings action, in their order
 
   static void Reflect(TypeBuilder<SettingsMenu>& t);
@@ -28,6 +29,15 @@ class SettingsMenu : public Component {
   void DrawDistanceDown();
   void DrawDistanceUp();
   void ToggleParticles();
+  /// Steps the graphics preset (low, medium, high), which sets draw distance, resolution, shadows and
+  /// particles together.
+  void QualityDown();
+  void QualityUp();
+  void ResolutionDown();
+  void ResolutionUp();
+  /// Sun shadows: off, low, high.
+  void ShadowsDown();
+  void ShadowsUp();
   void ToggleFullscreen();
   void ToggleVsync();
   /// Steps the steering scheme (1 wheel, 2 tilt, 3 arrows) and applies it to the driven truck.
@@ -46,6 +56,8 @@ class SettingsMenu : public Component {
 
   /// The caption of a steering scheme.
   static std::string SteeringCaption(int scheme);
+  /// The caption of a shadow setting (0 "OFF", 1 "LOW", 2 "HIGH").
+  static std::string ShadowsCaption(int shadows);
   /// The action waiting for a key, or empty.
   const std::string& rebinding() const { return rebinding_; }
 

@@ -32,7 +32,7 @@ void TerrainPatch::Reflect(TypeBuilder<TerrainPatch>& t) {
 void TerrainRecipe::Reflect(TypeBuilder<TerrainRecipe>& t) {
   TAIGA_FIELDS(t, TerrainRecipe, seed, baseHeight, noiseHeight, noiseScale, detailHeight, layerNames,
                layerColors, snowHeight, rockSlope, features, roads, rivers, patches, waterDepth, waterColor,
-               killZoneComponent, chunkCells, lodDistance, drawDistance);
+               killZoneComponent, chunkCells, lodDistance, midDistance, drawDistance);
 }
 
 namespace {
@@ -64,6 +64,12 @@ void AddDrawn(Engine& engine, SceneObject* parent, const std::string& name, cons
 }
 
 }  // namespace
+
+std::vector<Vector3> TerrainRecipe::RoadLine(const std::string& name) const {
+  for (size_t r = 0; r < roads.size() && r < roadPoints_.size(); ++r)
+    if (roads[r].name == name) return roadPoints_[r];
+  return {};
+}
 
 TerrainRecipe* TerrainRecipe::Find() { return Engine::Current().FindObjectOfType<TerrainRecipe>(true); }
 
@@ -330,7 +336,9 @@ void TerrainRecipe::BuildWeights(TerrainCollider& terrain) {
 // Chunks of flat-shaded ground, each with a coarse copy for the distance.
 void TerrainRecipe::BuildDrawnGround() {
   RenderSystem& render = object().engine().System<RenderSystem>();
-  auto material = render.SharedMaterial(Material("Ground"));
+  Material ground("Ground");
+  ground.castShadows = false;  // the hills are gentle; the sun's picture holds what stands on them
+  auto material = render.SharedMaterial(ground);
   SceneObject* root = object().engine().CreateObject("Ground", &transform());
   const int cells = n_ - 1, per = std::max(chunkCells, 4);
   auto corner = [&](int ix, int iz) {
@@ -344,9 +352,9 @@ void TerrainRecipe::BuildDrawnGround() {
   };
   for (int z0 = 0; z0 < cells; z0 += per)
     for (int x0 = 0; x0 < cells; x0 += per) {
-      FlatMesh nearMesh, farMesh;
-      for (int step : {1, 4}) {
-        FlatMesh& m = step == 1 ? nearMesh : farMesh;
+      FlatMesh nearMesh, midMesh, farMesh;
+      for (int step : {1, 2, 4}) {
+        FlatMesh& m = step == 1 ? nearMesh : step == 2 ? midMesh : farMesh;
         for (int cz = z0; cz < std::min(z0 + per, cells); cz += step)
           for (int cx = x0; cx < std::min(x0 + per, cells); cx += step) {
             const int cx1 = std::min(cx + step, cells), cz1 = std::min(cz + step, cells);
@@ -360,9 +368,11 @@ void TerrainRecipe::BuildDrawnGround() {
       auto* instances = chunk->AddComponent<MeshInstances>();
       instances->cellSize = 1e6f;
       instances->lodDistance = lodDistance;
+      instances->midDistance = midDistance;
       instances->maxDistance = drawDistance;
       instances->SetModel(std::make_shared<Mesh>(nearMesh.Build("GroundChunk")),
                           std::make_shared<Mesh>(farMesh.Build("GroundChunkFar")), material);
+      instances->SetMiddleMesh(std::make_shared<Mesh>(midMesh.Build("GroundChunkMid")));
       instances->Add(Matrix4x4::TRS(origin_, Quaternion::identity(), Vector3::one()));
     }
 }
@@ -372,7 +382,9 @@ void TerrainRecipe::BuildDrawnGround() {
 void TerrainRecipe::BuildRoadsAndWater() {
   Engine& engine = object().engine();
   RenderSystem& render = engine.System<RenderSystem>();
-  auto roadMaterial = render.SharedMaterial(Material("Road"));
+  Material road("Road");
+  road.castShadows = false;  // ribbons on the ground; bridge decks are thin
+  auto roadMaterial = render.SharedMaterial(road);
   SceneObject* root = engine.CreateObject("Roads", &transform());
   const Color rail{0.45f, 0.42f, 0.38f, 1}, timber{0.36f, 0.27f, 0.18f, 1};
   for (size_t r = 0; r < roads.size() && r < roadPoints_.size(); ++r) {
@@ -451,7 +463,9 @@ void TerrainRecipe::BuildRoadsAndWater() {
     }
   }
   // Water: a flat ribbon at the water level, and the deep middle as kill zones.
-  auto waterMaterial = render.SharedMaterial(Material("Water"));
+  Material water("Water");
+  water.castShadows = false;
+  auto waterMaterial = render.SharedMaterial(water);
   const TypeInfo* killType = ComponentRegistry::Get().Find(killZoneComponent);
   for (size_t r = 0; r < rivers.size() && r < riverPoints_.size(); ++r) {
     const std::vector<Vector3>& pts = riverPoints_[r];

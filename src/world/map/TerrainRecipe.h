@@ -75,6 +75,7 @@ class TerrainRecipe : public Component {
   std::string killZoneComponent = "GameOver";  ///< put on the deep-water trigger volumes
   int chunkCells = 32;          ///< ground cells a side per drawn chunk
   float lodDistance = 300;      ///< metres where chunks switch to their coarse mesh
+  float midDistance = 120;      ///< metres where chunks switch to their half-resolution mesh
   float drawDistance = 1100;    ///< metres beyond which chunks are not drawn
 
   static void Reflect(TypeBuilder<TerrainRecipe>& t);
@@ -86,6 +87,9 @@ class TerrainRecipe : public Component {
   int LayerIndex(const std::string& layer) const;
   /// Ground height in world metres at a world point (the built grid; 0 before it is built).
   float HeightAt(float x, float z) const;
+  /// The graded centre line of the road of this name (world points about 4 m apart; empty when there is
+  /// no such road or the ground is not built yet).
+  std::vector<Vector3> RoadLine(const std::string& name) const;
   /// Rise per metre of the ground at a world point.
   float SlopeAt(float x, float z) const;
   /// Metres from a world point to the nearest road edge (0 on a road, large far away; capped at 200).

@@ -152,6 +152,42 @@ TEST(PhysicsSystem, RaycastReportsColliderBodyAndTransform) {
   EXPECT_FALSE(Physics::Raycast({0, 10, 0}, Vector3::down(), 100, ~Layers::Mask(0)));
 }
 
+TEST(PhysicsSystem, RayFilterPicksByKindAndLooksThroughOneBody) {
+  // Down through a kinematic crate with a trigger around it, onto a static floor.
+  Scene s;
+  s.Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+  SceneObject* crate = s.Box("Crate", {0, 5, 0}, {1, 1, 1}, 5);
+  crate->GetComponent<RigidBody>()->isKinematic = true;
+  SceneObject* zone = s.engine.CreateObject("Zone", &crate->transform());
+  auto* volume = zone->AddComponent<BoxCollider>();
+  volume->size = {3, 3, 3};
+  volume->isTrigger = true;
+  s.Run(0.02f);
+  const RigidBody* body = crate->GetComponent<RigidBody>();
+  struct Case {
+    RayFilter filter;
+    std::vector<std::string> hits;
+  };
+  const Case cases[] = {
+      {{}, {"Zone", "Crate", "Floor"}},
+      {{.queryTriggers = false}, {"Crate", "Floor"}},
+      {{.targets = RayTargets::NoStaticSolids}, {"Zone", "Crate"}},
+      {{.targets = RayTargets::StaticSolidsOnly}, {"Floor"}},
+      {{.ignore = body}, {"Floor"}},
+      {{.layerMask = ~Layers::Mask(0)}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> names;
+    for (const RaycastHit& h : Physics::RaycastAll({0, 10, 0}, Vector3::down(), 100, c.filter)) names.push_back(h.collider->name());
+    EXPECT_EQ(names, c.hits);
+    RaycastHit first;
+    EXPECT_EQ(Physics::Raycast({0, 10, 0}, Vector3::down(), first, 100, c.filter), !c.hits.empty());
+    if (!c.hits.empty()) {
+      EXPECT_EQ(first.collider->name(), c.hits.front());
+    }
+  }
+}
+
 TEST(PhysicsSystem, KinematicPartMovesThroughItsTransformAndPushesBoxes) {
   Scene s;
   s.Box("Floor", {0, -0.5f, 0}, {40, 1, 40});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/physics/PhysicsTestWorld.h"
 #include "platform/physics/TerrainData.h"
@@ -258,6 +259,23 @@ TEST(PhysicsWorld, KinematicBodyFollowsItsTargetAndPushesBoxes) {
   EXPECT_GT(t.world.GetPosition(box).x, 1.5f);
 }
 
+// A kinematic part put 50 m away in one step (its truck placed at a start) arrives there without sweeping:
+// a box touching its new place is pushed aside, not thrown across the map.
+TEST(PhysicsWorld, KinematicJumpIsATeleportNotASweep) {
+  PhysicsTestWorld t;
+  t.Floor();
+  BodyDesc d{BodyKind::Kinematic, {-50, 0.5f, 0}, {}, {}};
+  BodyId part = t.world.CreateBody(d);
+  ColliderDesc c;
+  c.shape.size = {1, 1, 1};
+  t.world.AddCollider(part, c);
+  BodyId box = t.DynamicBox({0.98f, 0.5f, 0}, {1, 1, 1}, 1);
+  t.world.MoveKinematic(part, {0, 0.5f, 0}, {});
+  t.Simulate(1, [] {});
+  EXPECT_NEAR(t.world.GetPosition(part).x, 0.0f, 1e-3f);
+  EXPECT_LT(t.world.GetPosition(box).x, 3.0f) << "the box is pushed aside, not thrown";
+}
+
 TEST(PhysicsWorld, CenterOfMassMovesTheRotationPointNotTheOrigin) {
   PhysicsTestWorld t;
   BodyDesc d{BodyKind::Dynamic, {1, 2, 3}, {}, {}};
@@ -326,6 +344,45 @@ TEST(PhysicsWorld, TeleportedVehicleHasNoSpinAndItsWheelsForgetTheOldGround) {
   EXPECT_FALSE(t.world.GetWheelState(wheel).isGrounded);
   t.world.Step(0.02f);
   EXPECT_LT(t.world.GetAngularVelocity(body).magnitude(), 1e-3f);
+}
+
+}  // namespace
+}  // namespace taiga
+
+namespace taiga {
+namespace {
+
+// A load resting on a bed: both fall asleep together; when the bed is driven off again (a velocity, or
+// a push strong enough to move it), the load wakes and rides along instead of hanging in the air. A push
+// at rounding level (a parked truck's anti-roll bars) leaves them asleep.
+TEST(PhysicsWorld, LoadOnABedSleepsWithItAndWakesWhenTheBedMoves) {
+  struct Case {
+    const char* how;
+    bool moves;
+  } cases[] = {{"velocity", true}, {"force", true}, {"tiny force", false}, {"tiny velocity", false}};
+  for (const Case& c : cases) {
+    test::PhysicsTestWorld t;
+    t.Floor();
+    const BodyId bed = t.DynamicBox({0, 0.25f, 0}, {3, 0.5f, 8}, 4000);
+    const BodyId load = t.DynamicBox({0, 1.0f, 0}, {1, 1, 1}, 200);
+    t.Simulate(4);
+    ASSERT_TRUE(t.world.IsSleeping(bed) && t.world.IsSleeping(load)) << c.how;
+    const std::string how = c.how;
+    t.Simulate(2, [&] {
+      if (how == "velocity") t.world.SetVelocity(bed, {0, 0, 2});
+      if (how == "force") t.world.AddForce(bed, {0, 0, 4000 * 8.0f});  // past the floor's friction
+      if (how == "tiny force") t.world.AddForceAtPosition(bed, {0, 1e-3f, 0}, {1.5f, 0.5f, 4});
+      if (how == "tiny velocity") t.world.SetVelocity(bed, {0, 0, 1e-4f});
+    });
+    EXPECT_EQ(!t.world.IsSleeping(load), c.moves) << c.how;
+    if (c.moves) {
+      const float bedZ = t.world.GetPosition(bed).z, loadZ = t.world.GetPosition(load).z;
+      EXPECT_GT(bedZ, 1) << c.how;
+      EXPECT_NEAR(loadZ, bedZ, 1.0f) << c.how << ": the load rode along on the bed";
+    } else {
+      EXPECT_TRUE(t.world.IsSleeping(bed)) << c.how;
+    }
+  }
 }
 
 }  // namespace

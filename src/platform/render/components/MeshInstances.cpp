@@ -32,12 +32,18 @@ MeshInstances::Cell& MeshInstances::CellAt(Vector3 p) {
 void MeshInstances::Add(const Matrix4x4& model) {
   const Vector3 p = model.MultiplyPoint3x4(Vector3::zero());
   Cell& cell = CellAt(p);
-  cell.models.push_back(model);
   if (near_) {
+    // The cell's box is the union of its copies' boxes (not of their origins: a ground chunk's origin
+    // is the corner of the whole map).
     const Bounds b = Frustum::TransformBounds(near_->bounds(), model);
-    cell.bounds.Encapsulate(b.min());
-    cell.bounds.Encapsulate(b.max());
+    if (cell.models.empty()) {
+      cell.bounds = b;
+    } else {
+      cell.bounds.Encapsulate(b.min());
+      cell.bounds.Encapsulate(b.max());
+    }
   }
+  cell.models.push_back(model);
   ++count_;
 }
 
@@ -46,19 +52,25 @@ void MeshInstances::AddBatches(RenderFrame& frame, float aspect) const {
   const CameraView& camera = frame.camera;
   const Frustum frustum(camera.ProjectionMatrix(aspect) * camera.ViewMatrix());
   const int layer = object().layer;
+  const float drawLimit = std::min(maxDistance * frame.distanceScale, camera.farClip);
+  const float farFrom = lodDistance * frame.lodScale;
+  const float midFrom = mid_ ? std::min(midDistance * frame.lodScale, farFrom) : farFrom;
   InstanceBatch nearBatch{near_.get(), material_.get(), {}, layer};
+  InstanceBatch midBatch{mid_ ? mid_.get() : near_.get(), material_.get(), {}, layer};
   InstanceBatch farBatch{far_ ? far_.get() : near_.get(), material_.get(), {}, layer};
   for (const Cell& cell : cells_) {
     // Distance from the camera to the nearest point of the cell's box.
     const Vector3 lo = cell.bounds.min(), hi = cell.bounds.max(), e = camera.position;
     const Vector3 nearest{std::clamp(e.x, lo.x, hi.x), std::clamp(e.y, lo.y, hi.y), std::clamp(e.z, lo.z, hi.z)};
     const float distance = Vector3::Distance(nearest, e);
-    if (distance > maxDistance || !frustum.IntersectsBounds(cell.bounds)) continue;
-    std::vector<Matrix4x4>& out = distance < lodDistance ? nearBatch.models : farBatch.models;
+    if (distance > drawLimit || !frustum.IntersectsBounds(cell.bounds)) continue;
+    std::vector<Matrix4x4>& out = distance < midFrom ? nearBatch.models
+                                  : distance < farFrom ? midBatch.models
+                                                       : farBatch.models;
     out.insert(out.end(), cell.models.begin(), cell.models.end());
   }
-  if (!nearBatch.models.empty()) frame.batches.push_back(std::move(nearBatch));
-  if (!farBatch.models.empty()) frame.batches.push_back(std::move(farBatch));
+  for (InstanceBatch* batch : {&nearBatch, &midBatch, &farBatch})
+    if (!batch->models.empty()) frame.batches.push_back(std::move(*batch));
 }
 
 }  // namespace taiga

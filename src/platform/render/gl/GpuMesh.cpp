@@ -41,7 +41,7 @@ void VertexAttribute(int location, int size, int offsetFloats) {
                         reinterpret_cast<void*>(offsetFloats * sizeof(float)));
 }
 
-void InstanceAttribute(int location, int offsetFloats) {
+void InstanceAttribute(int location, size_t offsetFloats) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, GpuMesh::kInstanceFloats * sizeof(float),
                         reinterpret_cast<void*>(offsetFloats * sizeof(float)));
@@ -75,7 +75,7 @@ void GpuMesh::Create(unsigned instanceBuffer) {
   VertexAttribute(kColor, 4, 6);
   VertexAttribute(kUv, 2, 10);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-  for (int column = 0; column < 4; ++column) InstanceAttribute(kModel + column, column * 4);
+  for (int column = 0; column < 4; ++column) InstanceAttribute(kModel + column, size_t(column) * 4);
   InstanceAttribute(kTint, 16);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
   glBindVertexArray(0);
@@ -94,6 +94,13 @@ void GpuMesh::Upload(const Mesh& mesh) {
   glBindVertexArray(0);
   indexCount_ = int(indices.size());
   ++uploads_;
+}
+
+void GpuMesh::BindInstances(unsigned buffer, size_t firstFloat) const {
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  for (int column = 0; column < 4; ++column) InstanceAttribute(kModel + column, firstFloat + size_t(column) * 4);
+  InstanceAttribute(kTint, firstFloat + 16);
 }
 
 void GpuMesh::Draw(int instances) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace taiga {
@@ -25,6 +26,8 @@ class GpuMesh {
   /// Uploads the mesh when its version changed since the last upload; `instanceBuffer` is the renderer's
   /// buffer of per-instance data, wired into the vertex array once.
   void Sync(const Mesh& mesh, unsigned instanceBuffer);
+  /// Points the per-instance attributes at `buffer`, from float `firstFloat` on.
+  void BindInstances(unsigned buffer, size_t firstFloat) const;
   /// Draws `instances` copies with the instance data currently in the instance buffer.
   void Draw(int instances) const;
   int indexCount() const { return indexCount_; }

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/render/gl/GpuMesh.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/gl/ShaderSource.h"
+#include "platform/render/gl/ShadowMap.h"
 
 namespace taiga {
 
@@ -24,28 +26,33 @@ bool InMask(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && ((mas
 }  // namespace
 
 MeshPass::~MeshPass() {
-  if (instanceBuffer_ && SDL_GL_GetCurrentContext()) glDeleteBuffers(1, &instanceBuffer_);
+  if (!instanceBuffers_.empty() && SDL_GL_GetCurrentContext())
+    glDeleteBuffers(GLsizei(instanceBuffers_.size()), instanceBuffers_.data());
 }
 
 bool MeshPass::Initialize() {
-  glGenBuffers(1, &instanceBuffer_);
-  return program_.Build("mesh", ShaderSource::kMeshVertex, ShaderSource::kMeshFragment);
+  return Variant(0) != nullptr &&
+         shadowProgram_.Build("shadow", ShaderSource::kShadowVertex, ShaderSource::kShadowFragment);
+}
+
+ShaderProgram* MeshPass::Variant(int flags) {
+  Program& p = programs_[size_t(flags)];
+  if (!p.tried) {
+    p.tried = true;
+    std::string defines;
+    if (flags & kTexture) defines += "#define TEXTURE\n";
+    if (flags & kLights) defines += "#define LIGHTS\n";
+    if (flags & kShadows) defines += "#define SHADOWS\n";
+    const std::string vs = defines + ShaderSource::kMeshVertex, fs = defines + ShaderSource::kMeshFragment;
+    p.program = std::make_unique<ShaderProgram>();
+    if (!p.program->Build("mesh", vs.c_str(), fs.c_str())) p.program.reset();
+  }
+  return p.program.get();
 }
 
 void MeshPass::Begin(const ViewState& view, const ShaderProperties& globals) {
-  const SceneEnvironment& env = view.frame.environment;
-  program_.Use();
-  program_.Set("u_viewProjection", view.viewProjection);
-  program_.Set("u_cameraPosition", view.frame.camera.position);
-  program_.Set("u_sunDirection", view.SunDirection());
-  program_.Set("u_ambient", Vector3{env.ambientLight.r, env.ambientLight.g, env.ambientLight.b});
-  program_.Set("u_fog", env.fog ? 1 : 0);
-  program_.Set("u_fogColor", Vector3{env.fogColor.r, env.fogColor.g, env.fogColor.b});
-  program_.Set("u_fogDensity", env.fogDensity);
-  program_.Set("_Time", view.frame.time);
-  program_.Set("_VertexLitWaveScale", 0.0f);
-  program_.Set("_VertexLitTranslucencyColor", Color(0, 0, 0, 0));
-  program_.Apply(globals, 4);
+  view_ = &view;
+  globals_ = &globals;
   // The lights nearest the camera win the few shader slots.
   localLights_.clear();
   for (const LightSource& l : view.frame.lights)
@@ -56,8 +63,47 @@ void MeshPass::Begin(const ViewState& view, const ShaderProperties& globals) {
     return Vector3::Distance(a->position, eye) < Vector3::Distance(b->position, eye);
   });
   if (localLights_.size() > size_t(kMaxLocalLights)) localLights_.resize(kMaxLocalLights);
+  frameFlags_ = (localLights_.empty() ? 0 : kLights) | (view.shadow ? kShadows : 0);
+  ++frameSerial_;
+  current_ = nullptr;
+  UseVariant(false);
+}
+
+// Switches to the variant for a material with or without a texture; a program used for the first time
+// this frame gets the frame's values first.
+void MeshPass::UseVariant(bool textured) {
+  int flags = frameFlags_ | (textured ? kTexture : 0);
+  if (!Variant(flags)) flags = 0;  // a variant the driver refused: draw without its extra
+  ShaderProgram* program = Variant(flags);
+  if (program == current_) return;
+  current_ = program;
+  if (!current_) return;
+  current_->Use();
   lastMaterial_ = nullptr;
   lastLightLayer_ = -1;
+  Program& p = programs_[size_t(flags)];
+  if (p.frameSerial == frameSerial_) return;
+  p.frameSerial = frameSerial_;
+  const ViewState& view = *view_;
+  const SceneEnvironment& env = view.frame.environment;
+  current_->Set("u_viewProjection", view.viewProjection);
+  current_->Set("u_cameraPosition", view.frame.camera.position);
+  current_->Set("u_sunDirection", view.SunDirection());
+  current_->Set("u_ambient", Vector3{env.ambientLight.r, env.ambientLight.g, env.ambientLight.b});
+  current_->Set("u_fog", env.fog ? 1 : 0);
+  current_->Set("u_fogColor", Vector3{env.fogColor.r, env.fogColor.g, env.fogColor.b});
+  current_->Set("u_fogDensity", env.fogDensity);
+  current_->Set("_Time", view.frame.time);
+  current_->Set("_VertexLitWaveScale", 0.0f);
+  current_->Set("_VertexLitTranslucencyColor", Color(0, 0, 0, 0));
+  current_->Apply(*globals_, 4);
+  if (view.shadow) {
+    // Clip space of the sun's box to texture space.
+    Matrix4x4 bias = Matrix4x4::TRS({0.5f, 0.5f, 0.5f}, Quaternion::identity(), {0.5f, 0.5f, 0.5f});
+    current_->Set("u_shadowMatrix", bias * view.shadow->viewProjection());
+    current_->Set("u_shadowMap", kShadowUnit);
+    view.shadow->BindTexture(kShadowUnit);
+  }
 }
 
 std::vector<MeshPass::Visible> MeshPass::Collect(const ViewState& view, bool transparent,
@@ -83,23 +129,25 @@ void MeshPass::DrawOpaque(const ViewState& view, RenderStats& stats) {
     return a.item->material < b.item->material;
   });
   for (const Visible& v : items) {
-    instanceData_.clear();
     AppendInstance(instanceData_, v.item->model, v.item->tint);
-    Draw(view, *v.item->mesh, *v.item->material, v.item->layer, 1, stats);
+    Queue(*v.item->mesh, *v.item->material, v.item->layer);
   }
+  Flush(view, stats, false);
 }
 
 void MeshPass::DrawTransparent(const ViewState& view, RenderStats& stats) {
   std::vector<Visible> items = Collect(view, true, stats);
+  if (current_) current_->Use();  // the sky may have been drawn in between
   lastMaterial_ = nullptr;
+  lastLightLayer_ = -1;
   std::stable_sort(items.begin(), items.end(),
                    [](const Visible& a, const Visible& b) { return a.distance > b.distance; });
   glDepthMask(GL_FALSE);
   for (const Visible& v : items) {
-    instanceData_.clear();
     AppendInstance(instanceData_, v.item->model, v.item->tint);
-    Draw(view, *v.item->mesh, *v.item->material, v.item->layer, 1, stats);
+    Queue(*v.item->mesh, *v.item->material, v.item->layer);
   }
+  Flush(view, stats, false);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
@@ -113,45 +161,101 @@ void MeshPass::DrawBatches(const ViewState& view, RenderStats& stats) {
       continue;
     }
     const Bounds& local = batch.mesh->bounds();
-    instanceData_.clear();
     for (const Matrix4x4& model : batch.models) {
       if (view.IsVisible(Frustum::TransformBounds(local, model), batch.layer))
         AppendInstance(instanceData_, model, Color::white());
       else
         ++stats.culled;
     }
-    int count = int(instanceData_.size() / GpuMesh::kInstanceFloats);
-    if (count > 0) Draw(view, *batch.mesh, *batch.material, batch.layer, count, stats);
+    Queue(*batch.mesh, *batch.material, batch.layer);
   }
+  Flush(view, stats, false);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
 }
 
-void MeshPass::Draw(const ViewState& view, const Mesh& mesh, const Material& material, int layer, int count,
-                    RenderStats& stats) {
-  if (&material != lastMaterial_) ApplyMaterial(material);
-  lastMaterial_ = &material;
-  if (layer != lastLightLayer_) ApplyLights(view, layer);
-  lastLightLayer_ = layer;
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceData_.size() * sizeof(float)), instanceData_.data(),
-               GL_STREAM_DRAW);
-  GpuMesh& gpu = mesh.Gpu();
-  gpu.Sync(mesh, instanceBuffer_);
-  gpu.Draw(count);
-  ++stats.drawCalls;
-  stats.instances += count;
-  stats.triangles += gpu.indexCount() / 3 * count;
+void MeshPass::BeginFrame() { nextBuffer_ = 0; }
+
+// The copies appended since the last queued draw become one draw of this mesh.
+void MeshPass::Queue(const Mesh& mesh, const Material& material, int layer) {
+  const size_t first = queue_.empty() ? 0 : queue_.back().firstFloat + size_t(queue_.back().count) * GpuMesh::kInstanceFloats;
+  const int count = int((instanceData_.size() - first) / GpuMesh::kInstanceFloats);
+  if (count > 0) queue_.push_back({&mesh, &material, layer, count, first});
+}
+
+// One upload of every queued copy, into a buffer no earlier draw of this frame reads (the software
+// rasteriser would otherwise finish all queued work before the buffer could be replaced), then the draws.
+void MeshPass::Flush(const ViewState& view, RenderStats& stats, bool depthOnly) {
+  if (!queue_.empty()) {
+    if (nextBuffer_ >= instanceBuffers_.size()) {
+      unsigned buffer = 0;
+      glGenBuffers(1, &buffer);
+      instanceBuffers_.push_back(buffer);
+    }
+    const unsigned buffer = instanceBuffers_[nextBuffer_++];
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceData_.size() * sizeof(float)), instanceData_.data(),
+                 GL_STREAM_DRAW);
+    for (const Queued& q : queue_) {
+      if (!depthOnly) {
+        UseVariant(q.material->properties.textures().count("_MainTex") > 0);
+        if (!current_) continue;
+        if (q.material != lastMaterial_) ApplyMaterial(*q.material);
+        lastMaterial_ = q.material;
+        if (q.layer != lastLightLayer_) ApplyLights(view, q.layer);
+        lastLightLayer_ = q.layer;
+      }
+      GpuMesh& gpu = q.mesh->Gpu();
+      gpu.Sync(*q.mesh, buffer);
+      gpu.BindInstances(buffer, q.firstFloat);
+      gpu.Draw(q.count);
+      if (depthOnly) {
+        ++stats.shadowDrawCalls;
+        continue;
+      }
+      ++stats.drawCalls;
+      stats.instances += q.count;
+      stats.triangles += gpu.indexCount() / 3 * q.count;
+    }
+  }
+  queue_.clear();
+  instanceData_.clear();
+}
+
+void MeshPass::DrawShadowCasters(const ViewState& view, const ShadowMap& shadow, RenderStats& stats) {
+  shadowProgram_.Use();
+  shadowProgram_.Set("u_viewProjection", shadow.viewProjection());
+  const Frustum& box = shadow.frustum();
+  auto casts = [](const Material* m) {
+    return m && !m->isTransparent() && m->shading == ShadingModel::Lit && m->castShadows;
+  };
+  // Both faces: thin leaves and planks shadow from either side.
+  glDisable(GL_CULL_FACE);
+  for (const DrawItem& item : view.frame.draws) {
+    if (!item.mesh || !casts(item.material) || !InMask(view.frame.camera.cullingMask, item.layer)) continue;
+    if (!box.IntersectsBounds(Frustum::TransformBounds(item.mesh->bounds(), item.model))) continue;
+    AppendInstance(instanceData_, item.model, item.tint);
+    Queue(*item.mesh, *item.material, item.layer);
+  }
+  for (const InstanceBatch& batch : view.frame.batches) {
+    if (!batch.mesh || !casts(batch.material) || !InMask(view.frame.camera.cullingMask, batch.layer)) continue;
+    const Bounds& local = batch.mesh->bounds();
+    for (const Matrix4x4& model : batch.models)
+      if (box.IntersectsBounds(Frustum::TransformBounds(local, model))) AppendInstance(instanceData_, model, Color::white());
+    Queue(*batch.mesh, *batch.material, batch.layer);
+  }
+  Flush(view, stats, true);
+  glEnable(GL_CULL_FACE);
 }
 
 void MeshPass::ApplyMaterial(const Material& material) {
-  program_.Set("_Color", Color::white());
-  program_.Set("_EmissionColor", Color(0, 0, 0, 0));
-  program_.Set("_Wave", 0.0f);
-  program_.Set("_Translucency", 0.0f);
-  program_.Set("u_has_MainTex", 0);
-  program_.Set("u_lit", material.shading == ShadingModel::Lit ? 1 : 0);
-  program_.Apply(material.properties, 0);
+  current_->Set("_Color", Color::white());
+  current_->Set("_EmissionColor", Color(0, 0, 0, 0));
+  current_->Set("_Wave", 0.0f);
+  current_->Set("_Translucency", 0.0f);
+  current_->Set("u_has_MainTex", 0);
+  current_->Set("u_lit", material.shading == ShadingModel::Lit ? 1 : 0);
+  current_->Apply(material.properties, 0);
   ApplyBlend(material);
   if (material.doubleSided) glDisable(GL_CULL_FACE);
   else glEnable(GL_CULL_FACE);
@@ -169,7 +273,7 @@ void MeshPass::ApplyBlend(const Material& material) {
 
 // Sun colour and the local lights that reach this layer.
 void MeshPass::ApplyLights(const ViewState& view, int layer) {
-  program_.Set("u_sunColor", view.SunColor(layer));
+  current_->Set("u_sunColor", view.SunColor(layer));
   float positions[kMaxLocalLights * 4] = {}, colors[kMaxLocalLights * 4] = {}, cones[kMaxLocalLights * 4] = {};
   int n = 0;
   for (const LightSource* l : localLights_) {
@@ -184,10 +288,10 @@ void MeshPass::ApplyLights(const ViewState& view, int layer) {
     std::copy(k, k + 4, cones + n * 4);
     ++n;
   }
-  program_.Set("u_lightCount", n);
-  glUniform4fv(program_.Location("u_lightPositionRange[0]"), kMaxLocalLights, positions);
-  glUniform4fv(program_.Location("u_lightColor[0]"), kMaxLocalLights, colors);
-  glUniform4fv(program_.Location("u_lightDirectionCone[0]"), kMaxLocalLights, cones);
+  current_->Set("u_lightCount", n);
+  glUniform4fv(current_->Location("u_lightPositionRange[0]"), kMaxLocalLights, positions);
+  glUniform4fv(current_->Location("u_lightColor[0]"), kMaxLocalLights, colors);
+  glUniform4fv(current_->Location("u_lightDirectionCone[0]"), kMaxLocalLights, cones);
 }
 
 }  // namespace taiga

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/render/gl/ShaderProgram.h"
@@ -8,19 +9,25 @@
 namespace taiga {
 
 /// Draws meshes with the lit/unlit shader: single draws (opaque sorted by material, transparent back to
-/// front) and instanced batches culled per copy. Every draw goes through the instanced path with the
-/// model matrices in one shared buffer.
+/// front) and instanced batches culled per copy. Every draw goes through the instanced path; each pass
+/// puts the model matrices of all its draws into one buffer of its own, uploaded once.
 class MeshPass {
  public:
   static constexpr int kMaxLocalLights = 8;
 
   ~MeshPass();
   bool Initialize();
+  /// Starts a frame: the instance buffers are free to be filled again.
+  void BeginFrame();
   /// Sets the per-frame uniforms (camera, fog, ambient, globals, time) and picks the local lights.
   void Begin(const ViewState& view, const ShaderProperties& globals);
   void DrawOpaque(const ViewState& view, RenderStats& stats);
   void DrawBatches(const ViewState& view, RenderStats& stats);
   void DrawTransparent(const ViewState& view, RenderStats& stats);
+  /// Draws the depth of every opaque lit mesh inside the shadow map's box into it (bound by the caller).
+  void DrawShadowCasters(const ViewState& view, const ShadowMap& shadow, RenderStats& stats);
+  /// Texture unit of the shadow map.
+  static constexpr int kShadowUnit = 7;
 
  private:
   struct Visible {
@@ -28,15 +35,40 @@ class MeshPass {
     float distance;
   };
   std::vector<Visible> Collect(const ViewState& view, bool transparent, RenderStats& stats) const;
-  void Draw(const ViewState& view, const Mesh& mesh, const Material& material, int layer, int count,
-            RenderStats& stats);
+  struct Queued {
+    const Mesh* mesh;
+    const Material* material;
+    int layer;
+    int count;
+    size_t firstFloat;  ///< where its copies start in instanceData_
+  };
+  void Queue(const Mesh& mesh, const Material& material, int layer);
+  void Flush(const ViewState& view, RenderStats& stats, bool depthOnly);
   void ApplyMaterial(const Material& material);
   void ApplyLights(const ViewState& view, int layer);
   void ApplyBlend(const Material& material);
 
-  ShaderProgram program_;
-  unsigned instanceBuffer_ = 0;
+  enum VariantFlag { kTexture = 1, kLights = 2, kShadows = 4 };
+  struct Program {
+    std::unique_ptr<ShaderProgram> program;  ///< null until built, and when the driver refused it
+    bool tried = false;
+    unsigned frameSerial = 0;  ///< the frame whose values it holds
+  };
+  /// The mesh program with these VariantFlags, built on first use; null when it cannot be built.
+  ShaderProgram* Variant(int flags);
+  void UseVariant(bool textured);
+
+  Program programs_[8];
+  ShaderProgram* current_ = nullptr;
+  int frameFlags_ = 0;      ///< kLights and kShadows as this frame needs them
+  unsigned frameSerial_ = 0;
+  const ViewState* view_ = nullptr;
+  const ShaderProperties* globals_ = nullptr;
+  ShaderProgram shadowProgram_;
+  std::vector<unsigned> instanceBuffers_;  ///< one per flush of a frame, reused frame after frame
+  size_t nextBuffer_ = 0;
   std::vector<float> instanceData_;
+  std::vector<Queued> queue_;
   std::vector<const LightSource*> localLights_;
   const Material* lastMaterial_ = nullptr;
   int lastLightLayer_ = -1;

@@ -10,6 +10,7 @@
 namespace taiga {
 
 class MeshPass;
+class ShadowMap;
 class SkyPass;
 class SpritePass;
 
@@ -18,6 +19,14 @@ class SpritePass;
 /// (a Window) for Initialize, Render and ReadPixels.
 class Renderer {
  public:
+  /// How much a frame costs: the graphics quality of the settings.
+  struct Options {
+    float resolutionScale = 1.0f;  ///< the scene is drawn at this fraction of the picture's pixels (0.25..1)
+    int shadowMapSize = 0;         ///< texels a side of the sun's shadow picture; 0 draws no shadows
+    float shadowRange = 70.0f;     ///< metres a side of the box round the camera that gets shadows
+  };
+  Options options;
+
   Renderer();
   ~Renderer();
   Renderer(const Renderer&) = delete;
@@ -39,10 +48,18 @@ class Renderer {
 
  private:
   void Clear(const CameraView& camera, bool hasSky);
+  /// The framebuffer a scaled scene is drawn into (made or resized as needed); false when GL refuses.
+  bool PrepareScaledTarget(int width, int height);
+  void ReleaseScaledTarget();
+  void DrawScene(const ViewState& view);
+
+  unsigned sceneFramebuffer_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+  int sceneWidth_ = 0, sceneHeight_ = 0;
 
   std::unique_ptr<MeshPass> meshPass_;
   std::unique_ptr<SkyPass> skyPass_;
   std::unique_ptr<SpritePass> spritePass_;
+  std::unique_ptr<ShadowMap> shadowMap_;
   ShaderProperties globals_;
   RenderStats stats_;
   bool initialized_ = false;

@@ -16,17 +16,22 @@ uniform mat4 u_viewProjection;
 uniform float _Time;
 uniform float _VertexLitWaveScale;
 uniform float _Wave;
+uniform mat4 u_shadowMatrix;
 out vec3 v_worldPosition;
 out vec3 v_normal;
 out vec4 v_color;
 out vec2 v_uv;
+out vec3 v_shadow;
 void main() {
   mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
   vec4 world = model * vec4(a_position, 1.0);
   // Leaves sway with height above the mesh origin.
-  float sway = _Wave * _VertexLitWaveScale * max(a_position.y, 0.0);
-  world.x += sin(_Time * 1.7 + world.x * 0.31 + world.z * 0.23) * sway;
-  world.z += cos(_Time * 1.3 + world.x * 0.27) * sway * 0.5;
+  float sway = _Wave * _VertexLitWaveScale;
+  if (sway > 0.0) {
+    sway *= max(a_position.y, 0.0);
+    world.x += sin(_Time * 1.7 + world.x * 0.31 + world.z * 0.23) * sway;
+    world.z += cos(_Time * 1.3 + world.x * 0.27) * sway * 0.5;
+  }
   // Inverse-transpose of a rotation-and-scale matrix without an inverse: divide by squared column lengths.
   mat3 m = mat3(model);
   vec3 scale2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-8));
@@ -34,8 +39,31 @@ void main() {
   v_worldPosition = world.xyz;
   v_color = a_color * a_tint;
   v_uv = a_uv;
+  // Looked up a little off the surface, along its normal, so that a face does not shadow itself.
+#ifdef SHADOWS
+  v_shadow = (u_shadowMatrix * vec4(world.xyz + normalize(v_normal) * 0.08, 1.0)).xyz;
+#else
+  v_shadow = vec3(0.0);
+#endif
   gl_Position = u_viewProjection * world;
 }
+)";
+
+const char* const ShaderSource::kShadowVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 5) in vec4 a_model0;
+layout(location = 6) in vec4 a_model1;
+layout(location = 7) in vec4 a_model2;
+layout(location = 8) in vec4 a_model3;
+uniform mat4 u_viewProjection;
+void main() {
+  gl_Position = u_viewProjection * (mat4(a_model0, a_model1, a_model2, a_model3) * vec4(a_position, 1.0));
+}
+)";
+
+const char* const ShaderSource::kShadowFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
 )";
 
 const char* const ShaderSource::kMeshFragment = R"(
@@ -44,6 +72,10 @@ in vec3 v_worldPosition;
 in vec3 v_normal;
 in vec4 v_color;
 in vec2 v_uv;
+in vec3 v_shadow;
+#ifdef SHADOWS
+uniform highp sampler2DShadow u_shadowMap;
+#endif
 uniform vec4 _Color;
 uniform vec4 _EmissionColor;
 uniform float _Translucency;
@@ -64,6 +96,7 @@ uniform vec4 u_lightColor[MAX_LIGHTS];
 uniform vec4 u_lightDirectionCone[MAX_LIGHTS];
 out vec4 fragColor;
 
+#ifdef LIGHTS
 vec3 LocalLight(int i, vec3 n) {
   vec3 toLight = u_lightPositionRange[i].xyz - v_worldPosition;
   float d = length(toLight);
@@ -78,21 +111,35 @@ vec3 LocalLight(int i, vec3 n) {
   }
   return u_lightColor[i].rgb * max(dot(n, l), 0.0) * falloff;
 }
+#endif
 
 void main() {
   vec4 albedo = _Color * v_color;
+#ifdef TEXTURE
   if (u_has_MainTex != 0) albedo *= texture(_MainTex, v_uv);
+#endif
   vec3 rgb = albedo.rgb;
   if (u_lit != 0) {
     vec3 n = normalize(v_normal);
     if (!gl_FrontFacing) n = -n;
     float ndl = dot(n, -u_sunDirection);
-    vec3 light = u_ambient + u_sunColor * max(ndl, 0.0);
+    float sunlit = 1.0;
+#ifdef SHADOWS
+    if (ndl > 0.0) {
+      // Fades out towards the edge of the sun's box, where the shadow picture ends.
+      vec2 edge = abs(v_shadow.xy * 2.0 - 1.0);
+      float fade = clamp((max(edge.x, edge.y) - 0.8) * 5.0, 0.0, 1.0);
+      if (fade < 1.0 && v_shadow.z < 1.0) sunlit = mix(texture(u_shadowMap, v_shadow), 1.0, fade);
+    }
+#endif
+    vec3 light = u_ambient + u_sunColor * max(ndl, 0.0) * sunlit;
     light += _VertexLitTranslucencyColor.rgb * u_sunColor * max(-ndl, 0.0) * _Translucency;
+#ifdef LIGHTS
     for (int i = 0; i < MAX_LIGHTS; ++i) {
       if (i >= u_lightCount) break;
       light += LocalLight(i, n);
     }
+#endif
     rgb *= light;
   }
   rgb += _EmissionColor.rgb;
@@ -105,19 +152,21 @@ void main() {
 )";
 
 const char* const ShaderSource::kSkyVertex = R"(
-out vec2 v_ndc;
+uniform mat4 u_inverseViewProjection;
+uniform vec3 u_cameraPosition;
+out vec3 v_ray;
 void main() {
   // One triangle covering the screen, at the far plane.
   vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  v_ndc = p;
+  // The view ray before the divide by w: linear across the screen, so it interpolates exactly.
+  vec4 farPoint = u_inverseViewProjection * vec4(p, 1.0, 1.0);
+  v_ray = (farPoint.xyz - u_cameraPosition * farPoint.w) * sign(farPoint.w);
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const ShaderSource::kSkyFragment = R"(
-in vec2 v_ndc;
-uniform mat4 u_inverseViewProjection;
-uniform vec3 u_cameraPosition;
+in vec3 v_ray;
 uniform vec3 u_sunDirection;
 uniform int u_skyKind;
 uniform vec4 _Tint;
@@ -134,8 +183,7 @@ vec3 Gradient(vec3 zenith, vec3 horizon, vec3 ground, float y) {
 }
 
 void main() {
-  vec4 farPoint = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);
-  vec3 dir = normalize(farPoint.xyz / farPoint.w - u_cameraPosition);
+  vec3 dir = normalize(v_ray);
   vec3 sun = -u_sunDirection;
   float sunDot = max(dot(dir, sun), 0.0);
   vec3 rgb;

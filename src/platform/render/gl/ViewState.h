@@ -5,6 +5,8 @@
 
 namespace taiga {
 
+class ShadowMap;
+
 /// What every pass of one frame shares: the frame, its matrices and frustum, and the chosen sun.
 struct ViewState {
   const RenderFrame& frame;
@@ -12,6 +14,7 @@ struct ViewState {
   Frustum frustum;
   float aspect = 1.0f;
   const LightSource* sun = nullptr;  ///< brightest enabled directional light, or null
+  const ShadowMap* shadow = nullptr; ///< the sun's shadow picture of this frame, or null (no shadows)
 
   /// Whether an object of this layer with these world bounds is drawn: in the camera's culling mask,
   /// inside the frustum and nearer than its layer's culling distance.
@@ -27,6 +30,7 @@ struct RenderStats {
   int triangles = 0;
   int culled = 0;     ///< objects and instances skipped by frustum, mask or distance
   int instances = 0;  ///< mesh copies drawn, single draws included
+  int shadowDrawCalls = 0;  ///< draws into the sun's shadow picture
 };
 
 }  // namespace taiga

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+
+#include "platform/engine/Api.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/SettingsStore.h"
+#include "progression/level/LevelLauncher.h"
+#include "progression/level/LevelReport.h"
+#include "progression/profile/PlayerData.h"
+#include "progression/LevelSession.h"
+#include "vehicle/TruckPlacement.h"
+#include "vehicle/VdxCarControllerV2.h"
+#include "world/CarAI.h"
+#include "world/TrafficManager.h"
+#include "world/VdxAICarController.h"
+#include "world/map/TerrainRecipe.h"
+
+namespace taiga::test {
+namespace {
+
+// Story level 1 on the forest map with the player's truck parked beside the town crossing for five
+// minutes of game time: the pooled cars come and go on the Highway and the NorthRoad, every car stays on
+// the asphalt, no two ever stand inside each other, none waits for good, and the AI truck laps its forest
+// track.
+TEST(MapTraffic, CarsDriveTheTownRoadsAndAITrucksLapForFiveMinutes) {
+  {
+    LevelSession session("taiga-maptraffic");
+    Engine& engine = session.engine();
+    ASSERT_TRUE(StartLevelFromCommandLine(GameRegime::Story, 1));
+    engine.RunFrame(1.0f / 60.0f);
+    VdxCarControllerV2* truck = TruckPlacement::PlayerTruck(engine);
+    ASSERT_TRUE(truck);
+    ASSERT_TRUE(TruckPlacement::PlaceOnGround(*truck, 250, -402, 90.0f));
+    const TerrainRecipe* map = TerrainRecipe::Find();
+    TrafficManager* manager = TrafficManager::instance.get();
+    ASSERT_TRUE(map && manager);
+    ASSERT_EQ(manager->carPool.size(), 16u);
+
+    std::map<SceneObject*, std::pair<Vector3, float>> still;  // last place and seconds spent near it
+    float worstOffRoad = 0, worstStill = 0, closest = 1e9f;
+    Vector3 worstAt;
+    int mostActive = 0;
+    const int kFramesPerSample = 30;
+    for (int sample = 0; sample < 300 * 2; ++sample) {
+      for (int f = 0; f < kFramesPerSample; ++f) engine.RunFrame(1.0f / 60.0f);
+      std::vector<Vector3> at;
+      for (const Ref<SceneObject>& car : manager->carPool) {
+        if (!car->activeSelf()) {
+          still.erase(car.get());
+          continue;
+        }
+        const Vector3 p = car->transform().position();
+        at.push_back(p);
+        // Cars leave the road only in the turning loops beyond a road's end, far out of town.
+        if (std::hypot(p.x - 230, p.z + 370) < 400 && map->RoadDistance(p.x, p.z) > worstOffRoad) {
+          worstOffRoad = map->RoadDistance(p.x, p.z);
+          worstAt = p;
+        }
+        auto [it, fresh] = still.try_emplace(car.get(), std::pair{p, 0.0f});
+        if (!fresh) {
+          if (Vector3::Distance(it->second.first, p) > 1) it->second = {p, 0.0f};
+          else it->second.second += kFramesPerSample / 60.0f;
+          worstStill = std::max(worstStill, it->second.second);
+        }
+      }
+      for (size_t i = 0; i < at.size(); ++i)
+        for (size_t j = i + 1; j < at.size(); ++j) closest = std::min(closest, Vector3::Distance(at[i], at[j]));
+      mostActive = std::max(mostActive, int(at.size()));
+      ASSERT_EQ(manager->activeCount, int(at.size()));
+    }
+    EXPECT_GE(mostActive, 8) << "the pool fills round the town";
+    // The road distance is read off the map's 4 m grid: a car on its lane reads up to about 2 m off.
+    EXPECT_LT(worstOffRoad, 2.5f) << "m off the asphalt at " << worstAt.x << ", " << worstAt.z;
+    EXPECT_GT(closest, CarAI::kOverlap) << "m between two cars' centres";
+    EXPECT_LT(worstStill, 60.0f) << "seconds a car stood still at most";
+    const std::vector<VdxAICarController*> trucks = engine.FindObjectsOfType<VdxAICarController>();
+    ASSERT_EQ(trucks.size(), 1u);
+    for (const VdxAICarController* ai : trucks) EXPECT_GE(ai->lap, 1) << ai->object().name;
+  }
+}
+
+}  // namespace
+}  // namespace taiga::test
