@@ -296,6 +296,74 @@ TEST_F(LogYard, CraneSwingsAPileLogOverTheBedWithoutShovingTheTruck) {
   EXPECT_TRUE(car->canControl);
 }
 
+// Disabled: the log still slips from the jaws at the start of a swing, and a log set down alone rolls
+// about the bed; to be enabled when the grapple holds what it grips (CraneGrip, not yet on the crane).
+// The crane loads the three pile logs onto the bed one by one: jaws open over a log, down, close, lift,
+// swing over the bed, down, open, up. Each log is held through the swing and lies on the bed when the
+// grapple leaves it; the truck stands on its parking brake under the work. The booms, jaws and the held
+// log push with at most their hydraulic limit and stall against what resists, so a log pressed against
+// the bed, a stake or the ground does not shove the 8.5 t truck (with unlimited kinematic pushes it rolled
+// the truck over).
+TEST_F(LogYard, DISABLED_CraneLoadsThreePileLogsOntoTheBed) {
+  Load("yard_logs");
+  crane = car->object().GetComponentInChildren<LoggingTruckManipulator>();
+  ASSERT_NE(crane, nullptr);
+  Click("UI/DrivePanel/CraneButton");
+  EXPECT_FALSE(car->canControl) << "parked while the crane works";
+  Run(2);
+  std::vector<SceneObject*> pile = PileLogs();
+  ASSERT_EQ(pile.size(), 3u);
+  std::sort(pile.begin(), pile.end(), [](SceneObject* a, SceneObject* b) {
+    return a->transform().position().x < b->transform().position().x;
+  });
+  const Vector3 parked = car->transform().position();
+  float worstShift = 0, worstUp = 1;
+  auto watch = [&] {
+    worstShift = std::max(worstShift, Vector3::Distance(car->transform().position(), parked));
+    worstUp = std::min(worstUp, Vector3::Dot(car->transform().up(), Vector3::up()));
+  };
+  const float slots[] = {-0.8f, 0.8f, 0};  // against the stakes, the middle one last
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(pile[i]->name);
+    Vector3 at = pile[i]->transform().position();
+    Jaws(1, 1.5f);
+    MoveTo(at + Vector3{0, 4.8f, 0});  // swung over at the height that clears the cab and the stakes
+    MoveTo(at + Vector3{0, 2.2f, 0});
+    at = pile[i]->transform().position();  // the open jaws may have nudged the pile
+    MoveTo(at + Vector3{0, 0.9f, 0});
+    watch();
+    Jaws(-1, 3);
+    MoveTo(at + Vector3{0, 4.8f, 0});
+    watch();
+    EXPECT_GT(pile[i]->transform().position().y, 3.7f) << "the log hangs in the jaws";
+    const Vector3 bed = car->transform().TransformPoint({slots[i], 1.8f, -2.9f});
+    MoveTo(bed + Vector3{0, 3.2f, 0});
+    watch();
+    MoveTo(bed + Vector3{0, 0.95f, 0});
+    watch();
+    Jaws(1, 1.5f);
+    MoveTo(bed + Vector3{0, 3.2f, 0});
+    watch();
+    Run(1);
+    // A log set down alone may roll to a stake or against its neighbour.
+    const Vector3 onBed = car->transform().InverseTransformPoint(pile[i]->transform().position());
+    EXPECT_LT(std::fabs(onBed.x), 1.05f) << "between the stakes";
+    EXPECT_NEAR(onBed.y, 1.8f, 0.15f) << "lying on the bed";
+  }
+  Run(3);
+  EXPECT_EQ(OnBed(), 3);
+  for (SceneObject* log : pile) {
+    const Vector3 along = car->transform().InverseTransformDirection(log->transform().forward());
+    EXPECT_GT(std::fabs(along.z), 0.95f) << log->name << " lies along the bed";
+  }
+  // A few centimetres of tyre and suspension give under the load; rolling would be metres.
+  EXPECT_LT(worstShift, 0.08f) << "the truck stands while the crane works";
+  EXPECT_GT(worstUp, 0.98f) << "and stays level";
+  EXPECT_EQ(LevelReport::gameOverCalls(), 0);
+  Click("UI/CranePanel/DriveButton");
+  EXPECT_TRUE(car->canControl);
+}
+
 // Three logs on the bed ride 200 m of the dirt road with its washboard humps at 40 km/h and stay aboard,
 // the grapple parked among them.
 TEST_F(LogYard, ThreeLogsOnTheBedRideTwoHundredMetresAtFortyKmh) {

@@ -1,0 +1,98 @@
+#include "equipment/CraneGrip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "equipment/CargoRules.h"
+#include "equipment/EquipmentLayers.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+
+namespace taiga {
+
+TAIGA_REGISTER(CraneGrip)
+
+void CraneGrip::Reflect(TypeBuilder<CraneGrip>& t) {
+  using C = CraneGrip;
+  TAIGA_FIELDS(t, C, holdPushForce, tearOutDistance).Method("Release", &C::Release);
+}
+
+void CraneGrip::OnTriggerEnter(Collider& other) {
+  if (!CargoRules::IsCargo(other) || !other.attachedRigidbody()) return;
+  if (std::none_of(inside_.begin(), inside_.end(), [&](const Ref<Collider>& c) { return c.get() == &other; }))
+    inside_.push_back(&other);
+}
+
+void CraneGrip::OnTriggerLeave(Collider& other) {
+  std::erase_if(inside_, [&](const Ref<Collider>& c) { return !c || c.get() == &other; });
+}
+
+void CraneGrip::Step(bool closing, bool opening, bool tight) {
+  if (opening || (holding() && Lag() > tearOutDistance)) Release();
+  if (closing && tight && !holding())
+    if (RigidBody* body = Nearest()) Take(*body);
+}
+
+// The cargo whose centre line passes closest to the middle of the jaws, measured across them (the grip's
+// x runs along a gripped log).
+RigidBody* CraneGrip::Nearest() const {
+  RigidBody* best = nullptr;
+  float bestDistance = Mathf::kInfinity;
+  for (const Ref<Collider>& c : inside_) {
+    RigidBody* body = c ? c->attachedRigidbody() : nullptr;
+    if (!body || body->isKinematic) continue;
+    Vector3 local = transform().InverseTransformPoint(body->transform().position());
+    local.x = 0;
+    if (const float d = local.magnitude(); d < bestDistance) {
+      bestDistance = d;
+      best = body;
+    }
+  }
+  return best;
+}
+
+void CraneGrip::Take(RigidBody& body) {
+  const Quaternion inverse = Quaternion::Inverse(transform().rotation());
+  held_ = {&body, inverse * (body.transform().position() - transform().position()),
+           inverse * body.transform().rotation(), body.object().layer};
+  body.object().layer = EquipmentLayers::kHeldCargo;
+  body.WakeUp();
+}
+
+void CraneGrip::Release() {
+  if (RigidBody* body = held_.body.get()) {
+    body->object().layer = held_.layer;
+    body->WakeUp();
+  }
+  held_ = {};
+}
+
+Vector3 CraneGrip::Place() const { return transform().position() + transform().rotation() * held_.localPosition; }
+
+float CraneGrip::Lag() const { return holding() ? Vector3::Distance(held_.body->transform().position(), Place()) : 0; }
+
+bool CraneGrip::pressing() const { return Lag() > kPressingLag; }
+
+// The held piece is given the velocity that closes on its place, changed by no more than its weight and the
+// hold force can give it in a step; its turn back to its pose is rate-limited.
+void CraneGrip::OnPhysicsStep() {
+  RigidBody* body = held_.body.get();
+  if (!body) return;
+  const float h = Time::fixedDeltaTime();
+  const Vector3 gravity = Physics::gravity();
+  const Vector3 v = body->velocity();
+  const Vector3 wanted = (Place() - body->transform().position()) * kCatchUp;
+  Vector3 change = wanted - v - gravity * h;  // the step adds gravity's share
+  const float most = (holdPushForce / std::max(body->mass, 1.0f) + gravity.magnitude()) * h;
+  if (change.magnitude() > most) change = change.normalized() * most;
+  body->SetVelocity(v + change);
+  float degrees = 0;
+  Vector3 axis;
+  (transform().rotation() * held_.localRotation * Quaternion::Inverse(body->transform().rotation())).ToAngleAxis(degrees, axis);
+  if (degrees > 180) degrees -= 360;
+  const float rate = std::clamp(degrees * Mathf::kDeg2Rad * kCatchUp, -kTurnRate, kTurnRate);
+  body->SetAngularVelocity(axis * rate);
+}
+
+}  // namespace taiga
