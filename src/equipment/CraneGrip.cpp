@@ -72,10 +72,12 @@ Vector3 CraneGrip::Place() const { return transform().position() + transform().r
 
 float CraneGrip::Lag() const { return holding() ? Vector3::Distance(held_.body->transform().position(), Place()) : 0; }
 
-bool CraneGrip::pressing() const { return Lag() > kPressingLag; }
+bool CraneGrip::pressing() const {
+  return Lag() > kPressingLag && held_.body->velocity().magnitude() < kStuckSpeed;
+}
 
-// The held piece is given the velocity that closes on its place, changed by no more than its weight and the
-// hold force can give it in a step; its turn back to its pose is rate-limited.
+// The held piece is given the velocity that closes on its place, changed by no more than the hold force can
+// give it in a step on top of bearing its weight; its turn back to its pose is rate-limited.
 void CraneGrip::OnPhysicsStep() {
   RigidBody* body = held_.body.get();
   if (!body) return;
@@ -83,10 +85,10 @@ void CraneGrip::OnPhysicsStep() {
   const Vector3 gravity = Physics::gravity();
   const Vector3 v = body->velocity();
   const Vector3 wanted = (Place() - body->transform().position()) * kCatchUp;
-  Vector3 change = wanted - v - gravity * h;  // the step adds gravity's share
-  const float most = (holdPushForce / std::max(body->mass, 1.0f) + gravity.magnitude()) * h;
+  Vector3 change = wanted - v;
+  const float most = holdPushForce / std::max(body->mass, 1.0f) * h;
   if (change.magnitude() > most) change = change.normalized() * most;
-  body->SetVelocity(v + change);
+  body->SetVelocity(v + change - gravity * h);  // the jaws bear its weight: the step adds gravity's share
   float degrees = 0;
   Vector3 axis;
   (transform().rotation() * held_.localRotation * Quaternion::Inverse(body->transform().rotation())).ToAngleAxis(degrees, axis);

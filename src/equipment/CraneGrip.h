@@ -27,7 +27,8 @@ class CraneGrip : public Component {
 
   static constexpr float kCatchUp = 8;       ///< 1/s, how fast a held piece closes on its place
   static constexpr float kTurnRate = 3;      ///< rad/s, the fastest a held piece is turned back
-  static constexpr float kPressingLag = 0.2f;  ///< m behind its place at which a held piece stalls the crane
+  static constexpr float kPressingLag = 0.3f;  ///< m behind its place at which a held piece held back
+  static constexpr float kStuckSpeed = 0.3f;   ///< m/s (slower than this) stalls the crane
 
   static void Reflect(TypeBuilder<CraneGrip>& t);
   void OnTriggerEnter(Collider& other) override;
@@ -43,8 +44,8 @@ class CraneGrip : public Component {
   /// Lets go of what is held.
   void Release();
   bool holding() const { return static_cast<bool>(held_.body); }
-  /// True when the held piece is held back from its place (pressed on the bed, a stake or the ground):
-  /// the crane stalls as it does when a boom presses.
+  /// True when the held piece is held back from its place and does not catch up (pressed on the bed, a
+  /// stake or the ground): the crane stalls as it does when a boom presses.
   bool pressing() const;
   /// The body held now, or nullptr.
   RigidBody* held() const { return held_.body.get(); }

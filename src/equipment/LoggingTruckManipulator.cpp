@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/OnScreenJoystick.h"
+#include "vehicle/VdxCarControllerV2.h"
 
 namespace taiga {
 
@@ -48,6 +49,7 @@ void LoggingTruckManipulator::CheckDefaults() {
 }
 
 void LoggingTruckManipulator::OnFrame() {
+  Stow();
   if (Time::timeScale() < kPausedScale || !Ready()) return;
   const CraneStall::Joints joints{rotTransform.get(), unit1.get(), unit2.get(), unit3.get(), unit4_top.get(), unit4_bottom.get()};
   stall_.Begin(joints);
@@ -89,6 +91,19 @@ void LoggingTruckManipulator::MoveLevers() {
     RotateTransform(unit4tdef - kJawTravel, unit4tdef, *unit4_top, *unit4Scroll, false);
     RotateTransform(unit4bdef, unit4bdef + kJawTravel, *unit4_bottom, *unit4Scroll, true);
   }
+}
+
+// While its truck is driven (the driving panel is up) the crane is stowed: its parts touch nothing, so the
+// parked grapple, whose open jaws hang down among the load, neither knocks the logs about nor keeps them
+// and the truck awake. The crane panel brings it back to work.
+void LoggingTruckManipulator::Stow() {
+  const VdxCarControllerV2* truck = GetComponentInParent<VdxCarControllerV2>();
+  const bool stowed = truck && truck->canControl;
+  if (stowed == stowed_) return;
+  stowed_ = stowed;
+  if (stowed && grip_) grip_->Release();
+  for (RigidBody* part : object().GetComponentsInChildren<RigidBody>(true))
+    if (part->isKinematic) part->detectCollisions = !stowed;
 }
 
 bool LoggingTruckManipulator::JawsTight() const {

@@ -16,7 +16,8 @@ class OnScreenJoystick;
 /// boom, the second boom and both jaws towards the limit on their side; the hydraulic sound plays while
 /// anything moved. Joints are moved by writing local rotations. A boom or jaw pushing at its hydraulic limit
 /// stalls the crane for that frame (CraneStall). The jaws closing tightly on a log take hold of it and
-/// opening them lets it go (CraneGrip, found among the crane's children). Field names are the content's.
+/// opening them lets it go (CraneGrip, found among the crane's children). While the truck is driven the crane
+/// is stowed: its parts touch nothing. Field names are the content's.
 class LoggingTruckManipulator : public Component {
   TAIGA_COMPONENT(LoggingTruckManipulator)
  public:
@@ -75,9 +76,11 @@ class LoggingTruckManipulator : public Component {
   /// The jaws press on something or stand within kJawsTight of their closed stop.
   bool JawsTight() const;
   void Grip();
+  void Stow();
 
   CraneStall stall_;
   Ref<CraneGrip> grip_;
+  bool stowed_ = false;
 };
 
 }  // namespace taiga

@@ -9,6 +9,7 @@
 #include "damage/DamageController.h"
 #include "equipment/LoggingTruckManipulator.h"
 #include "equipment/TowController.h"
+#include "platform/engine/SceneLoader.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Button.h"
@@ -362,6 +363,28 @@ TEST_F(LogYard, DISABLED_CraneLoadsThreePileLogsOntoTheBed) {
   EXPECT_EQ(LevelReport::gameOverCalls(), 0);
   Click("UI/CranePanel/DriveButton");
   EXPECT_TRUE(car->canControl);
+}
+
+// A layer of three logs on the bed, round the parked grapple whose open jaws hang down among them, settles
+// and falls asleep with the truck: nothing costs a physics step and the parked truck does not creep. The
+// crane is stowed while the truck is driven (its parts touch nothing); awake, they woke every log they
+// touched each step, and the truck crept forward on its brakes.
+TEST_F(LogYard, LoadSleepsBesideTheParkedGrapple) {
+  Load("yard_logs");
+  SceneLoader loader(*engine);
+  std::vector<RigidBody*> load;
+  for (int i = 0; i < 3; ++i) {
+    SceneObject* log = loader.InstantiatePrefab("CargoLog", nullptr);
+    log->transform().SetPosition(car->transform().TransformPoint({-0.42f + 0.42f * float(i), 1.8f, -2.45f}));
+    load.push_back(log->GetComponent<RigidBody>());
+  }
+  Run(10);
+  const Vector3 settled = car->transform().position();
+  Run(10);
+  for (RigidBody* log : load) EXPECT_TRUE(log->IsSleeping()) << log->object().name;
+  EXPECT_TRUE(car->object().GetComponent<RigidBody>()->IsSleeping());
+  EXPECT_LT(Vector3::Distance(car->transform().position(), settled), 0.01f) << "the parked truck stands";
+  EXPECT_EQ(OnBed(), 3);
 }
 
 // Three logs on the bed ride 200 m of the dirt road with its washboard humps at 40 km/h and stay aboard,
