@@ -29,6 +29,7 @@ void CraneGrip::OnTriggerLeave(Collider& other) {
 }
 
 void CraneGrip::Step(bool closing, bool opening, bool tight) {
+  Clear();
   if (opening || (holding() && Lag() > tearOutDistance)) Release();
   if (closing && tight && !holding())
     if (RigidBody* body = Nearest()) Take(*body);
@@ -53,19 +54,43 @@ RigidBody* CraneGrip::Nearest() const {
 }
 
 void CraneGrip::Take(RigidBody& body) {
+  int layer = body.object().layer;
+  for (auto l = letGo_.begin(); l != letGo_.end(); ++l)
+    if (l->body.get() == &body) {
+      layer = l->layer;
+      letGo_.erase(l);
+      break;
+    }
   const Quaternion inverse = Quaternion::Inverse(transform().rotation());
   held_ = {&body, inverse * (body.transform().position() - transform().position()),
-           inverse * body.transform().rotation(), body.object().layer};
+           inverse * body.transform().rotation(), layer};
   body.object().layer = EquipmentLayers::kHeldCargo;
   body.WakeUp();
 }
 
+// A piece let go keeps clear of the crane until the grapple has left it: the jaws closed round it while
+// they passed through it, and meeting them again at once would throw it off.
 void CraneGrip::Release() {
   if (RigidBody* body = held_.body.get()) {
-    body->object().layer = held_.layer;
     body->WakeUp();
+    letGo_.push_back({held_.body, held_.layer});
   }
   held_ = {};
+}
+
+void CraneGrip::Clear() {
+  std::erase_if(letGo_, [&](const LetGo& l) {
+    if (!l.body) return true;
+    if (Vector3::Distance(l.body->transform().position(), transform().position()) < kClearDistance) return false;
+    l.body->object().layer = l.layer;
+    return true;
+  });
+}
+
+RigidBody* CraneGrip::Carrier() const {
+  for (const Transform* t = transform().parent(); t; t = t->parent())
+    if (RigidBody* body = t->object().GetComponent<RigidBody>(); body && !body->isKinematic) return body;
+  return nullptr;
 }
 
 Vector3 CraneGrip::Place() const { return transform().position() + transform().rotation() * held_.localPosition; }
@@ -81,6 +106,7 @@ bool CraneGrip::pressing() const {
 void CraneGrip::OnPhysicsStep() {
   RigidBody* body = held_.body.get();
   if (!body) return;
+  body->WakeUp();  // a slow pull would not wake it (its sleep threshold is high), and held it never rests
   const float h = Time::fixedDeltaTime();
   const Vector3 gravity = Physics::gravity();
   const Vector3 v = body->velocity();
@@ -89,6 +115,9 @@ void CraneGrip::OnPhysicsStep() {
   const float most = holdPushForce / std::max(body->mass, 1.0f) * h;
   if (change.magnitude() > most) change = change.normalized() * most;
   body->SetVelocity(v + change - gravity * h);  // the jaws bear its weight: the step adds gravity's share
+  // What the crane gives the piece comes back to the truck carrying it, at the grapple: a log pressed on
+  // the truck's own bed does not push the truck along.
+  if (RigidBody* truck = Carrier()) truck->AddForceAtPosition((gravity * h - change) * body->mass, transform().position(), ForceMode::Impulse);
   float degrees = 0;
   Vector3 axis;
   (transform().rotation() * held_.localRotation * Quaternion::Inverse(body->transform().rotation())).ToAngleAxis(degrees, axis);

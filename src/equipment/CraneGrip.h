@@ -14,9 +14,11 @@ class RigidBody;
 /// (pressing on something, or standing closed) with cargo in the box, the piece nearest the middle of the
 /// jaws is held: every physics step it is driven towards the pose it had in the grapple's frame when it was
 /// taken, with at most its weight plus `holdPushForce`, so it lifts, swings and lowers with the grapple
-/// and stays a solid body that stops against a stake or the bed. While it is held the jaws and booms no
+/// and stays a solid body that stops against a stake or the bed; what drives it comes back to the truck the
+/// crane stands on. While it is held the jaws and booms no
 /// longer touch it (it is on the "HeldCargo" layer), so they cannot squeeze it out. A held piece left more
-/// than `tearOutDistance` behind the grapple is torn from the jaws; opening the jaws lets it go. Friction
+/// than `tearOutDistance` behind the grapple is torn from the jaws; opening the jaws lets it go (it meets the
+/// crane again once the grapple has left it). Friction
 /// alone cannot hold a 500 kg log through the jerk of a slew that starts at full rate against jaws that
 /// push with a few kN.
 class CraneGrip : public Component {
@@ -29,6 +31,7 @@ class CraneGrip : public Component {
   static constexpr float kTurnRate = 3;      ///< rad/s, the fastest a held piece is turned back
   static constexpr float kPressingLag = 0.3f;  ///< m behind its place at which a held piece held back
   static constexpr float kStuckSpeed = 0.3f;   ///< m/s (slower than this) stalls the crane
+  static constexpr float kClearDistance = 1.6f;  ///< m from the grip at which a piece let go meets the crane again
 
   static void Reflect(TypeBuilder<CraneGrip>& t);
   void OnTriggerEnter(Collider& other) override;
@@ -57,13 +60,22 @@ class CraneGrip : public Component {
     Quaternion localRotation;
     int layer = 0;            ///< the body's own, given back on release
   };
+  struct LetGo {
+    Ref<RigidBody> body;
+    int layer = 0;
+  };
+  /// Gives the pieces let go, once clear of the grapple, their own layer back.
+  void Clear();
   RigidBody* Nearest() const;
   void Take(RigidBody& body);
   Vector3 Place() const;
+  /// The truck the crane stands on (the nearest moving body above the grip), or nullptr.
+  RigidBody* Carrier() const;
   float Lag() const;
 
   std::vector<Ref<Collider>> inside_;
   Hold held_;
+  std::vector<LetGo> letGo_;
 };
 
 }  // namespace taiga
