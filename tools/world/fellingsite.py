@@ -109,8 +109,10 @@ def felling_ui():
     return obj("FellingUI", id="fellingUI", layer="UI", active=False,
                comps=[{"type": "Canvas", "sortingOrder": 6},
                       {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0], "sizeDelta": [0, 0]},
+                      {"type": "CanvasGroup", "id": "fellingGroup"},
                       {"type": "CranePanelSwitch", "cranePanel": "cranePanel", "drivePanel": None},
-                      {"type": "FellingJob", "treesContainer": "felledTrees", "label": "fellingProgressText"}],
+                      {"type": "FellingJob", "treesContainer": "felledTrees", "label": "fellingProgressText",
+                       "group": "fellingGroup"}],
                children=[crane, progress, crane_panel(), switch])
 
 
