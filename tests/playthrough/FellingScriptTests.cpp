@@ -15,7 +15,7 @@ namespace {
 
 // The harvester operator plays the Story felling level (three spruces against the clock) from a new
 // profile, started as the play-through starts it (the autopilot on the truck), and wins it: each spruce in
-// reach is cut, swung level and laid along the bed. With TAIGA_RECORD_FELLING=FILE what it did is written
+// reach is cut, swung level and laid along the bed, while the truck stands still and level. With TAIGA_RECORD_FELLING=FILE what it did is written
 // there as an input script: tests/fixtures/playthrough/felling.txt, which the play-through plays on the
 // felling levels, is made so.
 TEST(FellingScript, OperatorWinsTheStoryFellingLevel) {
@@ -36,6 +36,7 @@ TEST(FellingScript, OperatorWinsTheStoryFellingLevel) {
   op.Wait(1);
   const std::vector<Transform*> trunks = op.StandingTrunks();
   ASSERT_GE(trunks.size(), size_t(task.quantityActionRequired));
+  const Vector3 parked = truck->transform().position();
   const float across[] = {0, 0.6f, -0.6f};
   for (int i = 0; i < task.quantityActionRequired && LevelReport::outcome() == "none"; ++i) {
     SCOPED_TRACE(i);
@@ -44,6 +45,10 @@ TEST(FellingScript, OperatorWinsTheStoryFellingLevel) {
   }
   for (int i = 0; i < 300 && LevelReport::outcome() == "none"; ++i) op.Wait(1.0f / 60);
   EXPECT_EQ(LevelReport::outcome(), "win");
+  // Parked on the clearing's slight slope the truck creeps about 3 mm/s, crane or no crane (15 cm in the
+  // 50 s of the job): the work itself must not shove it.
+  EXPECT_LT(Vector3::Distance(truck->transform().position(), parked), 0.25f) << "the truck stood on its parking brake";
+  EXPECT_GT(Vector3::Dot(truck->transform().up(), Vector3::up()), 0.98f) << "and level";
   if (const char* path = std::getenv("TAIGA_RECORD_FELLING")) {
     std::ofstream(path) << op.Script(
         "# Felling jobs (Story 29, Career 11): the lent harvester stands in the western felling clearing with\n"
