@@ -117,7 +117,7 @@ TRUCKS={
  "Ural":{"root":(-0.1,7.4,2.0,2.2),"bed":(1.6,-3.75,0.55,2.45),"hide":["Chassis/Canvas"]},
  "Kraz":{"root":(-0.1,8.6,2.05,2.2),"bed":(1.495,-4.5,0.4,2.7),"hide":[]},
  "Maz":{"root":(-0.1,8.9,2.25,2.3),"bed":(1.64,-4.6,1.1,2.9),"hide":[]},
- "Zil":{"root":(-0.1,7.0,1.85,2.0),"bed":(1.33,-3.75,0.45,2.45),"hide":["Chassis/Canvas"]},
+ "Zil":{"root":(-0.1,7.0,1.85,2.0),"bed":(1.33,-3.75,0.45,2.45),"hide":["Chassis/Canvas","Chassis/CanvasArch"]},
 }
 def figures(base):
     t=TRUCKS[base]; cz,L,cy,h=t["root"]; top,z0,z1,w=t["bed"]
