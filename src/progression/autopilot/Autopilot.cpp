@@ -159,6 +159,19 @@ void Autopilot::SetEngaged(bool on) {
   }
 }
 
+void Autopilot::Restart() {
+  hasPlan_ = false;
+  route_ = {};
+  phase_ = Phase::Waiting;
+  targetCheck_ = 0;
+  stuckTime_ = blockedTime_ = phaseTime_ = stillTime_ = firmTime_ = 0;
+  blocked_ = false;
+  reached = false;
+  seconds = 0;
+  stuckEvents = replans = 0;
+  pathLength = 0;
+}
+
 void Autopilot::OnDisabled() {
   if (engaged)
     if (VdxCarControllerV2* car = GetComponent<VdxCarControllerV2>()) car->AIController = false;

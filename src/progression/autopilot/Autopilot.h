@@ -73,6 +73,9 @@ class Autopilot : public Component {
 
   /// Engages or releases it (releasing hands the pedals back with nothing pressed).
   void SetEngaged(bool on);
+  /// Forgets the plan and the run so far, so that the next step plans afresh from where the truck is now
+  /// (one put elsewhere after the level started, as --spawn does).
+  void Restart();
   /// The target driven to now: the nearest active unreached checkpoint, else the nearest active finish.
   bool FindTarget(Vector3& out) const;
   const AutopilotRoute& route() const { return route_; }
