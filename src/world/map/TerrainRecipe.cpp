@@ -41,6 +41,7 @@ constexpr float kFar = 200;          // distances are capped here, m
 constexpr float kPathSpacing = 4;    // m between resampled path points
 constexpr float kBridgeClearance = 0.3f;  // m the road must stand above the ground to need a deck
 constexpr float kBridgeMargin = 2.5f;     // m of deck each side beyond the road's width
+constexpr float kDeckHalfThickness = 0.35f;  // m: a deck's top stands this over the road's profile
 constexpr float kBridgeReach = 30;        // m from a river bank within which a raised road is a bridge
 constexpr float kMaxRoadGrade = 0.13f;    // rise per metre along a road
 
@@ -114,6 +115,21 @@ float TerrainRecipe::WaterDistance(float x, float z) const {
   if (riverStamp_.empty()) return kFar;
   const Stamp& s = riverStamp_[size_t(Sample(x, z))];
   return std::max(0.0f, s.distance - s.halfWidth);
+}
+
+float TerrainRecipe::SurfaceAt(float x, float z) const {
+  float top = -Mathf::kInfinity;
+  for (const Deck& d : decks_) {
+    const float dx = d.b.x - d.a.x, dz = d.b.z - d.a.z, length2 = dx * dx + dz * dz;
+    if (length2 < 1e-6f) continue;
+    // A metre past either end too: on the outside of a bend there are wedges between two pieces.
+    const float reach = 1 / std::sqrt(length2);
+    const float t = ((x - d.a.x) * dx + (z - d.a.z) * dz) / length2;
+    if (t < -reach || t > 1 + reach) continue;
+    const float ox = x - (d.a.x + dx * t), oz = z - (d.a.z + dz * t);
+    if (ox * ox + oz * oz <= d.halfWidth * d.halfWidth) top = std::max(top, d.a.y + (d.b.y - d.a.y) * t);
+  }
+  return top > -Mathf::kInfinity ? top : HeightAt(x, z);
 }
 
 bool TerrainRecipe::InPatch(float x, float z, float margin) const {
@@ -435,6 +451,7 @@ void TerrainRecipe::BuildRoadsAndWater() {
       }
       if (deck) {
         // The deck: a solid slab under the ribbon, rails on both sides, a pier at every other point.
+        decks_.push_back({{a.x, pa + kDeckHalfThickness, a.z}, {b.x, pb + kDeckHalfThickness, b.z}, half + kBridgeMargin});
         SceneObject* slab = engine.CreateObject("BridgeDeck", &root->transform());
         const Vector3 mid{(a.x + b.x) * 0.5f, (pa + pb) * 0.5f, (a.z + b.z) * 0.5f};
         const float length = std::hypot(b.x - a.x, b.z - a.z) + 0.3f;
@@ -442,7 +459,7 @@ void TerrainRecipe::BuildRoadsAndWater() {
         const float pitch = -std::atan2(pb - pa, length) * Mathf::kRad2Deg;
         slab->transform().SetPositionAndRotation(mid, Quaternion::Euler(pitch, yaw, 0));
         auto* box = slab->AddComponent<BoxCollider>();
-        box->size = {2 * (half + kBridgeMargin) + 0.6f, 0.7f, length};
+        box->size = {2 * (half + kBridgeMargin) + 0.6f, 2 * kDeckHalfThickness, length};
         box->SetSharedMaterial(PhysicMaterial::Named("Asphalt"));
         for (float s : {-1.0f, 1.0f}) {
           const float edge = half + kBridgeMargin + 0.25f;
