@@ -99,6 +99,10 @@ class RenderSystem : public EngineSystem {
   long long framesDrawn_ = 0;
   static constexpr long long kSettleFrames = 10;  ///< frames left out of the steady frame time
   double steadySeconds_ = 0;
+  /// CPU seconds of all the game's threads over the same frames: what a frame costs whatever else the
+  /// machine runs (on a shared machine the wall time measures the others too).
+  double steadyCpuSeconds_ = 0;
+  double lastPresentCpu_ = 0;
   std::chrono::steady_clock::time_point lastPresent_;
   struct {
     long long drawCalls = 0, triangles = 0;

@@ -168,6 +168,26 @@ TEST_F(RendererTest, MeshUploadsOnlyWhenChanged) {
   EXPECT_EQ(mesh.Gpu().uploadCount(), 2);
 }
 
+TEST_F(RendererTest, OnDemandMeshKeepsNoArraysAndIsBuiltForEachUpload) {
+  int builds = 0;
+  Mesh mesh = Mesh::OnDemand("Chunk", [&builds] {
+    ++builds;
+    return Shapes::Box({2, 2, 2});
+  });
+  EXPECT_EQ(builds, 1) << "built once for its bounds";
+  EXPECT_EQ(mesh.vertexCount(), 0);
+  EXPECT_TRUE(mesh.bounds().extents == Vector3(1, 1, 1));
+  RenderFrame f = BaseFrame(sky_);
+  f.draws.push_back({&mesh, &red_, Matrix4x4::TRS({0, 1, 0}, {}, Vector3::one())});
+  EXPECT_GT(Draw(f).GetPixel(kWidth / 2, kHeight / 2).r, 0.7f) << "drawn like the box it builds";
+  Draw(f);
+  EXPECT_EQ(builds, 2) << "one upload, kept on the GPU";
+  EXPECT_EQ(mesh.vertexCount(), 0);
+  mesh.ReleaseGpu();
+  EXPECT_GT(Draw(f).GetPixel(kWidth / 2, kHeight / 2).r, 0.7f);
+  EXPECT_EQ(builds, 3) << "built again after its GPU copy was freed";
+}
+
 TEST_F(RendererTest, TrianglesWithBadIndicesAreDroppedNotSentToTheGpu) {
   Mesh mesh;
   mesh.SetVertices({{-1, 0, 0}, {0, 2, 0}, {1, 0, 0}});
@@ -229,6 +249,34 @@ TEST_F(RendererTest, ScreenshotRoundTripsThroughPng) {
   ASSERT_EQ(back.width(), kWidth);
   ASSERT_EQ(back.height(), kHeight);
   EXPECT_EQ(back.pixels(), shot.pixels());
+}
+
+// Rain falls as streaks only when the frame has rain and the quality allows streaks; it greys the sky
+// and dims the sunlit ground either way.
+TEST_F(RendererTest, RainStreaksGreySkyAndDimmedSun) {
+  Mesh ground = Shapes::Box({40, 0.2f, 40});
+  Material grass("Grass");
+  grass.SetColor({0.3f, 0.6f, 0.2f, 1});
+  struct Case { float rain; int streaks; int drawn; };
+  const Case cases[] = {{0, 1800, 0}, {1, 1800, 1800}, {0.5f, 1800, 900}, {1, 0, 0}, {1, 99999, 1800}};
+  Color dryTop, dryGround;
+  for (const Case& c : cases) {
+    RenderFrame f = BaseFrame(sky_);
+    f.environment.rain = c.rain;
+    f.draws.push_back({&ground, &grass, Matrix4x4::TRS({0, -0.1f, 10}, {}, Vector3::one())});
+    renderer_->options.rainStreaks = c.streaks;
+    Image image = Draw(f);
+    EXPECT_EQ(renderer_->stats().rainStreaks, c.drawn) << "rain " << c.rain << ", streaks " << c.streaks;
+    const Color top = image.GetPixel(kWidth / 2, 2), low = image.GetPixel(kWidth / 2, kHeight - 4);
+    if (c.rain == 0) {
+      dryTop = top;
+      dryGround = low;
+    } else if (c.rain == 1 && c.streaks == 0) {
+      EXPECT_LT(top.b - top.r, (dryTop.b - dryTop.r) * 0.5f) << "an overcast sky is grey, not blue";
+      EXPECT_LT(Brightness(low), Brightness(dryGround) * 0.85f) << "wet ground under clouds is darker";
+    }
+  }
+  renderer_->options.rainStreaks = Renderer::Options{}.rainStreaks;
 }
 
 }  // namespace

@@ -23,6 +23,12 @@ void AppendInstance(std::vector<float>& out, const Matrix4x4& model, Color tint)
 
 bool InMask(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && ((mask >> layer) & 1u); }
 
+// Fog under rain clouds: towards a grey as bright as the fog was.
+Color RainFog(Color fog, float rain) {
+  const float grey = 0.3f * fog.r + 0.55f * fog.g + 0.15f * fog.b;
+  return Color::Lerp(fog, Color(grey * 0.92f, grey * 0.96f, grey, 1), 0.7f * rain);
+}
+
 }  // namespace
 
 MeshPass::~MeshPass() {
@@ -43,6 +49,7 @@ ShaderProgram* MeshPass::Variant(int flags) {
     if (flags & kTexture) defines += "#define TEXTURE\n";
     if (flags & kLights) defines += "#define LIGHTS\n";
     if (flags & kShadows) defines += "#define SHADOWS\n";
+    if (flags & kWet) defines += "#define WET\n";
     const std::string vs = defines + ShaderSource::kMeshVertex, fs = defines + ShaderSource::kMeshFragment;
     p.program = std::make_unique<ShaderProgram>();
     if (!p.program->Build("mesh", vs.c_str(), fs.c_str())) p.program.reset();
@@ -63,7 +70,8 @@ void MeshPass::Begin(const ViewState& view, const ShaderProperties& globals) {
     return Vector3::Distance(a->position, eye) < Vector3::Distance(b->position, eye);
   });
   if (localLights_.size() > size_t(kMaxLocalLights)) localLights_.resize(kMaxLocalLights);
-  frameFlags_ = (localLights_.empty() ? 0 : kLights) | (view.shadow ? kShadows : 0);
+  frameFlags_ = (localLights_.empty() ? 0 : kLights) | (view.shadow ? kShadows : 0) |
+                (view.frame.environment.rain > 0.0f ? kWet : 0);
   ++frameSerial_;
   current_ = nullptr;
   UseVariant(false);
@@ -90,9 +98,13 @@ void MeshPass::UseVariant(bool textured) {
   current_->Set("u_cameraPosition", view.frame.camera.position);
   current_->Set("u_sunDirection", view.SunDirection());
   current_->Set("u_ambient", Vector3{env.ambientLight.r, env.ambientLight.g, env.ambientLight.b});
+  // Rain greys the fog and draws it in; the ground darkens and shines.
+  const float rain = std::clamp(env.rain, 0.0f, 1.0f);
+  const Color fog = RainFog(env.fogColor, rain);
   current_->Set("u_fog", env.fog ? 1 : 0);
-  current_->Set("u_fogColor", Vector3{env.fogColor.r, env.fogColor.g, env.fogColor.b});
-  current_->Set("u_fogDensity", env.fogDensity);
+  current_->Set("u_fogColor", Vector3{fog.r, fog.g, fog.b});
+  current_->Set("u_fogDensity", env.fogDensity * (1.0f + 0.8f * rain));
+  current_->Set("u_wet", rain);
   current_->Set("_Time", view.frame.time);
   current_->Set("_VertexLitWaveScale", 0.0f);
   current_->Set("_VertexLitTranslucencyColor", Color(0, 0, 0, 0));
@@ -152,8 +164,22 @@ void MeshPass::DrawTransparent(const ViewState& view, RenderStats& stats) {
   glDisable(GL_BLEND);
 }
 
+// Near to far, batch by batch and copy by copy within a batch: the software rasteriser tests depth
+// before it shades, so whatever a nearer copy hides costs little.
 void MeshPass::DrawBatches(const ViewState& view, RenderStats& stats) {
   lastMaterial_ = nullptr;
+  const Vector3 eye = view.frame.camera.position;
+  struct Copy {
+    const Matrix4x4* model;
+    float distance;
+  };
+  struct Order {
+    const InstanceBatch* batch;
+    size_t first, count;  ///< its visible copies in copies_
+    float nearest;
+  };
+  std::vector<Copy> copies;
+  std::vector<Order> order;
   for (const InstanceBatch& batch : view.frame.batches) {
     if (!batch.mesh || !batch.material || batch.models.empty()) continue;
     if (!InMask(view.frame.camera.cullingMask, batch.layer)) {
@@ -161,13 +187,28 @@ void MeshPass::DrawBatches(const ViewState& view, RenderStats& stats) {
       continue;
     }
     const Bounds& local = batch.mesh->bounds();
+    const size_t first = copies.size();
+    float nearest = 1e30f;
     for (const Matrix4x4& model : batch.models) {
-      if (view.IsVisible(Frustum::TransformBounds(local, model), batch.layer))
-        AppendInstance(instanceData_, model, Color::white());
-      else
+      const Bounds world = Frustum::TransformBounds(local, model);
+      if (!view.IsVisible(world, batch.layer)) {
         ++stats.culled;
+        continue;
+      }
+      // The box centre: a ground chunk's nearest point is under the camera, yet most of what it
+      // covers on screen is farther than the trees standing on it.
+      const float d = (world.center - eye).sqrMagnitude();
+      copies.push_back({&model, d});
+      nearest = std::min(nearest, d);
     }
-    Queue(*batch.mesh, *batch.material, batch.layer);
+    if (copies.size() > first) order.push_back({&batch, first, copies.size() - first, nearest});
+  }
+  std::stable_sort(order.begin(), order.end(), [](const Order& a, const Order& b) { return a.nearest < b.nearest; });
+  for (const Order& o : order) {
+    auto begin = copies.begin() + std::ptrdiff_t(o.first);
+    std::sort(begin, begin + std::ptrdiff_t(o.count), [](const Copy& a, const Copy& b) { return a.distance < b.distance; });
+    for (auto c = begin; c != begin + std::ptrdiff_t(o.count); ++c) AppendInstance(instanceData_, *c->model, Color::white());
+    Queue(*o.batch->mesh, *o.batch->material, o.batch->layer);
   }
   Flush(view, stats, false);
   glDisable(GL_BLEND);

@@ -48,7 +48,7 @@ class MeshPass {
   void ApplyLights(const ViewState& view, int layer);
   void ApplyBlend(const Material& material);
 
-  enum VariantFlag { kTexture = 1, kLights = 2, kShadows = 4 };
+  enum VariantFlag { kTexture = 1, kLights = 2, kShadows = 4, kWet = 8 };
   struct Program {
     std::unique_ptr<ShaderProgram> program;  ///< null until built, and when the driver refused it
     bool tried = false;
@@ -58,9 +58,9 @@ class MeshPass {
   ShaderProgram* Variant(int flags);
   void UseVariant(bool textured);
 
-  Program programs_[8];
+  Program programs_[16];
   ShaderProgram* current_ = nullptr;
-  int frameFlags_ = 0;      ///< kLights and kShadows as this frame needs them
+  int frameFlags_ = 0;      ///< kLights, kShadows and kWet as this frame needs them
   unsigned frameSerial_ = 0;
   const ViewState* view_ = nullptr;
   const ShaderProperties* globals_ = nullptr;
