@@ -7,6 +7,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/OverlaySystem.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/nav/NavMeshCache.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/SettingsStore.h"
@@ -34,6 +35,7 @@ bool Open(Engine& engine, const CommandLine& options) {
     return false;
   }
   SettingsStore::Instance().Open(DataFolder::Path());
+  NavMeshCache::SetFolder(DataFolder::Path() / "navmesh");
   // Headless runs draw only when a screenshot is asked for; windowed runs always.
   if (!options.headless || !options.screenshotFile.empty()) {
     gRender = &engine.System<RenderSystem>();

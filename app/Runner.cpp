@@ -16,6 +16,7 @@
 #include "progression/autopilot/Autopilot.h"
 #include "vehicle/GroundSurfaces.h"
 #include "vehicle/TruckPlacement.h"
+#include "vehicle/VdxCarControllerV2.h"
 
 namespace taiga {
 namespace {
@@ -276,7 +277,10 @@ void Runner::Spawn() {
   if (!car || !TruckPlacement::PlaceOnGround(*car, at.x, at.z, at.yaw)) {
     std::cerr << "--spawn: no player truck or no ground at " << at.x << ", " << at.z << '\n';
     failed_ = true;
+    return;
   }
+  // The autopilot planned from where the level put the truck: it plans again from here.
+  if (Autopilot* autopilot = car->GetComponent<Autopilot>()) autopilot->Restart();
 }
 
 void Runner::WriteReport() {
@@ -291,6 +295,7 @@ void Runner::WriteReport() {
   report["wallSeconds"] = wallSeconds_;
   report["timing"] = {{"frameMsMean", frames_ ? wallSeconds_ * 1000.0 / double(frames_) : 0.0},
                       {"frameMsMax", maxFrameMs_},
+                      {"sceneLoadMs", engine_->lastSceneLoadMs()},
                       {"rssSamplePeriodSeconds", kMemorySamplePeriod},
                       {"rssMiB", memorySamples_}};
   std::ofstream out(options_.reportFile);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/Api.h"
 #include "platform/render/components/Camera.h"
 #include "platform/physics/RigidBody.h"
@@ -11,6 +13,9 @@ namespace taiga {
 /// looks just above it; every frame it rolls with the side speed and widens the field of view with speed.
 /// The first vehicle it follows, and a followed vehicle that jumps (a level start, a placement, a
 /// reset far away), put it straight behind at its height: at rest it would not swing round by itself.
+/// A body the vehicle tows or pulls (a towed car or a trailer, joined to it by a joint), or a car waiting
+/// to be towed right behind it, would put the camera inside it: the camera then draws back to behind the
+/// body's far end, and up over its top.
 class VdxCarCamera : public Component {
   TAIGA_COMPONENT(VdxCarCamera)
  public:
@@ -35,10 +40,31 @@ class VdxCarCamera : public Component {
 
  /// A jump of the followed vehicle within one frame longer than this (m) puts the camera behind it.
   static constexpr float kJumpDistance = 20;
+  /// m kept between the camera and the far end of a towed body.
+  static constexpr float kTowClearance = 4;
+  /// m the camera rises for every metre it draws back for a tow, and at least over the towed body's top.
+  static constexpr float kTowRise = 0.45f;
+  static constexpr float kTowTopClearance = 1.5f;
+  /// m from the followed vehicle within which a car waiting to be towed counts.
+  static constexpr float kTowNear = 15;
+
+  struct TowExtent {
+    float behind = 0;  ///< m behind the followed vehicle's origin, along its heading, the far end reaches
+    float top = 0;     ///< m above the origin the highest point reaches
+  };
+  /// How far the bodies the vehicle tows reach; zero without any.
+  TowExtent TowReach() const;
 
  private:
   RigidBody* FollowedBody();
 
+  void FindTowed();
+  void FollowTow(float dt, bool snap);
+
+  std::vector<Ref<RigidBody>> towed_;  ///< bodies joined to the followed vehicle, not part of it
+  float towSearch_ = 0;       ///< s until the towed bodies are looked for again
+  float towBack_ = 0;         ///< m drawn back for them, smoothed
+  float towLift_ = 0;         ///< m raised for them, smoothed
   bool placed_ = false;       ///< a vehicle has been followed
   Ref<Transform> placedFor_;  ///< the vehicle followed last frame
   Vector3 lastCarPosition_;   ///< where it was

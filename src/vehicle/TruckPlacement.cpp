@@ -25,9 +25,9 @@ void Rest(RigidBody& body) {
 VdxCarControllerV2* TruckPlacement::PlayerTruck(Engine& engine) {
   VdxCarControllerV2* any = nullptr;
   for (VdxCarControllerV2* car : engine.FindObjectsOfType<VdxCarControllerV2>()) {
-    if (!car->canControl || car->AIController) continue;
-    if (car->object().tag == "Player") return car;
-    if (!any) any = car;
+    if (!car->canControl) continue;
+    if (car->object().tag == "Player") return car;  // the player's even while the autopilot drives it
+    if (!any && !car->AIController) any = car;
   }
   return any;
 }

@@ -12,7 +12,8 @@ class VdxCarControllerV2;
 /// with a coupled trailer brought along behind it.
 class TruckPlacement {
  public:
-  /// The truck the player drives: a controlled truck tagged "Player", else any controlled truck.
+  /// The truck the player drives: a controlled truck tagged "Player" (the autopilot may be driving it), else
+  /// any controlled truck no AI drives.
   static VdxCarControllerV2* PlayerTruck(Engine& engine);
   /// Puts `car` with its wheels on the ground under (x, z), heading `yaw` degrees (absent: its own
   /// heading), at rest. False when no ground lies under the point.

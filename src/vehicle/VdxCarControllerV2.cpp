@@ -7,6 +7,7 @@
 #include "platform/engine/RunReport.h"
 #include "platform/input/Input.h"
 #include "core/LevelState.h"
+#include "core/Tags.h"
 #include "vehicle/VehicleChassis.h"
 #include "vehicle/VehicleDamage.h"
 #include "vehicle/VehicleDashboardFeed.h"
@@ -312,7 +313,8 @@ std::string ReportedCarType(const VdxCarControllerV2& car) {
 void VdxCarControllerV2::AddPlayerReportExtra(PlayerReportExtra extra) { PlayerReportExtras().push_back(std::move(extra)); }
 
 void VdxCarControllerV2::ReportPlayerSection() {
-  if (!canControl || AIController) return;
+  // The player's truck reports also while the autopilot drives it.
+  if (!canControl || (AIController && object().tag != Tags::kPlayer)) return;
   Ref<VdxCarControllerV2> self = this;
   RunReport::SetSection("player", [self]() -> Json {
     if (!self) return nullptr;

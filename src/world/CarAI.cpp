@@ -10,6 +10,7 @@
 #include "world/BotController.h"
 #include "world/TrafficManager.h"
 #include "world/Waypoint.h"
+#include "world/map/TerrainRecipe.h"
 
 namespace taiga {
 
@@ -27,6 +28,13 @@ constexpr float kGroundProbeInside = 0.4f;  ///< m above the car's base: inside 
 constexpr float kSnapAbove = 0.3f;          ///< m the ground may have risen under the car since the last cast
 constexpr float kGroundRecast = 0.35f;      ///< m of travel after which the ground is cast for again
 constexpr float kGroundFlatEnough = 0.3f;   ///< up component of a face normal the plane is extrapolated on
+constexpr float kStanding = 0.5f;           ///< m/s under which a vehicle in the way stands
+constexpr float kPassLaneHalf = 2.5f;       ///< m to either side of the other lane's middle looked at for cars
+constexpr float kCarHalfWidth = 0.9f;       ///< m
+constexpr float kPassRayBeyond = 15;        ///< m the way through the other lane is looked along past the vehicle
+constexpr float kPassAim = 6;               ///< m ahead the car steers at in the other lane
+constexpr float kPassRoom = 8;              ///< m from the car to the vehicle it needs to pull out round it
+constexpr float kNodeAheadToReturn = 8;     ///< m the node must lie ahead for the car to turn back into its lane
 }  // namespace
 
 void CarAI::Reflect(TypeBuilder<CarAI>& t) {
@@ -104,7 +112,10 @@ void CarAI::OnFrame() {
   // Only vehicles and volumes can stop a car, never the ground or a building (no static solid carries
   // a watched tag), and the car's own colliders are skipped anyway: the rays leave both out.
   const RayFilter lookOut{.ignore = OwnBody(), .targets = RayTargets::NoStaticSolids};
+  watched_ = nullptr;
   bool obstacle = FindObstacle(Physics::RaycastAll(pos + up, transform().forward(), kForwardRay, lookOut), false);
+  RigidBody* standingAhead =
+      obstacle && watched_ && watched_->velocity().magnitude() < kStanding && watchedAt_ >= kPassRoom ? watched_.get() : nullptr;
   obstacle = FindObstacle(
       Physics::RaycastAll(pos + up + Vector3(0, 0, kSideRayOffsetZ), transform().right(), kSideRay, lookOut), obstacle);
   if (!obstacle)
@@ -123,6 +134,7 @@ void CarAI::OnFrame() {
       trafficCar = older;
       obstacle = true;
     }
+  ConsiderPassing(obstacle ? standingAhead : nullptr, Time::deltaTime());
   if (!obstacle && speed != defSpeed && !waitForMove) {
     waitForMove = true;
     StartRoutine("MoveCar");
@@ -134,7 +146,7 @@ void CarAI::OnFrame() {
   const float dt = Time::deltaTime();
   // The pose is worked out here and written once: a car has many parts below it.
   const Quaternion rotation = Turned(dt);
-  if (Vector3::Distance(transform().position(), curNode->transform().position()) > kArriveDistance) {
+  if (Vector3::Distance(transform().position(), Target(false)) > kArriveDistance) {
     Vector3 pos = transform().position() + rotation * Vector3::forward() * (speed * dt);
     if (stickToGround) pos.y = GroundBelow(pos);
     transform().SetPositionAndRotation(pos, rotation);
@@ -145,7 +157,7 @@ void CarAI::OnFrame() {
 }
 
 Quaternion CarAI::Turned(float dt) const {
-  const Vector3 toNode = curNode->transform().position() - transform().position();
+  const Vector3 toNode = Target(true) - transform().position();
   if (toNode.magnitude() < 1e-4f) return transform().rotation();
   return Quaternion::Slerp(transform().rotation(), Quaternion::LookRotation(toNode), dt * damping);
 }
@@ -197,7 +209,7 @@ void CarAI::Arrive() {
 bool CarAI::FindObstacle(const std::vector<RaycastHit>& hits, bool obstacle) {
   for (const RaycastHit& hit : hits) {
     Collider* c = hit.collider;
-    if (!c) continue;
+    if (!c || (passing_ && hit.rigidbody == passing_.get())) continue;  // the vehicle being gone round
     const bool self = hit.transform && &hit.transform->root() == &transform().root();
     if (!self && c->CompareTag(Tags::kTrafficCar)) {
       CarAI* other = c->GetComponentInParent<CarAI>();
@@ -212,6 +224,10 @@ bool CarAI::FindObstacle(const std::vector<RaycastHit>& hits, bool obstacle) {
       speed = 0;
       // A watched volume standing still in the road (a crossing's stop line) is a light, not a vehicle.
       stop_ = c->isTrigger && !c->attachedRigidbody() ? Stop::Light : Stop::Player;
+      if (!c->isTrigger && c->attachedRigidbody() && (!watched_ || hit.distance < watchedAt_)) {
+        watched_ = c->attachedRigidbody();
+        watchedAt_ = hit.distance;
+      }
       obstacle = true;
     }
   }
@@ -262,6 +278,76 @@ CarAI* CarAI::CarAheadOnTheLane() const {
   return nearest;
 }
 
+// ---- Going round a standing vehicle ------------------------------------------------------------------
+
+Vector3 CarAI::LaneForward() const {
+  // Between two nodes the lane runs from one to the other; a car that left no node yet drives on the
+  // line from where it was put to its node (fixed when a pass starts, so it does not turn with the car).
+  Vector3 d = preNode && curNode ? curNode->transform().position() - preNode->transform().position() : passLine_;
+  if (!passing_ && !(preNode && curNode) && curNode) d = curNode->transform().position() - transform().position();
+  d.y = 0;
+  if (d.sqrMagnitude() < 1e-4f) d = Vector3(transform().forward().x, 0, transform().forward().z);
+  return d.sqrMagnitude() < 1e-8f ? Vector3::forward() : d.normalized();
+}
+
+Vector3 CarAI::Target(bool steer) const {
+  const Vector3 node = curNode->transform().position();
+  if (!passing_) return node;
+  const Vector3 f = LaneForward(), beside = node + Vector3(-f.z, 0, f.x) * kPassOffset;
+  if (!steer) return beside;
+  // Steered at: the other lane's line a few metres ahead of the car (up to beside the node), so the car
+  // pulls out at once however far the node is.
+  const float toNode = Vector3::Dot(node - transform().position(), f);
+  return beside - f * std::max(0.0f, toNode - kPassAim);
+}
+
+void CarAI::ConsiderPassing(RigidBody* standingAhead, float dt) {
+  if (passing_) {
+    // Back into the lane once the vehicle is well behind and the node ahead leaves room to turn in.
+    const Vector3 pos = transform().position(), f = LaneForward();
+    const float behind = -Vector3::Dot(passing_->transform().position() - pos, f);
+    const float nodeAhead = curNode ? Vector3::Dot(curNode->transform().position() - pos, f) : 0;
+    if (!passing_->object().activeInHierarchy() || (behind > kPassedBy && nodeAhead > kNodeAheadToReturn))
+      passing_ = nullptr;
+    return;
+  }
+  if (!standingAhead || standingAhead != standingBehind_.get()) {
+    standingBehind_ = standingAhead;
+    standingFor_ = 0;
+    return;
+  }
+  standingFor_ += dt;
+  if (standingFor_ >= kPassAfter && PassingLaneClear(*standingAhead)) {
+    passLine_ = LaneForward();
+    passing_ = standingAhead;
+    standingBehind_ = nullptr;
+    standingFor_ = 0;
+  }
+}
+
+bool CarAI::PassingLaneClear(const RigidBody& vehicle) const {
+  const Vector3 pos = transform().position(), f = LaneForward(), left(-f.z, 0, f.x);
+  for (const CarAI* other : enabled_) {
+    if (other == this) continue;
+    const Vector3 d = other->transform().position() - pos;
+    const float ahead = Vector3::Dot(d, f), aside = Vector3::Dot(d, left);
+    if (ahead > -kPassedBy && ahead < kPassClearAhead && std::abs(aside - kPassOffset) < kPassLaneHalf) return false;
+  }
+  // The way through: along the other lane's middle and along the car's right side there, from beside
+  // the car to past the vehicle.
+  const float length = std::max(0.0f, Vector3::Dot(vehicle.transform().position() - pos, f)) + kPassRayBeyond;
+  const RayFilter lookOut{.queryTriggers = false, .ignore = ownBody_.get(), .targets = RayTargets::NoStaticSolids};
+  RaycastHit hit;
+  for (float aside : {kPassOffset, kPassOffset - kCarHalfWidth - 0.3f})
+    if (Physics::Raycast(pos + left * aside + Vector3(0, kRayHeight, 0), f, hit, length, lookOut)) return false;
+  if (const TerrainRecipe* map = TerrainRecipe::Find(); map && map->built())
+    for (float ahead : {0.0f, length * 0.5f, length}) {
+      const Vector3 edge = pos + left * (kPassOffset + kCarHalfWidth) + f * ahead;
+      if (map->RoadDistance(edge.x, edge.z) > 0) return false;
+    }
+  return true;
+}
+
 SceneObject* CarAI::FindNewNode() {
   const Waypoint* node = curNode ? curNode->GetComponent<Waypoint>() : nullptr;
   possibleNodes = node ? node->possibleNodes : std::vector<Ref<SceneObject>>{};
@@ -299,6 +385,8 @@ void CarAI::OnDisabled() {
   waitForMove = false;
   playerCloseToCar = false;
   stop_ = Stop::None;
+  passing_ = standingBehind_ = nullptr;
+  standingFor_ = 0;
   groundKnown_ = false;  // it will be put somewhere else
   if (TrafficManager* manager = TrafficManager::instance.get()) manager->CarDeactivated(object());
 }
@@ -312,6 +400,8 @@ bool VehicleNear(const Collider& other) {
 }  // namespace
 
 void CarAI::OnTriggerEnter(Collider& other) {
+  // The vehicle being gone round may brush the volume's corner as the car pulls out.
+  if (passing_ && other.attachedRigidbody() == passing_.get()) return;
   if (VehicleNear(other)) playerCloseToCar = true;
 }
 

@@ -18,6 +18,10 @@ struct RaycastHit;
 /// being evacuated ahead, beside it (1.7 m side ray) or inside its trigger volume, and resumes its
 /// default speed 2 s after the way is clear. Action nodes and red light nodes stop it a while.
 ///
+/// A vehicle (the player's truck, a trailer) that stands in the car's lane for kPassAfter seconds is
+/// gone round in the other lane when that lane is clear far enough ahead; the car then comes back
+/// into its own lane beyond it.
+///
 /// Kept on the ground: after moving, the car is put on the static ground under it (a ray down every
 /// 35 cm of travel, the plane that ray hit in between), so it neither sinks into nor floats above a
 /// hilly road. Its solid collider (the object tagged "TrafficCar")
@@ -106,6 +110,17 @@ class CarAI : public Component {
   /// Whether the car's own solid box is on (it is off for a second after Init): what others stop for.
   bool SolidNow() const;
 
+  static constexpr float kPassAfter = 4;        ///< s standing behind a standing vehicle before going round it
+  static constexpr float kPassOffset = 4;       ///< m left of the lane: the other lane's middle
+  static constexpr float kPassClearAhead = 80;  ///< m of the other lane that must be free of cars
+  static constexpr float kPassedBy = 9;         ///< m the passed vehicle's middle is behind: back into the lane
+  /// Whether the car is going round a standing vehicle in the other lane.
+  bool passing() const { return bool(passing_); }
+  /// Whether the car may go round `vehicle` in the other lane, kPassOffset left of its own: no car in
+  /// that lane from just behind to kPassClearAhead ahead, nothing on the way through it (the vehicle
+  /// must not stand across it), and, on the map, road under it.
+  bool PassingLaneClear(const RigidBody& vehicle) const;
+
   static constexpr float kOverlap = 2.5f;  ///< m between two cars' centres
   static constexpr float kCarHalfLength = 2.2f, kAheadHalfWidth = 1.2f, kAheadHeight = 2.5f;  ///< m
 
@@ -116,6 +131,13 @@ class CarAI : public Component {
   /// within kGroundRecast of the last ray the plane that ray hit.
   float GroundBelow(Vector3 pos);
   void Arrive();
+  /// The lane's direction in the ground plane: from the node last left to the current one.
+  Vector3 LaneForward() const;
+  /// The point the car drives at: its node, or beside it in the other lane while passing (and, to
+  /// `steer` by, a point on that lane a little ahead of the car).
+  Vector3 Target(bool steer) const;
+  /// Starts a pass behind a vehicle that has stood long enough, ends one that is done.
+  void ConsiderPassing(RigidBody* standingAhead, float dt);
   /// The car's kinematic body, which its rays look through.
   const RigidBody* OwnBody();
 
@@ -125,6 +147,12 @@ class CarAI : public Component {
   mutable Ref<BoxCollider> solidBox_;  ///< the box on the car's own object, found on first use
   bool groundKnown_ = false;      ///< the last ground cast hit, and the car has not been moved away since
   Vector3 groundPoint_, groundNormal_, groundCastAt_;
+  Ref<RigidBody> watched_;          ///< the nearest watched vehicle body the forward ray stopped for
+  float watchedAt_ = 0;             ///< m along the ray to it
+  Vector3 passLine_;                ///< the lane's direction when the pass began
+  Ref<RigidBody> standingBehind_;   ///< the vehicle the car stands behind
+  float standingFor_ = 0;           ///< s it has
+  Ref<RigidBody> passing_;          ///< the vehicle being gone round
   int order_ = 0;                      ///< creation order, which breaks a mutual stop
   static inline int nextOrder_ = 0;
   static inline std::vector<CarAI*> enabled_;  ///< every car now driving

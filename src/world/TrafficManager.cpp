@@ -34,6 +34,7 @@ Json CarJson(const SceneObject& car) {
           {"speed", ai->speed},
           {"stopped", ai->speed == 0},
           {"reason", reason},
+          {"passing", ai->passing()},
           {"position", {car.transform().position().x, car.transform().position().y, car.transform().position().z}}};
 }
 }  // namespace

@@ -199,3 +199,21 @@ TEST(Runner, ValidateAcceptsOurContentAndNamesTheFaultInABrokenCopy) {
 }
 
 }  // namespace
+
+// --spawn moves the truck the autopilot drives, and the autopilot plans from where it was put: a spawn
+// nearer the target gives a shorter first plan and no re-plan for having been moved.
+TEST(Runner, AutopilotPlansFromTheSpawnedTruck) {
+  fs::path dir = Scratch("spawn-autopilot");
+  const std::string common = "--headless --mode story --level 1 --autopilot --seconds 2 --data-dir " + dir.string();
+  Result level = RunGame(common + " --report " + (dir / "level.json").string());
+  ASSERT_EQ(level.code, 0) << level.output;
+  Result spawned = RunGame(common + " --spawn -300 -452 90 --report " + (dir / "spawned.json").string());
+  ASSERT_EQ(spawned.code, 0) << spawned.output;
+  const taiga::Json a = ReadJson(dir / "level.json")["autopilot"], b = ReadJson(dir / "spawned.json");
+  EXPECT_NEAR(b["player"]["position"][0].get<float>(), -300, 15);
+  EXPECT_NEAR(b["player"]["position"][2].get<float>(), -452, 15);
+  EXPECT_EQ(b["autopilot"]["replans"], 0);
+  EXPECT_GT(b["autopilot"]["pathLength"].get<float>(), 50);
+  EXPECT_LT(b["autopilot"]["pathLength"].get<float>(), a["pathLength"].get<float>() - 100);
+  fs::remove_all(dir);
+}

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "equipment/HarvesterHand.h"
 #include "equipment/HarvesterHandHandler.h"
+#include "equipment/HarvesterHeadTilt.h"
 #include "equipment/TreesKostil.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -97,6 +101,41 @@ TEST_F(Harvester, OpeningAHandDropsTheLogIntoTheContainerWithGravity) {
   Grip(1);  // taken again: already cut, so no saw and carried as it is
   EXPECT_EQ(handler->treeRigidbody.get(), body);
   EXPECT_FALSE(handler->buttonSaw->interactable);
+}
+
+// After the cut the head swings the upright trunk down level into its seat: through the whole swing the
+// trunk's axis passes through the seat (so the grip zones keep it), and it ends lying along the seat's x
+// axis with its middle there. Opening a hand lets it go; the tilt then leaves it alone.
+TEST_F(Harvester, CutTrunkSwingsLevelIntoTheSeatAndIsLetGoWithTheHead) {
+  SceneObject* seat = engine().CreateObject("Seat", &handler->transform());
+  seat->transform().SetLocalPosition({0, 2.0f, 0});
+  seat->transform().SetLocalRotation(Quaternion::Euler(0, 30, 0));
+  auto* tilt = handler->object().AddComponent<HarvesterHeadTilt>();
+  tilt->handler = handler;
+  tilt->seat = &seat->transform();
+  log->transform().SetPositionAndRotation({0.05f, 3.5f, 0}, Quaternion::Euler(-90, 0, 0));  // upright, seat 1.5 m up it
+  Grip(0);
+  Grip(1);
+  handler->ButtonSawClicked();
+  ASSERT_TRUE(handler->treeRigidbody);
+  float worst = 0;
+  for (int i = 0; i < 90; ++i) {
+    Frames(1);
+    const Vector3 toSeat = seat->transform().position() - log->transform().position();
+    const Vector3 axis = log->transform().forward();
+    worst = std::max(worst, (toSeat - axis * Vector3::Dot(toSeat, axis)).magnitude());
+  }
+  EXPECT_LE(worst, 0.051f) << "the trunk's axis stays in the jaws";
+  EXPECT_FLOAT_EQ(tilt->tilt(), 1);
+  EXPECT_LT(Vector3::Distance(log->transform().position(), seat->transform().position()), 0.01f) << "middle in the seat";
+  EXPECT_GT(std::fabs(Vector3::Dot(log->transform().forward(), seat->transform().right())), 0.999f) << "lying along it";
+  Open(1);
+  EXPECT_TRUE(handler->treeRigidbody == nullptr);
+  const Vector3 dropped = log->transform().position();
+  seat->transform().SetLocalPosition({0, 4.0f, 0});
+  Frames(2);
+  EXPECT_FLOAT_EQ(tilt->tilt(), 0);
+  EXPECT_LT(log->transform().position().y, dropped.y + 0.01f) << "no longer carried up with the head";
 }
 
 TEST_F(Harvester, PreparingThreeTreesMakesFourContainersOnePerObject) {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/engine/Api.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/level/LevelLauncher.h"
@@ -79,6 +80,35 @@ TEST(MapTraffic, CarsDriveTheTownRoadsAndAITrucksLapForFiveMinutes) {
     const std::vector<VdxAICarController*> trucks = engine.FindObjectsOfType<VdxAICarController>();
     ASSERT_EQ(trucks.size(), 1u);
     for (const VdxAICarController* ai : trucks) EXPECT_GE(ai->lap, 1) << ai->object().name;
+  }
+}
+
+// Decks are laid only where a road crosses the river: the two river bridges have theirs, and where a
+// forest track joins the highway a little above the highway's graded bed no deck (with its kerb-high
+// rails) lies across the highway.
+TEST(MapTraffic, BridgeDecksOnlyWhereARoadCrossesTheRiver) {
+  LevelSession session("taiga-mapdecks");
+  Engine& engine = session.engine();
+  ASSERT_TRUE(StartLevelFromCommandLine(GameRegime::Story, 15));
+  const TerrainRecipe* map = TerrainRecipe::Find();
+  ASSERT_TRUE(map);
+  struct Place {
+    const char* what;
+    float x, z;
+    bool bridged;
+  };
+  const Place places[] = {
+      {"NorthRoad bridge", 231, 38, true},       {"CampTrack bridge", -310, 358, true},
+      {"FarmTrack meets the highway", -780, -579, false}, {"GorgeTrack meets the highway", 422, -412, false},
+  };
+  std::vector<Vector3> decks;
+  for (BoxCollider* box : engine.FindObjectsOfType<BoxCollider>())
+    if (box->object().name == "BridgeDeck" && box->center == Vector3::zero()) decks.push_back(box->transform().position());
+  for (const Vector3& d : decks) EXPECT_LT(map->WaterDistance(d.x, d.z), 30.0f) << "a deck at " << d.x << ", " << d.z;
+  for (const Place& p : places) {
+    bool near = false;
+    for (const Vector3& d : decks) near = near || std::hypot(d.x - p.x, d.z - p.z) < 20;
+    EXPECT_EQ(near, p.bridged) << p.what;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/autopilot/Autopilot.h"
+#include "progression/autopilot/AutopilotLanes.h"
 #include "progression/autopilot/AutopilotPlanner.h"
 #include "progression/autopilot/AutopilotRoute.h"
 #include "progression/level/GameManager.h"
@@ -21,6 +22,9 @@
 #include "progression/profile/PlayerData.h"
 #include "progression/LevelSession.h"
 #include "vehicle/VdxCarControllerV2.h"
+#include "platform/physics/RigidBody.h"
+#include "core/Tags.h"
+#include "world/map/TerrainRecipe.h"
 #include "support/EngineFixture.h"
 
 namespace taiga::test {
@@ -51,6 +55,59 @@ TEST(AutopilotRoute, SpeedLimitSlowsForACornerAheadOnly) {
   AutopilotRoute straight;
   straight.Set({{0, 0, 0}, {0, 0, 30}, {0, 0, 90}});
   EXPECT_TRUE(std::isinf(straight.SpeedLimit(2, 2.5f, 100)));
+}
+
+// What the truck does about a vehicle standing in its way: it never backs away from a car coming the
+// other way (that car goes round it), backs off straight from a car standing for the truck, waits in a
+// queue, and passes what has stood long enough only when the other lane is clear.
+struct YieldCase {
+  const char* name;
+  Autopilot::Blocker blocker;
+  Autopilot::Yield expected;
+};
+TEST(AutopilotYield, WaitsBacksOffOrPassesByWhatStandsInTheWay) {
+  using Y = Autopilot::Yield;
+  const float longEnough = Autopilot::kPassAfter;
+  const YieldCase cases[] = {
+      {"CarComingTheOtherWay", {.trafficCar = true, .headOn = true, .waitsForTruck = true, .standing = 60, .otherLaneClear = true}, Y::Wait},
+      {"CarAheadStandsForTheTruck", {.trafficCar = true, .waitsForTruck = true}, Y::BackOff},
+      {"CarQueuedAtALight", {.trafficCar = true, .queued = true, .standing = 60, .otherLaneClear = true}, Y::Wait},
+      {"CarStandingForNothing", {.trafficCar = true, .standing = longEnough, .otherLaneClear = true}, Y::Pass},
+      {"TruckJustStopped", {.standing = longEnough - 0.5f, .otherLaneClear = true}, Y::Wait},
+      {"TruckStandingOtherLaneClear", {.standing = longEnough, .otherLaneClear = true}, Y::Pass},
+      {"TruckStandingOtherLaneBusy", {.standing = 60, .otherLaneClear = false}, Y::Wait},
+  };
+  for (const YieldCase& c : cases) EXPECT_EQ(Autopilot::YieldTo(c.blocker), c.expected) << c.name;
+}
+
+// An 8 m road east along z = 0 and a 5 m track north along x = 100: the lane middles lie 2 m either side
+// of the road's centre line, by the way of travel; the track, points off the road and travel across it
+// have no lane.
+TEST(AutopilotLanes, LaneMiddlesAQuarterOfTheWidthToTheSideOfTravel) {
+  const AutopilotLanes lanes({{8, {{-100, 0, 0}, {0, 0, 0}, {100, 0, 0}}}, {5, {{100, 0, 0}, {100, 0, 200}}}});
+  struct Case {
+    const char* name;
+    Vector3 at, travel;
+    float side;
+    bool found;
+    Vector3 lane;
+  };
+  const Case cases[] = {
+      {"EastRightLane", {10, 3, 1}, {1, 0, 0}, 1, true, {10, 3, -2}},
+      {"EastLeftLane", {10, 3, -3}, {1, 0, 0.2f}, -1, true, {10, 3, 2}},
+      {"WestRightLane", {-50, 0, 0.5f}, {-1, 0, 0}, 1, true, {-50, 0, 2}},
+      {"OnTheShoulder", {10, 0, 5}, {1, 0, 0}, 1, true, {10, 0, -2}},
+      {"OffTheRoad", {10, 0, 6}, {1, 0, 0}, 1, false, {}},
+      {"AcrossTheRoad", {10, 0, 0}, {0, 0, 1}, 1, false, {}},
+      {"NarrowTrack", {100, 0, 100}, {0, 0, 1}, 1, false, {}},
+  };
+  for (const Case& c : cases) {
+    Vector3 lane;
+    EXPECT_EQ(lanes.Lane(c.at, c.travel, c.side, lane), c.found) << c.name;
+    if (c.found) {
+      EXPECT_LT(Vector3::Distance(lane, c.lane), 1e-3f) << c.name << ": " << lane.x << ", " << lane.z;
+    }
+  }
 }
 
 class AutopilotPlannerTest : public EngineFixture {};
@@ -156,6 +213,40 @@ TEST_F(AutopilotScenario, BacksRoundEvenWhenTheChangeToReverseWasSwallowed) {
     EXPECT_TRUE(reversed) << "never got into reverse";
     EXPECT_LT(Vector3::Dot(t.position() - start, facing), -0.5f) << "did not back";
   }
+}
+
+// A broken-down truck stands in the right lane of the highway, 90 m along Story level 1's way east: the
+// autopilot waits behind it, goes round it in the other lane once that is clear of traffic, and wins
+// without backing out.
+TEST_F(AutopilotScenario, PassesABrokenDownTruckInTheOtherLane) {
+  ASSERT_TRUE(StartLevelFromCommandLine(GameRegime::Story, 1));
+  VdxCarControllerV2* car = Autopilot::PlayerTruck(*engine_);
+  ASSERT_TRUE(car);
+  Autopilot* pilot = car->GetComponent<Autopilot>();
+  ASSERT_TRUE(pilot);
+  for (int frame = 0; frame < 60 && pilot->route().empty(); ++frame) engine_->RunFrame(1.0f / 60.0f);
+  const TerrainRecipe* map = TerrainRecipe::Find();
+  ASSERT_TRUE(map && !pilot->route().empty());
+  const Vector3 a = pilot->route().PointAhead(88), b = pilot->route().PointAhead(92);
+  const Vector3 along = Vector3(b.x - a.x, 0, b.z - a.z).normalized();
+  Vector3 place;
+  ASSERT_TRUE(AutopilotLanes::Of(*map).Lane(Vector3::Lerp(a, b, 0.5f), along, 1, place)) << "on the highway";
+  engine_->BeginBatch();
+  SceneObject* wreck = engine_->CreateObject("BrokenDownTruck");
+  wreck->tag = Tags::kCarToEvacuate;  // traffic stops for it too
+  wreck->transform().SetPositionAndRotation({place.x, map->HeightAt(place.x, place.z) + 1.3f, place.z},
+                                            Quaternion::LookRotation(along));
+  wreck->AddComponent<RigidBody>()->mass = 5000;
+  wreck->AddComponent<BoxCollider>()->size = {2.4f, 2.4f, 7};
+  engine_->EndBatch();
+  for (int frame = 0; frame < 60 * 240 && LevelReport::outcome() == "none"; ++frame) engine_->RunFrame(1.0f / 60.0f);
+  engine_->RunFrame(1.0f / 60.0f);
+  const Json report = RunReport::CollectSections()["autopilot"];
+  EXPECT_EQ(LevelReport::outcome(), "win") << report.dump();
+  EXPECT_GE(report["passes"].get<int>(), 1);
+  EXPECT_EQ(report["stuckEvents"].get<int>(), 0);
+  const Vector3 now = wreck->transform().position();
+  EXPECT_LT(Vector3(now.x - place.x, 0, now.z - place.z).magnitude(), 0.5f) << "went round it, not through it";
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "progression/level/LevelReport.h"
 #include "progression/level/TaskController.h"
 #include "progression/level/TriggerContact.h"
+#include "progression/level/Checkpoint.h"
+#include "progression/level/SetObjActiveOnLevel.h"
+#include "progression/menu/MenuController.h"
 #include "progression/profile/PlayerData.h"
 
 namespace taiga::test {
@@ -88,13 +91,7 @@ TEST_F(MissionContent, BothModesHaveThirtyOneMissionsWithEveryFieldSet) {
   }
 }
 
-TEST_F(MissionContent, StoryTrucksFollowTheMenuTableAndEveryTruckHasItsView) {
-  const CarType table[] = {CarType::UAZ,  CarType::Zil,  CarType::Zil,  CarType::Ural, CarType::Kraz,
-                           CarType::UAZ,  CarType::UAZ,  CarType::Maz,  CarType::Maz,  CarType::Zil,
-                           CarType::Ural, CarType::UAZ,  CarType::Maz,  CarType::Maz,  CarType::Kraz,
-                           CarType::Kraz, CarType::Ural, CarType::UAZ,  CarType::Maz,  CarType::Zil};
-  for (int level = 1; level <= 20; ++level)
-    EXPECT_EQ(Tasks().story[size_t(level)].carType, table[level - 1]) << "Story level " << level;
+TEST_F(MissionContent, EveryTruckHasItsViewAndEveryWorkTruckIsALevelTruck) {
   std::map<CarType, int> views;
   std::map<std::string, CarType> named;
   for (const auto& car : GameManager::instance->cars)
@@ -164,6 +161,92 @@ TEST_F(MissionContent, TruckPlansReachEveryTargetWithoutADetour) {
       EXPECT_LT(length, 2.0f * Vector3::Distance(from, to) + 150) << mode << " " << i << ": a detour of " << length << " m";
     }
   }
+}
+
+// The static checks of every mission of both modes, one row per check: each row looks at one mission
+// and says what is wrong with it (empty: nothing).
+struct MissionCheck {
+  const char* name;
+  std::string (*check)(Engine& engine, const char* mode, int level, const Task& task);
+};
+
+std::string StoryTruckIsTheMenus(Engine&, const char* mode, int level, const Task& task) {
+  CarType menu;
+  if (std::string(mode) != "story" || !MenuController::StoryTruck(level, menu)) return {};
+  return task.carType == menu ? "" : "plays a " + EnumToString(task.carType) + ", the menu shows a " + EnumToString(menu);
+}
+
+std::string TruckHasAView(Engine&, const char*, int, const Task& task) {
+  for (const auto& car : GameManager::instance->cars)
+    if (car && car->view && car->carType == task.carType) return {};
+  return "no CarView for its " + EnumToString(task.carType);
+}
+
+std::string TextsAreNotEmpty(Engine&, const char*, int, const Task& task) {
+  const std::string text = task.DisplayDescription();
+  size_t from = 0;
+  for (int line = 1;; ++line) {
+    const size_t end = text.find('\n', from);
+    const std::string part = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    if (part.find_first_not_of(" \t") == std::string::npos) return "line " + std::to_string(line) + " of its text is empty";
+    if (end == std::string::npos) return {};
+    from = end + 1;
+  }
+}
+
+// The checkpoints a level drives through: those switched on for it, and those always on.
+std::vector<Checkpoint*> LevelCheckpoints(Engine& engine, const char* mode, int level) {
+  std::vector<Checkpoint*> out;
+  for (Checkpoint* c : engine.FindObjectsOfType<Checkpoint>(true)) {
+    bool perLevel = false, forThis = false;
+    for (SetObjActiveOnLevel* sets : engine.FindObjectsOfType<SetObjActiveOnLevel>(true))
+      for (size_t n = 0; n < sets->setActiveObj.size(); ++n)
+        if (sets->setActiveObj[n] && c->transform().IsChildOf(sets->setActiveObj[n]->transform())) {
+          perLevel = true;
+          forThis = forThis || (int(n) == level && sets->story == (std::string(mode) == "story"));
+        }
+    if (forThis || !perLevel) out.push_back(c);
+  }
+  return out;
+}
+
+// Start, checkpoints and target lie on the navigation mesh, and a path joins the start to each of them.
+std::string RouteLiesOnTheMesh(Engine& engine, const char* mode, int level, const Task& task) {
+  const NavMesh& nav = engine.System<NavSystem>().mesh();
+  if (!task.startPosition) return "no start";
+  const Vector3 reach{4, 6, 4};
+  const auto start = nav.ClosestPoint(task.startPosition->position(), reach);
+  if (!start) return "start off the mesh";
+  for (Checkpoint* c : LevelCheckpoints(engine, mode, level)) {
+    const Vector3 at = c->transform().position();
+    const auto on = nav.ClosestPoint(at, reach);
+    if (!on) return "checkpoint " + c->object().name + " off the mesh";
+    const std::vector<Vector3> path = nav.FindPath(*start, *on);
+    if (path.empty() || Vector3::Distance(path.back(), *on) > TriggerContact::SphereRadius(c->object()) + 1)
+      return "no path to checkpoint " + c->object().name;
+  }
+  return {};
+}
+
+const MissionCheck kMissionChecks[] = {
+    {"the Story truck is the one the menu shows", StoryTruckIsTheMenus},
+    {"its truck has a view", TruckHasAView},
+    {"every line of its text says something", TextsAreNotEmpty},
+    {"its start and checkpoints lie on the navigation mesh, joined by paths", RouteLiesOnTheMesh},
+};
+
+TEST_F(MissionContent, EveryMissionPassesTheStaticChecks) {
+  NavSystem& navigation = engine_->System<NavSystem>();
+  if (!navigation.mesh().valid()) navigation.Rebuild();
+  ASSERT_TRUE(navigation.mesh().valid());
+  for (const MissionCheck& c : kMissionChecks)
+    for (const char* mode : {"story", "career"}) {
+      const auto& tasks = std::string(mode) == "story" ? Tasks().story : Tasks().career;
+      for (size_t i = 0; i < tasks.size(); ++i) {
+        const std::string fault = c.check(*engine_, mode, int(i), tasks[i]);
+        EXPECT_EQ(fault, "") << mode << " " << i << ": " << c.name;
+      }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "controls/VdxUIDashboardDisplay.h"
 #include "platform/engine/RunReport.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/render/components/Light.h"
 #include "controls/VdxUIController.h"
 #include "vehicle/VdxCarControllerV2.h"
@@ -343,20 +346,29 @@ TEST_F(TestTrack, InTheMudZoneALoadedUralCrawlsAtFullThrottleWhereOnAsphaltItRun
   EXPECT_GT(top[1], top[0] + 5) << "km/h on asphalt over the same distance";
 }
 
-// Every truck of the game, put down on the ground: parked with the handbrake it stands still (no jitter,
-// no creep), and it climbs the 25 % ramp (x 70, rising from z -100 to 7.5 m) from rest.
-TEST_F(TestTrack, EveryTruckStandsStillAndClimbsTheTwentyFivePercentRampFromRest) {
-  for (const char* truck : {"UAZ", "Zil", "Ural", "Kraz", "Maz"}) {
-    Load(truck);
+// The five trucks by class, lightest first, each with a load that fits its bed (kg).
+struct TruckClass {
+  const char* truck;
+  float loadKg;
+};
+constexpr TruckClass kTruckClasses[] = {
+    {"UAZ", 800}, {"Zil", 4000}, {"Ural", 5000}, {"Kraz", 7500}, {"Maz", 12000}};
+
+// Every truck of the game, loaded and put down on the ground: parked with the handbrake it stands still
+// (no jitter, no creep), and it climbs the 25 % ramp (x 70, rising from z -100 to 7.5 m) from rest.
+TEST_F(TestTrack, EveryTruckLoadedStandsStillAndClimbsTheTwentyFivePercentRampFromRest) {
+  for (const TruckClass& c : kTruckClasses) {
+    Load(c.truck);
     RunUntil(0.1f);
     Decouple();
-    ASSERT_TRUE(TruckPlacement::PlaceOnGround(*car, 70, -118, 0.0f)) << truck;
+    car->rigid->mass += c.loadKg;
+    ASSERT_TRUE(TruckPlacement::PlaceOnGround(*car, 70, -118, 0.0f)) << c.truck;
     Key("Space", true);  // parked: the handbrake holds it
     RunUntil(4);         // down onto its springs
     const Vector3 settled = car->transform().position();
     RunUntil(3);
     const Vector3 moved = car->transform().position() - settled;
-    EXPECT_LT(std::hypot(moved.x, moved.z), 0.02f) << truck << " creeps or jitters";
+    EXPECT_LT(std::hypot(moved.x, moved.z), 0.02f) << c.truck << " creeps or jitters";
     Key("Space", false);
     Key("W", true);
     const float t = RunUntil(60, [&] {
@@ -366,9 +378,76 @@ TEST_F(TestTrack, EveryTruckStandsStillAndClimbsTheTwentyFivePercentRampFromRest
       Key("A", steer < -0.1f);
       return car->transform().position().y > 7.0f;
     });
-    EXPECT_GT(t, 0) << truck << " stalled on the ramp at z " << car->transform().position().z << ", "
+    EXPECT_GT(t, 0) << c.truck << " stalled on the ramp at z " << car->transform().position().z << ", "
                     << car->speed << " km/h";
-    RecordProperty(std::string("secondsUpTheRamp") + truck, std::to_string(t));
+    RecordProperty(std::string("secondsUpTheRampLoaded") + c.truck, std::to_string(t));
+  }
+}
+
+// Empty, from rest on the pad and up the straight road at full throttle: each heavier truck takes longer
+// to reach 40 km/h than the lighter one before it.
+TEST_F(TestTrack, HeavierTrucksTakeLongerToFortyKmh) {
+  float lighter = 0;
+  const char* lighterName = "";
+  for (const TruckClass& c : kTruckClasses) {
+    Load(c.truck);
+    Place({0, 0.3f, -165});
+    RunUntil(2.5f);  // the engine starts
+    Key("W", true);
+    const float t = RunUntil(60, [&] {
+      const float steer = -car->transform().position().x * 0.3f - car->transform().forward().x * 3;
+      Key("D", steer > 0.1f);
+      Key("A", steer < -0.1f);
+      return car->speed >= 40;
+    });
+    EXPECT_GT(t, 0) << c.truck << " never reached 40 km/h, top " << car->speed;
+    EXPECT_GT(t, lighter) << c.truck << " reaches 40 km/h no later than the " << lighterName;
+    RecordProperty(std::string("secondsToFortyKmh") + c.truck, std::to_string(t));
+    lighter = t;
+    lighterName = c.truck;
+  }
+}
+
+// Standing on the flat pad with nobody at the pedals (no start hold, no handbrake), empty and loaded:
+// the body neither creeps nor bobs, every wheel stands on the ground with its tyre (neither sunk in nor
+// hovering), and the wheel models sit where the wheels are.
+TEST_F(TestTrack, AtRestOnTheFlatNoTruckCreepsJittersOrFloats) {
+  for (const TruckClass& c : kTruckClasses) {
+    for (const float load : {0.0f, c.loadKg}) {
+      const std::string what = std::string(c.truck) + (load > 0 ? " loaded" : " empty");
+      Load(c.truck);
+      Place({0, 0.3f, -140});
+      car->holdAtStart = false;
+      car->rigid->mass += load;
+      RunUntil(4);  // the engine started, down onto its springs
+      const Vector3 start = car->transform().position();
+      float low = start.y, high = start.y;
+      RunUntil(3, [&] {
+        low = std::min(low, car->transform().position().y);
+        high = std::max(high, car->transform().position().y);
+        return false;
+      });
+      const Vector3 moved = car->transform().position() - start;
+      EXPECT_LT(std::hypot(moved.x, moved.z), 0.003f) << what << " creeps (m in 3 s)";
+      EXPECT_LT(high - low, 0.003f) << what << " bobs (m)";
+      for (WheelCollider* wheel : car->AllWheels()) {
+        WheelHit hit;
+        ASSERT_TRUE(wheel->GetGroundHit(hit)) << what << ": " << wheel->object().name << " in the air";
+        Vector3 at;
+        Quaternion turn;
+        wheel->GetWorldPose(at, turn);
+        EXPECT_NEAR(at.y - wheel->radius, hit.point.y, 0.03f) << what << ": " << wheel->object().name;
+      }
+      const std::vector<WheelCollider*> main = car->MainWheels();
+      const Ref<Transform> models[] = {car->FrontLeftWheelTransform, car->FrontRightWheelTransform,
+                                       car->RearLeftWheelTransform, car->RearRightWheelTransform};
+      for (size_t i = 0; i < main.size(); ++i) {
+        Vector3 at;
+        Quaternion turn;
+        main[i]->GetWorldPose(at, turn);
+        EXPECT_LT(Vector3::Distance(models[i]->position(), at), 0.01f) << what << ": wheel model " << i;
+      }
+    }
   }
 }
 

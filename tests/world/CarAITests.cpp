@@ -259,5 +259,63 @@ TEST_F(CarAITest, TruckRammingACarStopsAtItAndTheCarStaysPut) {
   EXPECT_LT(Vector3::Distance(car->transform().position(), Vector3::zero()), 0.05f);
 }
 
+// The player's truck stands in the car's lane, its back 9.5 m ahead. The car waits behind it, and after
+// kPassAfter seconds goes round it in the other lane when that lane is clear, keeping off the truck, then
+// comes back into its own lane; with a car in the other lane, a truck standing across both, or no room
+// to pull out (a truck that backed up to the car), it waits.
+struct PassCase {
+  const char* name;
+  float truckX, truckWidth, truckBack;
+  bool carInTheOtherLane;
+  bool passes;
+};
+const PassCase kPassCases[] = {
+    {"OtherLaneClear", 0, 2.5f, 9.5f, false, true},
+    {"CarComingInTheOtherLane", 0, 2.5f, 9.5f, true, false},
+    {"TruckAcrossBothLanes", -1.5f, 9, 9.5f, false, false},
+    {"NoRoomToPullOut", 0, 2.5f, 5, false, false},
+};
+
+TEST_F(CarAITest, StandingTruckInTheLaneIsGoneRoundWhenTheOtherLaneIsClear) {
+  for (const PassCase& c : kPassCases) {
+    SCOPED_TRACE(c.name);
+    CarAI* car = nullptr;
+    Build([&] {
+      Ground();
+      // A lane of nodes every 12 m, as on the map.
+      Ref<SceneObject> next;
+      for (int k = 40; k >= 1; --k) {
+        std::vector<Ref<SceneObject>> links;
+        if (next) links.push_back(next);
+        next = &ManualNode("Lane" + std::to_string(k), {0, 0.5f, 12.0f * float(k)}, links)->object();
+      }
+      car = Car("Car", {0, 0, 0}, 0);
+      car->curNode = next;
+      Block("Truck", {c.truckX, 1.5f, c.truckBack + 4}, {c.truckWidth, 3, 8}, "Player", false, true);
+      if (c.carInTheOtherLane) ParkedCar({-CarAI::kPassOffset, 0, 60})->transform().SetRotation(Quaternion::Euler(0, 180, 0));
+    });
+    Seconds(CarAI::kPassAfter - 0.5f);
+    EXPECT_EQ(car->StopReason(), "player") << "waits behind the truck first";
+    EXPECT_FALSE(car->passing());
+    float closest = 1e9f;  // m between the car's middle and the truck's side while beside it
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+      Frames(1);
+      const Vector3 p = car->transform().position();
+      if (p.z > c.truckBack - 2.2f && p.z < c.truckBack + 8 + 2.2f) closest = std::min(closest, std::abs(p.x - c.truckX) - c.truckWidth / 2);
+    }
+    const Vector3 p = car->transform().position();
+    if (c.passes) {
+      EXPECT_GT(p.z, 30) << "went round";
+      EXPECT_NEAR(p.x, 0, 0.3f) << "back in its own lane";
+      EXPECT_FALSE(car->passing());
+      EXPECT_GT(closest, 0.9f + 0.3f) << "kept off the truck";
+    } else {
+      EXPECT_LT(p.z, 1) << "still waiting";
+    }
+    for (SceneObject* o : engine().roots()) engine().Destroy(o);
+    Frames(1);
+  }
+}
+
 }  // namespace
 }  // namespace taiga::test

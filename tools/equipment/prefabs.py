@@ -52,13 +52,18 @@ def crane(kind, name, comment, color):
     rotator_q = r4(qmul(qx(-(REST1+REST2)), qy(90)))
     if kind=="harvester":
         # felling head: two arms that close round a trunk, a grip zone at each arm's tip, a saw bar
+        # The arms are not solid: the head holds a cut trunk in its seat (HarvesterHeadTilt), and solid
+        # claws would lift a dropped trunk off the bed as the open head rises past it.
         def arm(idn, nm, z, sign, pitch, zone):
             return obj(nm,[0,-0.25,z],[pitch,0,0],[part_body()],[
-                box("Arm",[0,-0.45,0],[0.5,0.9,0.1],STEEL,collider=True,layer=CRANE),
-                box("Claw",[0,-0.88,0.12*sign],[0.5,0.08,0.28],DARK,collider=True,layer=CRANE),
+                box("Arm",[0,-0.45,0],[0.5,0.9,0.1],STEEL,layer=CRANE),
+                box("Claw",[0,-0.88,0.12*sign],[0.5,0.08,0.28],DARK,layer=CRANE),
                 obj("GripZone",[0,-0.7,0.35*sign],None,[{"type":"SphereCollider","radius":0.15,"isTrigger":True},{"type":"HarvesterHand"}],id=zone,layer=CRANE)],id=idn)
+        # the felled trunk lies on the closed claws, through both closed grip zones: opening the head
+        # swings the zones up and out of it as it drops
         head=[box("HeadFrame",[0,-0.12,0],[0.7,0.25,0.7],STEEL),
               box("SawBar",[0,-1.05,0],[0.9,0.05,0.12],DARK),
+              obj("TrunkSeat",[0,-0.95,0],None,None,id="trunkSeat"),
               arm("jawTop","JawTop",-0.32,1,30,"zoneTop"),
               arm("jawBottom","JawBottom",0.32,-1,-34,"zoneBottom")]
     else:
@@ -89,7 +94,8 @@ def crane(kind, name, comment, color):
     else:
         comps.append(dict({"type":"LoggingTruckManipulator","sensitivity":1.2},**common))
     if kind=="harvester":
-        comps.append({"type":"HarvesterHandHandler","hands":["zoneTop","zoneBottom"]})
+        comps.append({"type":"HarvesterHandHandler","id":"head","hands":["zoneTop","zoneBottom"]})
+        comps.append({"type":"HarvesterHeadTilt","handler":"head","seat":"trunkSeat"})
     def layered(o):
         o["layer"]=CRANE
         for ch in o.get("children",[]): layered(ch)
@@ -111,7 +117,7 @@ TRUCKS={
  "Ural":{"root":(-0.1,7.4,2.0,2.2),"bed":(1.6,-3.75,0.55,2.45),"hide":["Chassis/Canvas"]},
  "Kraz":{"root":(-0.1,8.6,2.05,2.2),"bed":(1.495,-4.5,0.4,2.7),"hide":[]},
  "Maz":{"root":(-0.1,8.9,2.25,2.3),"bed":(1.64,-4.6,1.1,2.9),"hide":[]},
- "Zil":{"root":(-0.1,7.0,1.85,2.0),"bed":(1.33,-3.75,0.45,2.45),"hide":["Chassis/Canvas"]},
+ "Zil":{"root":(-0.1,7.0,1.85,2.0),"bed":(1.33,-3.75,0.45,2.45),"hide":["Chassis/Canvas","Chassis/CanvasArch"]},
 }
 def figures(base):
     t=TRUCKS[base]; cz,L,cy,h=t["root"]; top,z0,z1,w=t["bed"]
@@ -239,7 +245,7 @@ breakable("Crate","A wooden crate: knocked loose by the player's truck.",
 # ---------------- felling area trees: one object per tree (the felling head's preparation moves every object)
 write("FellingSpruce",{"comment":"A spruce of a felling area, one object (TreesKostil turns every object under the area into a tree): 9 m crown cone.",
   "name":"Spruce","components":[mesh("cone",radius=1.7,height=9,segments=7),paint((0.2,0.33,0.2))]})
-write("HarvesterLog",{"comment":"The grabbable trunk TreesKostil stands beside each tree of a felling area: tagged Tree, named with Log, on the Cargo layer, drawn only once cut.",
+write("HarvesterLog",{"comment":"The grabbable trunk TreesKostil stands beside each tree of a felling area: tagged Tree, named with Log, on the Cargo layer, drawn only once cut. Its collider is the box it is drawn as, so a felled trunk lies still where it is laid.",
   "name":"TreeLog","tag":"Tree","layer":"Cargo",
   "components":[mesh("box",size=[0.34,0.34,6.0]),paint(BARK,enabled=False),
-    {"type":"CapsuleCollider","radius":0.18,"height":6.0,"direction":2}]})
+    {"type":"BoxCollider","size":[0.34,0.34,6.0]}]})

@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "platform/engine/Assert.h"
@@ -380,12 +381,14 @@ void Engine::UnloadScene() {
 }
 
 bool Engine::LoadSceneNow(const std::string& name) {
+  const auto start = std::chrono::steady_clock::now();
   UnloadScene();
   sceneName_ = name;
   SceneLoader loader(*this);
   bool ok = loader.LoadScene(name);
   for (const std::string& e : loader.errors()) Log::Error(e);
   if (ok) sceneLoaded.Invoke(name);
+  lastSceneLoadMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   return ok;
 }
 

@@ -83,6 +83,8 @@ class Engine {
   /// Loads a scene now (used at start-up and by tests); returns false and logs on errors.
   bool LoadSceneNow(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
+  /// Wall-clock milliseconds the last scene load took, its loaded handlers included.
+  double lastSceneLoadMs() const { return lastSceneLoadMs_; }
   /// Raised after a scene has loaded and its objects' created and enabled hooks ran.
   Event<const std::string&> sceneLoaded;
 
@@ -149,6 +151,7 @@ class Engine {
   double physicsAccumulator_ = 0;
   std::string sceneName_;
   std::string pendingScene_;
+  double lastSceneLoadMs_ = 0;
   bool quitRequested_ = false;
   int batchDepth_ = 0;
   std::vector<Component*> batchPending_;

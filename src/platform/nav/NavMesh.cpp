@@ -1,5 +1,7 @@
 #include "platform/nav/NavMesh.h"
 
+#include <DetourAlloc.h>
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine/Log.h"
 
@@ -107,6 +110,22 @@ bool MakeDetourData(RecastBuild& b, const rcConfig& c, const NavMeshSettings& s,
   return p.npolys > 0 && dtCreateNavMeshData(&params, &data, &size);
 }
 
+// The byte count a tile's header says its data has, laid out as Detour lays it out; -1 for counts that
+// cannot be.
+int64_t TileSize(const dtMeshHeader& h) {
+  const int counts[] = {h.vertCount, h.polyCount, h.maxLinkCount, h.detailMeshCount, h.detailVertCount,
+                        h.detailTriCount, h.bvNodeCount, h.offMeshConCount};
+  for (int n : counts)
+    if (n < 0) return -1;
+  auto part = [](int64_t bytes) { return (bytes + 3) & ~int64_t(3); };
+  return part(sizeof(dtMeshHeader)) + part(int64_t(sizeof(float)) * 3 * h.vertCount) +
+         part(int64_t(sizeof(dtPoly)) * h.polyCount) + part(int64_t(sizeof(dtLink)) * h.maxLinkCount) +
+         part(int64_t(sizeof(dtPolyDetail)) * h.detailMeshCount) +
+         part(int64_t(sizeof(float)) * 3 * h.detailVertCount) + part(int64_t(4) * h.detailTriCount) +
+         part(int64_t(sizeof(dtBVNode)) * h.bvNodeCount) +
+         part(int64_t(sizeof(dtOffMeshConnection)) * h.offMeshConCount);
+}
+
 }  // namespace
 
 NavMesh::NavMesh() = default;
@@ -140,13 +159,45 @@ bool NavMesh::Build(const NavGeometry& g, const NavMeshSettings& s) {
     Log::Warning("navigation mesh: no walkable area in the scene geometry");
     return false;
   }
+  return Adopt(data, size);
+}
+
+bool NavMesh::Adopt(unsigned char* data, int size) {
   mesh_ = dtAllocNavMesh();
   query_ = dtAllocNavMeshQuery();
-  if (dtStatusFailed(mesh_->init(data, size, DT_TILE_FREE_DATA)) || dtStatusFailed(query_->init(mesh_, 4096))) {
+  if (!mesh_ || !query_ || dtStatusFailed(mesh_->init(data, size, DT_TILE_FREE_DATA))) {
+    dtFree(data);  // a failed init has not taken the data
+    Clear();
+    return false;
+  }
+  if (dtStatusFailed(query_->init(mesh_, 4096))) {
     Clear();
     return false;
   }
   return true;
+}
+
+std::span<const uint8_t> NavMesh::data() const {
+  if (!mesh_) return {};
+  const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh_)->getTile(0);
+  if (!tile || !tile->data) return {};
+  return {tile->data, size_t(tile->dataSize)};
+}
+
+bool NavMesh::Load(std::span<const uint8_t> bytes, const NavMeshSettings& s) {
+  Clear();
+  settings_ = s;
+  // Detour trusts the counts in a tile's header: the bytes must be exactly the size they make.
+  if (bytes.size() < sizeof(dtMeshHeader) || bytes.size() > size_t(INT32_MAX)) return false;
+  dtMeshHeader header;
+  std::memcpy(&header, bytes.data(), sizeof header);
+  if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION || header.polyCount <= 0 ||
+      TileSize(header) != int64_t(bytes.size()))
+    return false;
+  auto* data = static_cast<unsigned char*>(dtAlloc(bytes.size(), DT_ALLOC_PERM));
+  if (!data) return false;
+  std::memcpy(data, bytes.data(), bytes.size());
+  return Adopt(data, int(bytes.size()));
 }
 
 std::optional<Vector3> NavMesh::ClosestPoint(Vector3 point, Vector3 extents) const {

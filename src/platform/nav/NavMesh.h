@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/nav/NavGeometry.h"
@@ -37,6 +39,11 @@ class NavMesh {
   /// Replaces the mesh; false (and an empty mesh) when the geometry gives no walkable area.
   bool Build(const NavGeometry& geometry, const NavMeshSettings& settings = {});
   bool valid() const;
+  /// The built mesh as bytes (empty when there is none): what Load takes back.
+  std::span<const uint8_t> data() const;
+  /// Replaces the mesh with one saved by data(), built with `settings`; false (and an empty mesh) when the
+  /// bytes are not a whole mesh.
+  bool Load(std::span<const uint8_t> bytes, const NavMeshSettings& settings);
   const NavMeshSettings& settings() const { return settings_; }
   /// Nearest point on the mesh within `searchExtents` (half sizes) of a point.
   std::optional<Vector3> ClosestPoint(Vector3 point, Vector3 searchExtents = {2, 4, 2}) const;
@@ -49,6 +56,7 @@ class NavMesh {
 
  private:
   void Clear();
+  bool Adopt(unsigned char* data, int size);  ///< takes Detour-allocated tile data
 
   NavMeshSettings settings_;
   dtNavMesh* mesh_ = nullptr;

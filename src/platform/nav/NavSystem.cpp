@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshCache.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -63,7 +64,7 @@ NavGeometry NavSystem::CollectGeometry() const {
 bool NavSystem::Rebuild(const NavMeshSettings& settings) {
   for (NavMeshAgent* a : agents_) a->agent_ = -1;
   crowd_.reset();
-  const bool ok = mesh_.Build(CollectGeometry(), settings);
+  const bool ok = NavMeshCache::Build(mesh_, CollectGeometry(), settings, "agents") != NavMeshCache::Outcome::Failed;
   crowd_ = std::make_unique<NavCrowd>(mesh_);
   for (NavMeshAgent* a : agents_) Place(*a);
   return ok;

@@ -16,7 +16,9 @@
 #include "progression/level/LevelReport.h"
 #include "progression/level/TaskController.h"
 #include "vehicle/VdxCarControllerV2.h"
+#include "world/CarAI.h"
 #include "world/map/TerrainRecipe.h"
+#include "progression/autopilot/AutopilotLanes.h"
 #include "progression/autopilot/AutopilotPlanner.h"
 
 namespace taiga {
@@ -42,7 +44,15 @@ constexpr float kStillSpeed = 0.4f;      ///< m/s: the truck is not moving
 constexpr float kReverseBrake = 0.8f;    ///< brake pedal that drives the truck back in reverse
 constexpr float kDeliveryGas = 0.55f;    ///< gas limit with cargo on
 constexpr float kLookPerSpeed = 0.35f;   ///< s: the aim point moves ahead with speed
-constexpr float kGiveWayAfter = 6;       ///< s waiting for a vehicle ahead before backing away
+constexpr float kGiveWayAfter = 6;       ///< s waiting for another vehicle (an AI truck) before backing away
+constexpr float kGiveUpWaiting = 30;     ///< s waiting for a traffic car before backing out round it
+constexpr float kBackOffAfter = 2;       ///< s behind a traffic car that stands for the truck before backing off
+constexpr float kStandingSpeed = 0.5f;   ///< m/s: a vehicle in the way stands
+constexpr float kLaneWidth = 3.8f;       ///< m between the middles of the two lanes
+constexpr float kPassLookCars = 150;     ///< m of the other lane ahead free of traffic cars to pass
+constexpr float kPassLookVehicles = 40;  ///< m of the other lane ahead free of any vehicle to pass
+constexpr float kPassedBy = 10;          ///< m the passed vehicle's middle is behind the truck's: back in lane
+constexpr float kLongestPass = 40;       ///< s a pass is given up after
 constexpr float kTurnRoundAbove = 110;   ///< degrees: the way on is behind, back round
 constexpr float kTurnRoundSpeed = 6;     ///< km/h below which it does so
 constexpr float kFacingAgain = 60;       ///< degrees: backing round ends within this
@@ -50,21 +60,21 @@ constexpr float kLongestReverse = 3;     ///< x reverseFor: backing round ends a
 constexpr float kLabourSpeed = 8;        ///< km/h under which a truck on a climb at full gas labours
 constexpr float kLabourGas = 0.9f;       ///< gas pedal counted as full
 constexpr float kFirmGroundFor = 3;      ///< s of firm, level ground before low gear is let go
-constexpr float kKeepRight = 1.8f;       ///< m right of the route on a road wide enough: its own lane
-constexpr float kHalfTruck = 1.3f;       ///< m from the truck's centre to its side
 
-// On a road wide enough for two lanes the truck keeps to the right one, where oncoming traffic is not:
-// the route itself runs wherever the navigation mesh found it, often down the middle or the left lane.
-Vector3 KeepRight(Vector3 from, Vector3 aim) {
-  const TerrainRecipe* map = TerrainRecipe::Find();
-  if (!map || !map->built()) return aim;
-  Vector3 along(aim.x - from.x, 0, aim.z - from.z);
-  if (along.sqrMagnitude() < 1e-4f) return aim;
-  along = along.normalized();
-  const Vector3 right(along.z, 0, -along.x);
-  const Vector3 lane = aim + right * kKeepRight, side = lane + right * kHalfTruck;
-  const bool roomy = map->RoadDistance(aim.x, aim.z) <= 0 && map->RoadDistance(side.x, side.z) <= 0;
-  return roomy ? lane : aim;
+// On a road with a lane each way the truck keeps to the middle of the right one, where oncoming
+// traffic is not: the route itself runs wherever the navigation mesh found it, down the middle, along
+// an edge or in the left lane. Passing, it keeps to the left one (`side` -1) instead.
+Vector3 KeepLane(const AutopilotLanes& lanes, Vector3 from, Vector3 aim, float side) {
+  Vector3 lane;
+  if (lanes.Lane(aim, aim - from, side, lane)) return {lane.x, aim.y, lane.z};
+  return aim;
+}
+
+// The speed of a vehicle in the way: a traffic car's own, else its body's.
+float SpeedOf(const SceneObject& vehicle) {
+  if (const CarAI* ai = vehicle.GetComponent<CarAI>()) return std::abs(ai->speed);
+  if (const RigidBody* body = vehicle.GetComponent<RigidBody>()) return body->velocity().magnitude();
+  return 0;
 }
 
 bool Delivery() {
@@ -114,8 +124,9 @@ void Autopilot::Install(Engine& engine) {
   RunReport::SetSection("autopilot", [] {
     Autopilot* a = Engine::Current().FindObjectOfType<Autopilot>(true);
     if (!a) return Json{{"engaged", false}, {"reached", false}};
-    return Json{{"engaged", a->engaged},    {"reached", a->reached},         {"seconds", a->seconds},
-                {"stuckEvents", a->stuckEvents}, {"pathLength", a->pathLength}, {"replans", a->replans}};
+    return Json{{"engaged", a->engaged},         {"reached", a->reached},       {"seconds", a->seconds},
+                {"stuckEvents", a->stuckEvents}, {"pathLength", a->pathLength}, {"replans", a->replans},
+                {"passes", a->passes}};
   });
   engine.sceneLoaded.Add([&engine](const std::string&) {
     const bool on = engine.config().autopilot;
@@ -145,6 +156,19 @@ void Autopilot::SetEngaged(bool on) {
     hasPlan_ = false;
     phase_ = Phase::Waiting;
   }
+}
+
+void Autopilot::Restart() {
+  hasPlan_ = false;
+  route_ = {};
+  phase_ = Phase::Waiting;
+  targetCheck_ = 0;
+  stuckTime_ = blockedTime_ = phaseTime_ = stillTime_ = firmTime_ = 0;
+  blocked_ = false;
+  reached = false;
+  seconds = 0;
+  stuckEvents = replans = 0;
+  pathLength = 0;
 }
 
 void Autopilot::OnDisabled() {
@@ -236,15 +260,70 @@ float Autopilot::Steer(const VdxCarControllerV2& car, Vector3 point) const {
   return Mathf::Clamp(wheelAngle / car.steerAngle, -1.0f, 1.0f);
 }
 
-bool Autopilot::VehicleAhead(const VdxCarControllerV2& car, float range) const {
+SceneObject* Autopilot::VehicleAhead(const VdxCarControllerV2& car, float range) const {
   const Vector3 origin = transform().position() + transform().up() * 1.0f;
+  SceneObject* nearest = nullptr;
+  float nearestAt = Mathf::kInfinity;
   for (const RaycastHit& hit : Physics::RaycastAll(origin, transform().forward(), range, Layers::kAllRaycastLayers, false)) {
     // The truck's own parts and cargo are no vehicle ahead, wherever the truck sits in the scene tree.
-    if (!hit.transform || hit.transform->IsChildOf(transform())) continue;
-    if (hit.rigidbody && hit.rigidbody != car.rigid.get()) return true;
-    if (hit.collider && hit.collider->CompareTag(Tags::kTrafficCar)) return true;
+    if (!hit.transform || hit.transform->IsChildOf(transform()) || hit.distance >= nearestAt) continue;
+    SceneObject* vehicle = nullptr;
+    if (hit.rigidbody && hit.rigidbody != car.rigid.get()) vehicle = &hit.rigidbody->object();
+    else if (hit.collider && hit.collider->CompareTag(Tags::kTrafficCar)) vehicle = &hit.transform->root().object();
+    if (!vehicle || vehicle == passing_.get()) continue;
+    nearest = vehicle;
+    nearestAt = hit.distance;
   }
-  return false;
+  return nearest;
+}
+
+Autopilot::Yield Autopilot::YieldTo(const Blocker& b) {
+  // A car coming the other way stands for the truck in its lane and goes round it when it can; backing
+  // away would only put the truck across the road.
+  if (b.trafficCar && b.headOn) return Yield::Wait;
+  // A car ahead that stands for the truck itself (the truck is in its volume) drives on once it is left
+  // room.
+  if (b.trafficCar && b.waitsForTruck) return Yield::BackOff;
+  if (b.trafficCar && b.queued) return Yield::Wait;
+  return b.standing >= kPassAfter && b.otherLaneClear ? Yield::Pass : Yield::Wait;
+}
+
+Autopilot::Blocker Autopilot::Describe(SceneObject& vehicle) const {
+  Blocker b;
+  b.standing = standingFor_;
+  if (const CarAI* ai = vehicle.GetComponent<CarAI>()) {
+    b.trafficCar = true;
+    b.headOn = Vector3::Dot(vehicle.transform().forward(), transform().forward()) < -0.5f;
+    const std::string why = ai->StopReason();
+    b.waitsForTruck = why == "player";
+    b.queued = why == "light" || why == "car ahead" || why == "action";
+  }
+  b.otherLaneClear = OtherLaneClear(vehicle);
+  return b;
+}
+
+bool Autopilot::OtherLaneClear(const SceneObject& vehicle) const {
+  Vector3 forward = transform().forward();
+  forward.y = 0;
+  forward = forward.normalized();
+  const Vector3 left(-forward.z, 0, forward.x), here = transform().position();
+  const Vector3 lane = here + left * kLaneWidth;
+  // A road with another lane, beside the vehicle and a little beyond it.
+  Vector3 other;
+  for (float ahead : {0.0f, 10.0f, 20.0f})
+    if (!lanes_.Lane(here + forward * ahead, forward, -1, other)) return false;
+  for (const CarAI* ai : Engine::Current().FindObjectsOfType<CarAI>()) {
+    const Vector3 d = ai->transform().position() - here;
+    const float ahead = Vector3::Dot(d, forward), aside = Vector3::Dot(d, left);
+    if (ahead > -kPassedBy && ahead < kPassLookCars && aside > kLaneWidth * 0.5f && aside < kLaneWidth * 1.8f) return false;
+  }
+  // Nothing else in that lane close ahead, the vehicle passed included (it must not stand across it).
+  for (const RaycastHit& hit :
+       Physics::RaycastAll(lane + Vector3(0, 1, 0), forward, kPassLookVehicles, Layers::kAllRaycastLayers, false)) {
+    if (!hit.transform || hit.transform->IsChildOf(transform())) continue;
+    if (hit.rigidbody || &hit.transform->root().object() == &vehicle) return false;
+  }
+  return true;
 }
 
 float Autopilot::TargetSpeed(const VdxCarControllerV2& car) {
@@ -264,7 +343,10 @@ float Autopilot::TargetSpeed(const VdxCarControllerV2& car) {
   if (std::abs(std::atan2(aim.x, aim.z)) * Mathf::kRad2Deg > kSharpHeading) v = Mathf::Min(v, kSharpTurnSpeed);
   v = Mathf::Max(v, kMinSpeed);
   const float ms = car.speed / kMsToKmh;
-  blocked_ = VehicleAhead(car, kStopGap + ms * ms / (2 * kBlockedDecel) + 3);
+  SceneObject* blocker = VehicleAhead(car, kStopGap + ms * ms / (2 * kBlockedDecel) + 3);
+  if (blocker != blocker_.get() || !blocker || SpeedOf(*blocker) > kStandingSpeed) standingFor_ = 0;
+  blocker_ = blocker;
+  blocked_ = blocker != nullptr;
   return blocked_ ? 0.0f : v;
 }
 
@@ -288,7 +370,10 @@ void Autopilot::Pedals(VdxCarControllerV2& car, float targetKmh) {
 void Autopilot::Drive(VdxCarControllerV2& car, float dt) {
   if (route_.Track(transform().position()) > replanOffRoute) Plan(plannedTarget_);
   const float ms = car.speed / kMsToKmh;
-  const Vector3 aim = KeepRight(transform().position(), route_.PointAhead(lookAhead + kLookPerSpeed * ms));
+  if (lanes_.empty())
+    if (const TerrainRecipe* map = TerrainRecipe::Find(); map && map->built()) lanes_ = AutopilotLanes::Of(*map);
+  const Vector3 aim = KeepLane(lanes_, transform().position(), route_.PointAhead(lookAhead + kLookPerSpeed * ms),
+                               passing_ ? -1.0f : 1.0f);
   const float target = TargetSpeed(car);
   Pedals(car, target);
   car.steerInput = Mathf::Lerp(car.steerInput, Steer(car, aim), kSteerFollow * dt);
@@ -302,13 +387,45 @@ void Autopilot::Drive(VdxCarControllerV2& car, float dt) {
   const bool pushing = car.engineRunning && target > kMinSpeed * 0.5f && car.gasInput > 0.3f;
   if (pushing && std::abs(car.LocalVelocity().z) < kStillSpeed) stuckTime_ += dt;
   else stuckTime_ = Mathf::Max(0.0f, stuckTime_ - dt);
-  // A vehicle that stays in front (a traffic car waiting for this very truck) is backed away from.
+  if (passing_) {
+    passTime_ += dt;
+    const float behind = -Vector3::Dot(passing_->transform().position() - transform().position(), transform().forward());
+    if (behind > kPassedBy || passTime_ > kLongestPass || !passing_->activeInHierarchy()) passing_ = nullptr;
+  }
   blockedTime_ = blocked_ ? blockedTime_ + dt : 0.0f;
-  const bool wedged = stuckTime_ > stuckAfter || blockedTime_ > kGiveWayAfter;
+  GiveWay(car, dt);
+  // Wedged, or waiting too long for a vehicle that does not make way: back out round it. A traffic car
+  // goes round the truck or moves on with its queue, so it is given long; another vehicle (an AI truck
+  // meeting the truck on a track) waits for the truck as much as the truck for it.
+  const bool trafficCar = blocker_ && blocker_->GetComponent<CarAI>();
+  const bool wedged = stuckTime_ > stuckAfter || blockedTime_ > (trafficCar ? kGiveUpWaiting : kGiveWayAfter);
   if (wedged && FlatDistance(transform().position(), route_.goal()) > 2) {
     blockedTime_ = 0;
     ++stuckEvents;
     Begin(car, Phase::Reversing);
+  }
+}
+
+void Autopilot::GiveWay(VdxCarControllerV2& car, float dt) {
+  SceneObject* blocker = blocker_.get();
+  if (!blocked_ || !blocker || std::abs(car.LocalVelocity().z) > kStillSpeed * 2) return;
+  standingFor_ += dt;
+  switch (YieldTo(Describe(*blocker))) {
+    case Yield::Wait:
+      break;
+    case Yield::BackOff:
+      if (standingFor_ < kBackOffAfter) break;
+      standingFor_ = 0;
+      Begin(car, Phase::Reversing);
+      backStraight_ = true;
+      break;
+    case Yield::Pass:
+      passing_ = blocker;
+      passTime_ = 0;
+      ++passes;
+      blocked_ = false;
+      blockedTime_ = 0;
+      break;
   }
 }
 
@@ -318,6 +435,13 @@ void Autopilot::BackOut(VdxCarControllerV2& car, float dt) {
   // A change to reverse asked for while another change was still under way is lost: ask again.
   if (!car.reverseGear && !car.changingGear) car.StartRoutine("ChangingGear", -1);
   ReversePedal(car, kReverseBrake);
+  if (backStraight_) {
+    // A few metres straight back along the road, out of a traffic car's way.
+    car.steerInput = Mathf::Lerp(car.steerInput, 0.0f, kSteerFollow * dt);
+    if (phaseTime_ < reverseFor) return;
+    Begin(car, Phase::Driving);
+    return;
+  }
   // Backing out with the wheels turned the other way swings the nose towards the route.
   car.steerInput = Mathf::Lerp(car.steerInput, -Steer(car, aim), kSteerFollow * dt);
   const float off = OffHeading(aim);
@@ -357,6 +481,7 @@ void Autopilot::TurnForward(VdxCarControllerV2& car, float dt) {
 void Autopilot::Begin(VdxCarControllerV2& car, Phase phase) {
   phase_ = phase;
   phaseTime_ = 0;
+  backStraight_ = false;
   stillTime_ = 0;
   stuckTime_ = 0;
   const int gear = phase == Phase::Reversing ? -1 : 0;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/Api.h"
+#include "progression/autopilot/AutopilotLanes.h"
 #include "progression/autopilot/AutopilotRoute.h"
 
 namespace taiga {
@@ -14,7 +15,10 @@ class VdxCarControllerV2;
 /// mission's target (active checkpoints first, then the finish) and drives there through the truck
 /// controller's inputs alone (gas, brake, steer, and the gearbox's reverse when it must back out),
 /// within the truck's limits: slower with cargo on, in mud, on slopes, in the rain and at night, slow
-/// enough for every corner, and stopping for vehicles ahead. It presses nothing on the UI.
+/// enough for every corner, and stopping for vehicles ahead. A vehicle that stays standing in its way
+/// it passes in the other lane when that lane is clear; a traffic car coming the other way it waits
+/// for (the car goes round the truck); from a traffic car that stands for the truck itself it backs off
+/// a few metres, straight along the road. It presses nothing on the UI.
 ///
 /// `--autopilot` engages it on every level's truck (Install); development builds get it disengaged
 /// with a toggle on the overlay. Reports the "autopilot" section: reached, seconds, stuckEvents,
@@ -41,7 +45,24 @@ class Autopilot : public Component {
   int stuckEvents = 0;         ///< times it had to back out
   float pathLength = 0;        ///< m, the first plan's length
   int replans = 0;             ///< plans made after the first
+  int passes = 0;              ///< vehicles passed in the other lane
 
+  /// What the truck does about a vehicle standing in its way.
+  enum class Yield { Wait, BackOff, Pass };
+  /// What the autopilot knows of a vehicle in its way.
+  struct Blocker {
+    bool trafficCar = false;      ///< a traffic car (else another vehicle, or a load)
+    bool headOn = false;          ///< it faces the truck
+    bool waitsForTruck = false;   ///< a traffic car standing for the player's vehicle
+    bool queued = false;          ///< a traffic car standing at a light, behind another car or at an action node
+    float standing = 0;           ///< s it has stood in the way
+    bool otherLaneClear = false;  ///< the other lane is free far enough ahead to pass, and the road wide enough
+  };
+  /// Wait (a traffic car coming the other way goes round the truck; a queue moves on), back off straight
+  /// (a traffic car ahead standing for the truck itself), or pass in the other lane (anything else that
+  /// has stood kPassAfter s, when the other lane is clear).
+  static Yield YieldTo(const Blocker& b);
+  static constexpr float kPassAfter = 4;  ///< s
   static void Reflect(TypeBuilder<Autopilot>& t);
   ~Autopilot() override;
   void OnFirstFrame() override;
@@ -52,6 +73,9 @@ class Autopilot : public Component {
 
   /// Engages or releases it (releasing hands the pedals back with nothing pressed).
   void SetEngaged(bool on);
+  /// Forgets the plan and the run so far, so that the next step plans afresh from where the truck is now
+  /// (one put elsewhere after the level started, as --spawn does).
+  void Restart();
   /// The target driven to now: the nearest active unreached checkpoint, else the nearest active finish.
   bool FindTarget(Vector3& out) const;
   const AutopilotRoute& route() const { return route_; }
@@ -73,17 +97,30 @@ class Autopilot : public Component {
   float OffHeading(Vector3 point) const;  ///< degrees between the truck's heading and a point
   float TargetSpeed(const VdxCarControllerV2& car);  ///< km/h; notes whether a vehicle blocks the way
   float Steer(const VdxCarControllerV2& car, Vector3 point) const;
-  bool VehicleAhead(const VdxCarControllerV2& car, float range) const;
+  /// The vehicle whose body the ray ahead meets within `range` (not the one being passed), or null.
+  SceneObject* VehicleAhead(const VdxCarControllerV2& car, float range) const;
+  Blocker Describe(SceneObject& vehicle) const;
+  /// No traffic car in the other lane from just behind the truck to far ahead, no other vehicle in it
+  /// close ahead, and the road wide enough for the truck to drive there.
+  bool OtherLaneClear(const SceneObject& vehicle) const;
+  /// Decides about a vehicle in the way once the truck stands behind it.
+  void GiveWay(VdxCarControllerV2& car, float dt);
   void Pedals(VdxCarControllerV2& car, float targetKmh);
 
   std::unique_ptr<AutopilotPlanner> planner_;
   AutopilotRoute route_;
+  AutopilotLanes lanes_;      ///< the map's two-lane roads, once the map is built
   Phase phase_ = Phase::Waiting;
   Vector3 plannedTarget_;
   bool hasPlan_ = false;
   float stuckTime_ = 0;
   bool blocked_ = false;      ///< a vehicle stands in the way ahead
   float blockedTime_ = 0;
+  Ref<SceneObject> blocker_;  ///< the vehicle in the way
+  float standingFor_ = 0;     ///< s the vehicle in the way has stood
+  Ref<SceneObject> passing_;  ///< the vehicle being passed in the other lane
+  float passTime_ = 0;
+  bool backStraight_ = false; ///< this backing off keeps the wheels straight
   float phaseTime_ = 0;
   float stillTime_ = 0;       ///< s not moving while backing or turning
   float firmTime_ = 0;        ///< s on firm, level ground

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshCache.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/physics/Collider.h"
 #include "progression/level/GameOver.h"
@@ -42,7 +43,7 @@ AutopilotPlanner::AutopilotPlanner(Engine& engine) : mesh_(std::make_unique<NavM
   settings.agentHeight = 2.5f;
   settings.agentMaxClimb = 0.5f;
   settings.agentMaxSlope = 30;
-  if (!geometry.empty()) mesh_->Build(geometry, settings);
+  if (!geometry.empty()) NavMeshCache::Build(*mesh_, geometry, settings, "truck routes");
 }
 
 AutopilotPlanner::~AutopilotPlanner() = default;

@@ -1,14 +1,10 @@
 #include "progression/hud/PlayerVehicle.h"
 
 #include "platform/engine/Engine.h"
-#include "vehicle/VdxCarControllerV2.h"
+#include "vehicle/TruckPlacement.h"
 
 namespace taiga {
 
-VdxCarControllerV2* FindPlayerVehicle() {
-  for (VdxCarControllerV2* car : Engine::Current().FindObjectsOfType<VdxCarControllerV2>())
-    if (car->canControl && !car->AIController) return car;
-  return nullptr;
-}
+VdxCarControllerV2* FindPlayerVehicle() { return TruckPlacement::PlayerTruck(Engine::Current()); }
 
 }  // namespace taiga

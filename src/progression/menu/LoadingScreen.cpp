@@ -46,6 +46,7 @@ void LoadingScreen::Begin(const std::string& scene) {
   if (stage_ != Stage::Idle) return;  // a second press of GO while loading
   scene_ = scene;
   stage_ = Stage::Shown;
+  begun_ = std::chrono::steady_clock::now();
   ++loads_;
   if (panel) panel->SetActive(true);
   SetProgress(kShown);
@@ -75,6 +76,8 @@ void LoadingScreen::OnFrame() {
       if (++settleFrames_ < kSettleFrames) return;
       stage_ = Stage::Idle;
       if (panel) panel->SetActive(false);
+      lastLoadMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun_).count();
+      Log::Info("loaded " + scene_ + " in " + std::to_string(int(lastLoadMs_)) + " ms");
       return;
   }
 }

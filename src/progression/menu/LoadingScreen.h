@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "platform/engine/Api.h"
@@ -31,6 +32,8 @@ class LoadingScreen : public Component {
   bool isLoading() const { return stage_ != Stage::Idle; }
   /// Scene loads made through the screen since the program started.
   static int loads() { return loads_; }
+  /// Wall-clock milliseconds the last load kept the screen up, from GO to the level on show.
+  static double lastLoadMs() { return lastLoadMs_; }
 
  private:
   enum class Stage { Idle, Shown, Requested, Built, Started };
@@ -41,7 +44,9 @@ class LoadingScreen : public Component {
   std::string scene_;
   int settleFrames_ = 0;  ///< frames the new scene has run behind the full bar
   Event<const std::string&>::Id loadedId_ = 0;
+  std::chrono::steady_clock::time_point begun_;
   static inline int loads_ = 0;
+  static inline double lastLoadMs_ = 0;
 };
 
 }  // namespace taiga

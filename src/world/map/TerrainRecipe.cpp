@@ -41,6 +41,7 @@ constexpr float kFar = 200;          // distances are capped here, m
 constexpr float kPathSpacing = 4;    // m between resampled path points
 constexpr float kBridgeClearance = 0.3f;  // m the road must stand above the ground to need a deck
 constexpr float kBridgeMargin = 2.5f;     // m of deck each side beyond the road's width
+constexpr float kBridgeReach = 30;        // m from a river bank within which a raised road is a bridge
 constexpr float kMaxRoadGrade = 0.13f;    // rise per metre along a road
 
 float SmoothStep01(float t) {
@@ -429,7 +430,11 @@ void TerrainRecipe::BuildRoadsAndWater() {
       const Vector3 side{dir.z, 0, -dir.x};  // to the right of the direction of travel
       const float pa = roadProfiles_[r][i] + origin_.y, pb = roadProfiles_[r][i + 1] + origin_.y;
       const bool deckA = pa > HeightAt(a.x, a.z) + kBridgeClearance, deckB = pb > HeightAt(b.x, b.z) + kBridgeClearance;
-      const bool deck = deckA || deckB;
+      // Only a river is bridged. A road standing a little above the ground elsewhere is one that meets
+      // another road's graded bed (a track joining the highway), and a deck there, with its rails, would
+      // lie across the other road as a kerb.
+      const bool nearRiver = WaterDistance((a.x + b.x) * 0.5f, (a.z + b.z) * 0.5f) < kBridgeReach;
+      const bool deck = (deckA || deckB) && nearRiver;
       // Across the road: a few strips so the surface follows the ground's camber.
       auto at = [&](Vector3 p, float prof, float o, float lift) {
         const Vector3 q = p + side * o;

@@ -3,17 +3,12 @@
 #include <cmath>
 
 #include "platform/nav/NavCrowd.h"
+#include "FloorWithBlock.h"
 
 namespace taiga {
 namespace {
 
-// A 40 x 40 m floor with a 6 x 2 x 6 m block in the middle.
-NavGeometry FloorWithBlock() {
-  NavGeometry g;
-  g.AddBox({0, -0.5f, 0}, {40, 1, 40});
-  g.AddBox({0, 1, 0}, {6, 2, 6});
-  return g;
-}
+using test::FloorWithBlock;
 
 TEST(NavMesh, BuildsWalkableFloorAndLeavesTheBlockOut) {
   NavMesh mesh;

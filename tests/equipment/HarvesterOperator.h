@@ -1,0 +1,198 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "equipment/HarvesterHandHandler.h"
+#include "equipment/HarvesterHeadTilt.h"
+#include "equipment/LoggingTruckManipulator.h"
+#include "platform/engine/Api.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/ui/Button.h"
+#include "vehicle/VdxCarControllerV2.h"
+
+namespace taiga::test {
+
+/// A harvester operator for headless scenarios: it works the crane's axes (slew, head rotator, boom,
+/// jib, head lever) through the input system, frame by frame, to bring the head's rotator to a point with
+/// the trunk seat lying along a direction, and presses the crane's buttons. What it does can be written
+/// out as an input script (axis events as the input system saw them, taps by path).
+class HarvesterOperator {
+ public:
+  static constexpr float kBoom = 3.8f, kJib = 3.6f;  ///< m, the crane's boom lengths
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  HarvesterOperator(Engine& engine, VdxCarControllerV2& truck) : engine_(engine) {
+    crane = truck.object().GetComponentInChildren<LoggingTruckManipulator>();
+    head = truck.object().GetComponentInChildren<HarvesterHandHandler>();
+    tilt = truck.object().GetComponentInChildren<HarvesterHeadTilt>();
+    for (Transform* t : truck.object().transform().children())
+      if (t->object().name == "LoadBed") bed = t->object().GetComponent<BoxCollider>();
+  }
+  bool Ready() const { return crane && head && tilt && tilt->seat && bed; }
+
+  /// Runs one frame; counts the game time the script's events are stamped with.
+  void Frame() {
+    engine_.RunFrame(kFrame);
+    ++frames_;
+  }
+  void Wait(float seconds) {
+    for (int i = 0; i < int(seconds / kFrame + 0.5f); ++i) Frame();
+  }
+  /// Presses a button by its object path, as a tap of the script would.
+  void Tap(const std::string& path) {
+    SceneObject* o = engine_.Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    ASSERT_NE(o->GetComponent<Button>(), nullptr) << path;
+    o->GetComponent<Button>()->Click();
+    taps_.push_back({Now(), path});
+  }
+  /// Brings the rotator to `r` (and, when `along` is not zero, the seat's x axis along it); false when
+  /// it is not there within `seconds`.
+  bool MoveTo(Vector3 r, Vector3 along = Vector3::zero(), float seconds = 20) {
+    bool there = false;
+    for (int i = 0; i < int(seconds / kFrame) && !there; ++i) {
+      there = Towards(r, along);
+      Frame();
+    }
+    for (const char* a : {"RotationStickHor3", "CraneBoom", "CraneJib", "RotationHandHor3"}) Axis(a, 0);
+    Frame();
+    ReleaseAxes();
+    return there;
+  }
+  /// The head lever: +1 opens, -1 closes.
+  void Head(float v, float seconds) {
+    Axis("CraneJaws", v);
+    Wait(seconds);
+    Axis("CraneJaws", 0);
+    Frame();
+    ReleaseAxes();
+  }
+  /// A point of the truck's load bed, in its own space: x across, y above the bed floor, z along.
+  Vector3 OnBed(float x, float y, float z) const {
+    const Transform& t = bed->transform();
+    const Vector3 c = bed->center;
+    return t.TransformPoint({c.x + x, c.y - bed->size.y / 2 + y, c.z + z});
+  }
+  /// The rotator point that puts the seat `seatHeight` above `p`.
+  Vector3 RotatorFor(Vector3 p, float seatHeight) const {
+    return p + Vector3{0, seatHeight + (crane->unit3->position().y - tilt->seat->position().y), 0};
+  }
+  /// Fells the trunk `log` (a prepared tree's log) and lays it on the bed at `bedZ` along the bed, `gripHeight`
+  /// above the log's foot; every step must succeed.
+  void FellOntoBed(const Transform& log, float bedZ, float gripHeight = 1.1f) {
+    const Vector3 foot = log.position() - log.forward() * 3.0f;
+    const Vector3 grip = RotatorFor(foot, gripHeight);
+    const Vector3 pivot = crane->unit1->position();
+    Vector3 out{grip.x - pivot.x, 0, grip.z - pivot.z};
+    out = out.normalized();
+    Head(1, 1.5f);
+    ASSERT_TRUE(MoveTo(grip - out * 0.9f)) << Where();
+    ASSERT_TRUE(MoveTo(grip)) << Where();
+    Head(-1, 3);
+    ASSERT_TRUE(head->buttonSaw && head->buttonSaw->interactable) << "both grip zones round the trunk";
+    Tap(sawPath);
+    ASSERT_TRUE(head->treeRigidbody) << "the saw cut the tree";
+    Wait(tilt->tiltSeconds + 0.3f);
+    ASSERT_TRUE(MoveTo(grip + Vector3{0, 2.0f, 0})) << Where();
+    const Vector3 along = bed->transform().forward();
+    const Vector3 over = RotatorFor(OnBed(0, 0, bedZ), 1.4f);
+    ASSERT_TRUE(MoveTo(over, along)) << Where();
+    ASSERT_TRUE(MoveTo(RotatorFor(OnBed(0, 0, bedZ), 0.45f), along)) << Where();
+    Head(1, 1.5f);
+    ASSERT_FALSE(head->treeRigidbody) << "the open head let go";
+    ASSERT_TRUE(MoveTo(over)) << Where();
+    Wait(2);
+  }
+  /// The recorded work as an input script: axis events at the frames the input system applied them,
+  /// taps at the frames they were pressed.
+  std::string Script(const std::string& header) const {
+    InputScript out;
+    for (const InputEvent& e : engine_.System<InputSystem>().recorded().events())
+      if (e.kind == InputEvent::Kind::Axis || e.kind == InputEvent::Kind::AxisRelease) out.Add(e);
+    for (const auto& [time, path] : taps_) {
+      InputEvent e;
+      e.kind = InputEvent::Kind::Tap;
+      e.time = time;
+      e.name = path;
+      out.Add(e);
+    }
+    std::vector<InputEvent> events = out.events();
+    std::stable_sort(events.begin(), events.end(), [](const InputEvent& a, const InputEvent& b) { return a.time < b.time; });
+    InputScript sorted;
+    for (const InputEvent& e : events) sorted.Add(e);
+    return header + sorted.ToText();
+  }
+  std::string Where() const {
+    const Vector3 r = crane->unit3->position();
+    return "rotator at " + std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.z);
+  }
+
+  LoggingTruckManipulator* crane = nullptr;
+  HarvesterHandHandler* head = nullptr;
+  HarvesterHeadTilt* tilt = nullptr;
+  BoxCollider* bed = nullptr;  ///< the load bed's trigger volume
+  std::string sawPath;         ///< the saw button's object path
+
+ private:
+  static float Deg(float rad) { return rad * Mathf::kRad2Deg; }
+  double Now() const { return frames_ * double(kFrame); }
+  /// Holds an axis at `v`. A stopped axis is held at 0 rather than let go: a let-go slew axis falls back
+  /// to its keys' value, which decays for a third of a second and keeps the crane turning.
+  void Axis(const char* name, float v) {
+    auto [it, fresh] = axes_.try_emplace(name, v);
+    if (!fresh && it->second == v) return;
+    it->second = v;
+    engine_.System<InputSystem>().SetAxisOverride(name, v);
+  }
+  /// Lets every axis go (each held at 0 by now).
+  void ReleaseAxes() {
+    for (const auto& [name, v] : axes_) engine_.System<InputSystem>().ReleaseAxisOverride(name);
+    axes_.clear();
+  }
+  static float Turn(Vector3 from, Vector3 to) {
+    from.y = to.y = 0;
+    return Deg(std::asin(Mathf::Clamp(Vector3::Cross(from.normalized(), to.normalized()).y, -1.0f, 1.0f)));
+  }
+  /// One frame of crane work towards rotator point `r`; true when every joint is there.
+  bool Towards(Vector3 r, Vector3 along) {
+    const Vector3 pivot = crane->unit1->position();
+    Vector3 flat{r.x - pivot.x, 0, r.z - pivot.z};
+    const float yawError = Turn(crane->rotTransform->forward(), flat);
+    const float d = flat.magnitude(), h = r.y - pivot.y;
+    const float dist = std::sqrt(d * d + h * h);
+    const float cosFold = Mathf::Clamp((dist * dist - kBoom * kBoom - kJib * kJib) / (2 * kBoom * kJib), -1.0f, 1.0f);
+    const float fold = Deg(std::acos(cosFold));
+    const float elevation = Deg(std::atan2(h, d) + std::atan2(kJib * std::sin(fold * Mathf::kDeg2Rad),
+                                                              kBoom + kJib * std::cos(fold * Mathf::kDeg2Rad)));
+    const float nowElevation = Deg(std::asin(crane->unit1->forward().y));
+    const float nowFold =
+        Deg(std::acos(Mathf::Clamp(Vector3::Dot(crane->unit1->forward(), crane->unit2->forward()), -1.0f, 1.0f)));
+    Axis("RotationStickHor3", yawError > 1 ? 1 : (yawError < -1 ? -1 : 0));
+    Axis("CraneBoom", nowElevation > elevation + 0.7f ? 1 : (nowElevation < elevation - 0.7f ? -1 : 0));
+    Axis("CraneJib", nowFold < fold - 0.7f ? 1 : (nowFold > fold + 0.7f ? -1 : 0));
+    float headError = 0;
+    if (along.sqrMagnitude() > 0) {
+      Vector3 x = tilt->seat->right();
+      if (Vector3::Dot(x, along) < 0) x = x * -1.0f;  // a trunk lies either way round
+      headError = Turn(x, along);
+    }
+    Axis("RotationHandHor3", headError > 1.5f ? 1 : (headError < -1.5f ? -1 : 0));
+    return std::fabs(yawError) <= 1.5f && std::fabs(nowElevation - elevation) <= 1.5f &&
+           std::fabs(nowFold - fold) <= 1.5f && std::fabs(headError) <= 3;
+  }
+
+  Engine& engine_;
+  std::map<std::string, float> axes_;
+  std::vector<std::pair<double, std::string>> taps_;
+  long frames_ = 0;
+};
+
+}  // namespace taiga::test
