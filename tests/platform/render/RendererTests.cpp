@@ -279,5 +279,51 @@ TEST_F(RendererTest, RainStreaksGreySkyAndDimmedSun) {
   renderer_->options.rainStreaks = Renderer::Options{}.rainStreaks;
 }
 
+// The sun's shadow falls on the ground beside a caster lifted 3 m over it, from a closed box, from a box
+// whose bottom is left open (as many of the map's meshes are) and from a double-sided roof that faces
+// down; a single-sided roof facing down casts none, and without a shadow picture nothing does.
+TEST_F(RendererTest, SunShadowsFallFromSunFacingSidesAndDoubleSidedFaces) {
+  Mesh ground = Shapes::Box({40, 0.2f, 40});
+  const Mesh box = Shapes::Box({2, 1, 2});
+  Mesh openBox = box, roof;
+  std::vector<int> kept;
+  for (size_t t = 0; t + 2 < box.triangles().size(); t += 3)
+    if (box.normals()[size_t(box.triangles()[t])].y > -0.5f)
+      kept.insert(kept.end(), box.triangles().begin() + std::ptrdiff_t(t), box.triangles().begin() + std::ptrdiff_t(t + 3));
+  openBox.SetTriangles(kept);
+  // A square in y = 0 wound clockwise seen from below: its front faces the ground.
+  roof.SetVertices({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}});
+  roof.SetNormals(std::vector<Vector3>(4, Vector3::down()));
+  roof.SetTriangles({0, 1, 2, 0, 2, 3});
+  Material oneSided("Roof"), twoSided("Roof");
+  twoSided.doubleSided = true;
+  struct Case { const char* name; const Mesh* caster; const Material* material; int shadowSize; bool shadow; };
+  const Case cases[] = {{"closed box", &box, &white_, 512, true},
+                        {"open bottom", &openBox, &white_, 512, true},
+                        {"double-sided roof", &roof, &twoSided, 512, true},
+                        {"one-sided roof facing down", &roof, &oneSided, 512, false},
+                        {"shadows off", &box, &white_, 0, false}};
+  for (const Case& c : cases) {
+    RenderFrame f = BaseFrame(sky_);
+    f.camera.position = {0, 16, -6};
+    f.camera.rotation = Quaternion::Euler(70, 0, 0);
+    f.lights[0].direction = Vector3{1, -1, 0}.normalized();  // the shadow falls 3 m towards +x
+    f.draws.push_back({&ground, &white_, Matrix4x4::TRS({0, -0.1f, 0}, {}, Vector3::one())});
+    f.draws.push_back({c.caster, c.material, Matrix4x4::TRS({0, 3, 0}, {}, Vector3::one())});
+    renderer_->options.shadowMapSize = c.shadowSize;
+    renderer_->options.shadowRange = 30;
+    Image image = Draw(f);
+    const Matrix4x4 vp = f.camera.ProjectionMatrix(float(kWidth) / kHeight) * f.camera.ViewMatrix();
+    auto at = [&](Vector3 p) {
+      const Vector3 ndc = vp.MultiplyPoint(p);
+      return image.GetPixel(int((ndc.x * 0.5f + 0.5f) * kWidth), int((0.5f - ndc.y * 0.5f) * kHeight));
+    };
+    const float shaded = Brightness(at({3, 0, 0})), open = Brightness(at({-3, 0, 0}));
+    if (c.shadow) EXPECT_LT(shaded, open * 0.6f) << c.name;
+    else EXPECT_NEAR(shaded, open, 0.03f) << c.name;
+  }
+  renderer_->options = Renderer::Options{};
+}
+
 }  // namespace
 }  // namespace taiga

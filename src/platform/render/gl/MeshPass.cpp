@@ -245,6 +245,10 @@ void MeshPass::Flush(const ViewState& view, RenderStats& stats, bool depthOnly) 
         lastMaterial_ = q.material;
         if (q.layer != lastLightLayer_) ApplyLights(view, q.layer);
         lastLightLayer_ = q.layer;
+      } else if (q.material->doubleSided) {
+        glDisable(GL_CULL_FACE);
+      } else {
+        glEnable(GL_CULL_FACE);
       }
       GpuMesh& gpu = q.mesh->Gpu();
       gpu.Sync(*q.mesh, buffer);
@@ -270,8 +274,8 @@ void MeshPass::DrawShadowCasters(const ViewState& view, const ShadowMap& shadow,
   auto casts = [](const Material* m) {
     return m && !m->isTransparent() && m->shading == ShadingModel::Lit && m->castShadows;
   };
-  // Both faces: thin leaves and planks shadow from either side.
-  glDisable(GL_CULL_FACE);
+  // Only the faces turned to the sun (the meshes' bottoms are often open, so the far faces would leave
+  // holes): about half the depth work. Double-sided materials (thin leaves, planks) draw both faces.
   for (const DrawItem& item : view.frame.draws) {
     if (!item.mesh || !casts(item.material) || !InMask(view.frame.camera.cullingMask, item.layer)) continue;
     if (!box.IntersectsBounds(Frustum::TransformBounds(item.mesh->bounds(), item.model))) continue;
