@@ -141,6 +141,7 @@ void RenderSystem::ApplyQuality() {
   renderer_.options.resolutionScale = quality.resolutionScale;
   renderer_.options.shadowMapSize = quality.shadowMapSize;
   renderer_.options.shadowRange = quality.shadowRange;
+  renderer_.options.localLights = quality.localLights;
   // Without particles a third of the rain still falls, so a rain level still reads as one.
   renderer_.options.rainStreaks = quality.particles ? RainPass::kMaxStreaks : RainPass::kMaxStreaks / 3;
 }

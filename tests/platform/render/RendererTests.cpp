@@ -120,6 +120,34 @@ TEST_F(RendererTest, PointAndSpotLightsReachOnlyWhereTheyShine) {
   }
 }
 
+// The light slots go to the lights nearest the camera that reach into the view: a nearer lamp behind
+// the camera takes none, and no slots light nothing.
+TEST_F(RendererTest, LightSlotsGoToNearestLightsThatReachTheView) {
+  struct Case { int slots; bool lampBehind; bool lit; };
+  const Case cases[] = {{1, true, true}, {1, false, true}, {0, false, false}, {8, true, true}};
+  for (const Case& c : cases) {
+    RenderFrame f = BaseFrame(nullptr);
+    f.lights.clear();
+    f.environment.ambientLight = Color::black();
+    f.camera.clear = ClearMode::SolidColor;
+    f.camera.backgroundColor = Color::black();
+    LightSource front, behind;
+    front.type = behind.type = LightType::Point;
+    front.position = {0, 1, -3};
+    behind.position = {0, 1, -8};  // 2 m behind the camera, its reach ending 1 m behind it
+    front.range = 6;
+    behind.range = 1;
+    front.intensity = behind.intensity = 2;
+    if (c.lampBehind) f.lights.push_back(behind);
+    f.lights.push_back(front);
+    f.draws.push_back({&box_, &white_, Matrix4x4::TRS({0, 1, 0}, {}, Vector3::one())});
+    renderer_->options.localLights = c.slots;
+    const float b = Brightness(Draw(f).GetPixel(kWidth / 2, kHeight / 2));
+    EXPECT_EQ(b > 0.2f, c.lit) << c.slots << " slots, lamp behind " << c.lampBehind << ": brightness " << b;
+  }
+  renderer_->options = Renderer::Options{};
+}
+
 TEST_F(RendererTest, CullingSkipsHiddenObjects) {
   struct Case { Vector3 position; int layer; bool drawn; };
   const Case cases[] = {

@@ -57,19 +57,22 @@ ShaderProgram* MeshPass::Variant(int flags) {
   return p.program.get();
 }
 
-void MeshPass::Begin(const ViewState& view, const ShaderProperties& globals) {
+void MeshPass::Begin(const ViewState& view, const ShaderProperties& globals, int maxLocalLights) {
   view_ = &view;
   globals_ = &globals;
-  // The lights nearest the camera win the few shader slots.
+  // The lights nearest the camera win the few shader slots; a light whose reach lies wholly outside the
+  // view lights nothing seen and takes none. Every light costs every lit pixel its sums.
   localLights_.clear();
   for (const LightSource& l : view.frame.lights)
-    if (l.enabled && l.type != LightType::Directional && l.intensity > 0.0f && l.range > 0.0f)
+    if (l.enabled && l.type != LightType::Directional && l.intensity > 0.0f && l.range > 0.0f &&
+        view.frustum.IntersectsBounds(Bounds{l.position, Vector3::one() * l.range}))
       localLights_.push_back(&l);
   Vector3 eye = view.frame.camera.position;
   std::sort(localLights_.begin(), localLights_.end(), [eye](const LightSource* a, const LightSource* b) {
     return Vector3::Distance(a->position, eye) < Vector3::Distance(b->position, eye);
   });
-  if (localLights_.size() > size_t(kMaxLocalLights)) localLights_.resize(kMaxLocalLights);
+  const size_t slots = size_t(std::clamp(maxLocalLights, 0, kMaxLocalLights));
+  if (localLights_.size() > slots) localLights_.resize(slots);
   frameFlags_ = (localLights_.empty() ? 0 : kLights) | (view.shadow ? kShadows : 0) |
                 (view.frame.environment.rain > 0.0f ? kWet : 0);
   ++frameSerial_;

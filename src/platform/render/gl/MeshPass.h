@@ -20,7 +20,7 @@ class MeshPass {
   /// Starts a frame: the instance buffers are free to be filled again.
   void BeginFrame();
   /// Sets the per-frame uniforms (camera, fog, ambient, globals, time) and picks the local lights.
-  void Begin(const ViewState& view, const ShaderProperties& globals);
+  void Begin(const ViewState& view, const ShaderProperties& globals, int maxLocalLights = kMaxLocalLights);
   void DrawOpaque(const ViewState& view, RenderStats& stats);
   void DrawBatches(const ViewState& view, RenderStats& stats);
   void DrawTransparent(const ViewState& view, RenderStats& stats);

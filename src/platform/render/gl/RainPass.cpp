@@ -29,7 +29,7 @@ int RainPass::Draw(const ViewState& view, int streaks) {
   program_.Set("u_box", kBoxSize);
   // Lit by the sky: pale by day, a dim blue-grey at night.
   const Color a = env.ambientLight;
-  program_.Set("u_color", Vector3{0.35f + 0.5f * a.r, 0.38f + 0.5f * a.g, 0.42f + 0.5f * a.b});
+  program_.Set("u_color", Vector3{0.18f + 0.55f * a.r, 0.2f + 0.55f * a.g, 0.24f + 0.55f * a.b});
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);

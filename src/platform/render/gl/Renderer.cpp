@@ -92,7 +92,7 @@ void Renderer::DrawScene(const ViewState& view) {
   const RenderFrame& frame = view.frame;
   bool sky = frame.camera.clear == ClearMode::Skybox && frame.environment.skybox;
   Clear(frame.camera, sky);
-  meshPass_->Begin(view, globals_);
+  meshPass_->Begin(view, globals_, options.localLights);
   meshPass_->DrawOpaque(view, stats_);
   meshPass_->DrawBatches(view, stats_);
   // After the opaque meshes, so that only the pixels they left are shaded.
