@@ -38,7 +38,7 @@ class RenderSystem : public EngineSystem {
     float resolutionScale = 1;  ///< fraction of the window's pixels the scene is drawn at (0.25..1)
     int shadowMapSize = 0;   ///< texels a side of the sun's shadow picture; 0: no shadows
     float shadowRange = 70;  ///< metres a side of the shadowed box round the camera
-    int localLights = 8;     ///< point and spot lights per pixel (headlights, lamps), the nearest first
+    int localLights = 8;     ///< point and spot lights per pixel (headlights, lamps), nearest reach first
   };
   Quality quality;
 

@@ -120,11 +120,12 @@ TEST_F(RendererTest, PointAndSpotLightsReachOnlyWhereTheyShine) {
   }
 }
 
-// The light slots go to the lights nearest the camera that reach into the view: a nearer lamp behind
-// the camera takes none, and no slots light nothing.
-TEST_F(RendererTest, LightSlotsGoToNearestLightsThatReachTheView) {
-  struct Case { int slots; bool lampBehind; bool lit; };
-  const Case cases[] = {{1, true, true}, {1, false, true}, {0, false, false}, {8, true, true}};
+// The light slots go to the lights whose reach comes nearest the camera and into the view: a nearer
+// lamp behind the camera takes none, nor does a faint brake light beside it, and no slots light nothing.
+TEST_F(RendererTest, LightSlotsGoToLightsReachingNearestThatReachTheView) {
+  struct Case { int slots; bool lampBehind; bool brakeLight; bool lit; };
+  const Case cases[] = {{1, true, false, true}, {1, false, true, true}, {1, false, false, true},
+                        {0, false, false, false}, {8, true, true, true}};
   for (const Case& c : cases) {
     RenderFrame f = BaseFrame(nullptr);
     f.lights.clear();
@@ -139,11 +140,19 @@ TEST_F(RendererTest, LightSlotsGoToNearestLightsThatReachTheView) {
     behind.range = 1;
     front.intensity = behind.intensity = 2;
     if (c.lampBehind) f.lights.push_back(behind);
+    if (c.brakeLight) {
+      // In view and nearer the camera than the lamp, but reaching 0.5 m, not the box 3 m on.
+      LightSource brake = behind;
+      brake.position = {1, 1, -4};
+      brake.range = 0.5f;
+      f.lights.push_back(brake);
+    }
     f.lights.push_back(front);
     f.draws.push_back({&box_, &white_, Matrix4x4::TRS({0, 1, 0}, {}, Vector3::one())});
     renderer_->options.localLights = c.slots;
     const float b = Brightness(Draw(f).GetPixel(kWidth / 2, kHeight / 2));
-    EXPECT_EQ(b > 0.2f, c.lit) << c.slots << " slots, lamp behind " << c.lampBehind << ": brightness " << b;
+    EXPECT_EQ(b > 0.2f, c.lit) << c.slots << " slots, lamp behind " << c.lampBehind << ", brake light "
+                               << c.brakeLight << ": brightness " << b;
   }
   renderer_->options = Renderer::Options{};
 }

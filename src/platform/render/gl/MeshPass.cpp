@@ -60,8 +60,9 @@ ShaderProgram* MeshPass::Variant(int flags) {
 void MeshPass::Begin(const ViewState& view, const ShaderProperties& globals, int maxLocalLights) {
   view_ = &view;
   globals_ = &globals;
-  // The lights nearest the camera win the few shader slots; a light whose reach lies wholly outside the
-  // view lights nothing seen and takes none. Every light costs every lit pixel its sums.
+  // The lights whose reach comes nearest the camera win the few shader slots (a truck's headlights over
+  // its brake lights); a light whose reach lies wholly outside the view lights nothing seen and takes
+  // none. Every light costs every pixel it may reach its sums.
   localLights_.clear();
   for (const LightSource& l : view.frame.lights)
     if (l.enabled && l.type != LightType::Directional && l.intensity > 0.0f && l.range > 0.0f &&
@@ -69,7 +70,7 @@ void MeshPass::Begin(const ViewState& view, const ShaderProperties& globals, int
       localLights_.push_back(&l);
   Vector3 eye = view.frame.camera.position;
   std::sort(localLights_.begin(), localLights_.end(), [eye](const LightSource* a, const LightSource* b) {
-    return Vector3::Distance(a->position, eye) < Vector3::Distance(b->position, eye);
+    return Vector3::Distance(a->position, eye) - a->range < Vector3::Distance(b->position, eye) - b->range;
   });
   const size_t slots = size_t(std::clamp(maxLocalLights, 0, kMaxLocalLights));
   if (localLights_.size() > slots) localLights_.resize(slots);
@@ -82,8 +83,8 @@ void MeshPass::Begin(const ViewState& view, const ShaderProperties& globals, int
 
 // Switches to the variant for a material with or without a texture; a program used for the first time
 // this frame gets the frame's values first.
-void MeshPass::UseVariant(bool textured) {
-  int flags = frameFlags_ | (textured ? kTexture : 0);
+void MeshPass::UseVariant(bool textured, bool lights) {
+  int flags = (frameFlags_ & (lights ? ~0 : ~kLights)) | (textured ? kTexture : 0);
   if (!Variant(flags)) flags = 0;  // a variant the driver refused: draw without its extra
   ShaderProgram* program = Variant(flags);
   if (program == current_) return;
@@ -132,7 +133,7 @@ std::vector<MeshPass::Visible> MeshPass::Collect(const ViewState& view, bool tra
       ++stats.culled;
       continue;
     }
-    out.push_back({&item, Vector3::Distance(world.center, view.frame.camera.position)});
+    out.push_back({&item, Vector3::Distance(world.center, view.frame.camera.position), world});
   }
   return out;
 }
@@ -145,7 +146,7 @@ void MeshPass::DrawOpaque(const ViewState& view, RenderStats& stats) {
   });
   for (const Visible& v : items) {
     AppendInstance(instanceData_, v.item->model, v.item->tint);
-    Queue(*v.item->mesh, *v.item->material, v.item->layer);
+    Queue(*v.item->mesh, *v.item->material, v.item->layer, v.world);
   }
   Flush(view, stats, false);
 }
@@ -160,7 +161,7 @@ void MeshPass::DrawTransparent(const ViewState& view, RenderStats& stats) {
   glDepthMask(GL_FALSE);
   for (const Visible& v : items) {
     AppendInstance(instanceData_, v.item->model, v.item->tint);
-    Queue(*v.item->mesh, *v.item->material, v.item->layer);
+    Queue(*v.item->mesh, *v.item->material, v.item->layer, v.world);
   }
   Flush(view, stats, false);
   glDepthMask(GL_TRUE);
@@ -180,6 +181,7 @@ void MeshPass::DrawBatches(const ViewState& view, RenderStats& stats) {
     const InstanceBatch* batch;
     size_t first, count;  ///< its visible copies in copies_
     float nearest;
+    Bounds world;         ///< round its visible copies
   };
   std::vector<Copy> copies;
   std::vector<Order> order;
@@ -192,6 +194,7 @@ void MeshPass::DrawBatches(const ViewState& view, RenderStats& stats) {
     const Bounds& local = batch.mesh->bounds();
     const size_t first = copies.size();
     float nearest = 1e30f;
+    Vector3 lo{}, hi{};
     for (const Matrix4x4& model : batch.models) {
       const Bounds world = Frustum::TransformBounds(local, model);
       if (!view.IsVisible(world, batch.layer)) {
@@ -201,17 +204,20 @@ void MeshPass::DrawBatches(const ViewState& view, RenderStats& stats) {
       // The box centre: a ground chunk's nearest point is under the camera, yet most of what it
       // covers on screen is farther than the trees standing on it.
       const float d = (world.center - eye).sqrMagnitude();
+      lo = copies.size() == first ? world.min() : Vector3::Min(lo, world.min());
+      hi = copies.size() == first ? world.max() : Vector3::Max(hi, world.max());
       copies.push_back({&model, d});
       nearest = std::min(nearest, d);
     }
-    if (copies.size() > first) order.push_back({&batch, first, copies.size() - first, nearest});
+    if (copies.size() > first)
+      order.push_back({&batch, first, copies.size() - first, nearest, Bounds::FromMinMax(lo, hi)});
   }
   std::stable_sort(order.begin(), order.end(), [](const Order& a, const Order& b) { return a.nearest < b.nearest; });
   for (const Order& o : order) {
     auto begin = copies.begin() + std::ptrdiff_t(o.first);
     std::sort(begin, begin + std::ptrdiff_t(o.count), [](const Copy& a, const Copy& b) { return a.distance < b.distance; });
     for (auto c = begin; c != begin + std::ptrdiff_t(o.count); ++c) AppendInstance(instanceData_, *c->model, Color::white());
-    Queue(*o.batch->mesh, *o.batch->material, o.batch->layer);
+    Queue(*o.batch->mesh, *o.batch->material, o.batch->layer, o.world);
   }
   Flush(view, stats, false);
   glDisable(GL_BLEND);
@@ -221,10 +227,10 @@ void MeshPass::DrawBatches(const ViewState& view, RenderStats& stats) {
 void MeshPass::BeginFrame() { nextBuffer_ = 0; }
 
 // The copies appended since the last queued draw become one draw of this mesh.
-void MeshPass::Queue(const Mesh& mesh, const Material& material, int layer) {
+void MeshPass::Queue(const Mesh& mesh, const Material& material, int layer, const Bounds& world) {
   const size_t first = queue_.empty() ? 0 : queue_.back().firstFloat + size_t(queue_.back().count) * GpuMesh::kInstanceFloats;
   const int count = int((instanceData_.size() - first) / GpuMesh::kInstanceFloats);
-  if (count > 0) queue_.push_back({&mesh, &material, layer, count, first});
+  if (count > 0) queue_.push_back({&mesh, &material, layer, count, first, world});
 }
 
 // One upload of every queued copy, into a buffer no earlier draw of this frame reads (the software
@@ -242,12 +248,15 @@ void MeshPass::Flush(const ViewState& view, RenderStats& stats, bool depthOnly) 
                  GL_STREAM_DRAW);
     for (const Queued& q : queue_) {
       if (!depthOnly) {
-        UseVariant(q.material->properties.textures().count("_MainTex") > 0);
+        // Only the lights that reach the draw; with none, the variant without the light sums.
+        const uint32_t lights = LightsReaching(q.world, q.layer);
+        UseVariant(q.material->properties.textures().count("_MainTex") > 0, lights != 0);
         if (!current_) continue;
         if (q.material != lastMaterial_) ApplyMaterial(*q.material);
         lastMaterial_ = q.material;
-        if (q.layer != lastLightLayer_) ApplyLights(view, q.layer);
+        if (q.layer != lastLightLayer_ || lights != lastLights_) ApplyLights(view, q.layer, lights);
         lastLightLayer_ = q.layer;
+        lastLights_ = lights;
       } else if (q.material->doubleSided) {
         glDisable(GL_CULL_FACE);
       } else {
@@ -320,12 +329,26 @@ void MeshPass::ApplyBlend(const Material& material) {
 }
 
 // Sun colour and the local lights that reach this layer.
-void MeshPass::ApplyLights(const ViewState& view, int layer) {
+uint32_t MeshPass::LightsReaching(const Bounds& world, int layer) const {
+  uint32_t mask = 0;
+  const Vector3 lo = world.min(), hi = world.max();
+  for (size_t i = 0; i < localLights_.size(); ++i) {
+    const LightSource& l = *localLights_[i];
+    if (!InMask(l.cullingMask, layer)) continue;
+    const Vector3 p = l.position;
+    const Vector3 nearest{std::clamp(p.x, lo.x, hi.x), std::clamp(p.y, lo.y, hi.y), std::clamp(p.z, lo.z, hi.z)};
+    if ((nearest - p).sqrMagnitude() <= l.range * l.range) mask |= 1u << i;
+  }
+  return mask;
+}
+
+void MeshPass::ApplyLights(const ViewState& view, int layer, uint32_t lights) {
   current_->Set("u_sunColor", view.SunColor(layer));
   float positions[kMaxLocalLights * 4] = {}, colors[kMaxLocalLights * 4] = {}, cones[kMaxLocalLights * 4] = {};
   int n = 0;
-  for (const LightSource* l : localLights_) {
-    if (!InMask(l->cullingMask, layer)) continue;
+  for (size_t i = 0; i < localLights_.size(); ++i) {
+    if (!((lights >> i) & 1u)) continue;
+    const LightSource* l = localLights_[i];
     Vector3 d = l->direction.normalized();
     float cosHalf = l->type == LightType::Spot ? std::cos(l->spotAngle * 0.5f * Mathf::kDeg2Rad) : -2.0f;
     float p[4] = {l->position.x, l->position.y, l->position.z, l->range};

@@ -26,7 +26,7 @@ class Renderer {
     int shadowMapSize = 0;         ///< texels a side of the sun's shadow picture; 0 draws no shadows
     float shadowRange = 70.0f;     ///< metres a side of the box round the camera that gets shadows
     int rainStreaks = 1800;        ///< streaks of falling rain at full rain (RainPass::kMaxStreaks at most)
-    int localLights = 8;           ///< point and spot lights per pixel, the nearest the camera (8 at most)
+    int localLights = 8;           ///< point and spot lights per pixel, nearest reach first (8 at most)
   };
   Options options;
 
