@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "progression/level/LevelReport.h"
 #include "vehicle/VdxCarControllerV2.h"
+#include "vehicle/VdxTruckTrailer.h"
 
 namespace taiga {
 namespace {
@@ -95,8 +96,9 @@ class Yard : public ::testing::Test {
   std::map<std::string, bool> keys_;
 };
 
-// TOW on the dashboard, ATTACH, and the broken-down Ural follows 300 m down the road and through its bend:
-// it stays coupled, on its wheels and close behind, and the depot appears as the new target.
+// TOW on the dashboard, ATTACH, and the broken-down Ural follows 300 m down the road and through its bend
+// the way a wrecker tows: its front wheels lifted clear a little, its rear wheels rolling, nearly level and
+// close behind the truck. It stays coupled and on its wheels, and the depot appears as the new target.
 TEST_F(Yard, TowTheBrokenDownCarThreeHundredMetresThroughTheBend) {
   Load("yard_tow");
   Click("UI/DrivePanel/Switches/TowButton");
@@ -108,28 +110,51 @@ TEST_F(Yard, TowTheBrokenDownCarThreeHundredMetresThroughTheBend) {
   EXPECT_EQ(tow->caption(), "DETACH");
   SceneObject* towed = engine->Find("FullUral");
   ASSERT_NE(towed, nullptr);
+  auto* wheels = towed->GetComponent<VdxTruckTrailer>();
+  ASSERT_NE(wheels, nullptr);
+  ASSERT_EQ(wheels->wheelColliders.size(), 4u) << "front pair, then rear pair";
   EXPECT_TRUE(engine->Find("Depot")) << "the coupling shows the depot";
   std::vector<Vector2> corners{{0, -20}, {0, 120}};
   for (int a = 15; a <= 90; a += 15)
     corners.push_back({40 - 40 * std::cos(a * Mathf::kDeg2Rad), 120 + 40 * std::sin(a * Mathf::kDeg2Rad)});
   corners.push_back({320, 160});
   const std::vector<Vector2> road = Densify(corners);
-  float driven = 0, worstUp = 1, farthest = 0;
+  float driven = 0, worstUp = 1, lowPitch = 90, highPitch = -90, nearest = 1e9f, farthest = 0;
+  int frames = 0, frontUp = 0, rearDown = 0;
   Vector3 last = car->transform().position();
   Run(120, [&] {
     Steer(road, 30);
     Vector3 now = car->transform().position();
     driven += Vector3::Distance(now, last);
     last = now;
+    if (driven < 20) return true;  // the lift settles while the truck gets going
+    ++frames;
+    // Nose-up angle of the towed car against the truck's deck, so that the road's own slope cancels out.
+    const float pitch = std::asin(std::clamp(Vector3::Dot(towed->transform().forward(), car->transform().up()), -1.0f, 1.0f)) *
+                        Mathf::kRad2Deg;
+    lowPitch = std::min(lowPitch, pitch);
+    highPitch = std::max(highPitch, pitch);
     worstUp = std::min(worstUp, Vector3::Dot(towed->transform().up(), Vector3::up()));
-    farthest = std::max(farthest, Vector3::Distance(towed->transform().position(), tow->carHand->position()));
+    const float gap = Vector3::Distance(towed->transform().position(), tow->carHand->position());
+    nearest = std::min(nearest, gap);
+    farthest = std::max(farthest, gap);
+    frontUp += !wheels->wheelColliders[0]->isGrounded() && !wheels->wheelColliders[1]->isGrounded();
+    rearDown += wheels->wheelColliders[2]->isGrounded() && wheels->wheelColliders[3]->isGrounded();
     return driven < 300;
   });
+  RecordProperty("pitchDeg", std::to_string(lowPitch) + ".." + std::to_string(highPitch));
+  RecordProperty("gapM", std::to_string(nearest) + ".." + std::to_string(farthest));
+  RecordProperty("frontLiftedShare", std::to_string(float(frontUp) / float(std::max(frames, 1))));
   EXPECT_GE(driven, 300);
   EXPECT_GT(car->transform().position().x, 30) << "through the bend";
   EXPECT_TRUE(car->towCoupled);
-  EXPECT_GT(worstUp, 0.8f) << "the towed car stays on its wheels";
-  EXPECT_LT(farthest, 12) << "and on the hook";
+  EXPECT_GT(worstUp, 0.95f) << "the towed car stays upright";
+  EXPECT_GT(lowPitch, 1.0f) << "its nose stays lifted";
+  EXPECT_LT(highPitch, 12.0f) << "but only a little: it rides nearly level";
+  EXPECT_GT(frontUp, frames * 9 / 10) << "front wheels clear of the road";
+  EXPECT_GT(rearDown, frames * 9 / 10) << "rear wheels rolling on it";
+  EXPECT_GT(nearest, 8.0f) << "the towed car never rides up into the truck";
+  EXPECT_LT(farthest, 10.0f) << "and stays on the hook";
   EXPECT_EQ(LevelReport::gameOverCalls(), 0);
 }
 
