@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Mathf.h"
+#include "platform/physics/RigidBody.h"
+#include "vehicle/VdxCarControllerV2.h"
 
 namespace taiga::CraneJoints {
 
@@ -33,6 +36,16 @@ bool Returned(const Transform& unit) { return std::fabs(0 - unit.localEulerAngle
 
 void ReturnStep(Transform& unit, const Transform& base, float frameTime) {
   SetLocal(unit, 0, Mathf::Lerp(base.localEulerAngles().y, 0, frameTime), 0);
+}
+
+bool Stow(SceneObject& crane, bool& stowed) {
+  const VdxCarControllerV2* truck = crane.GetComponentInParent<VdxCarControllerV2>();
+  const bool now = truck && truck->canControl;
+  if (now == stowed) return false;
+  stowed = now;
+  for (RigidBody* part : crane.GetComponentsInChildren<RigidBody>(true))
+    if (part->isKinematic) part->detectCollisions = !now;
+  return true;
 }
 
 }  // namespace taiga::CraneJoints

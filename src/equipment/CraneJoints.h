@@ -2,6 +2,7 @@
 
 namespace taiga {
 
+class SceneObject;
 class Transform;
 
 /// Joint moves both loader cranes share. The joints are moved kinematically by writing local rotations;
@@ -26,6 +27,10 @@ bool Returned(const Transform& unit);
 void ReturnStep(Transform& unit, const Transform& base, float frameTime);
 /// Seconds between two steps of the smooth return.
 inline constexpr float kReturnStepSeconds = 0.02f;
+/// While its truck is driven (the driving panel is up) a crane is stowed: its kinematic parts touch
+/// nothing, so the parked grapple, hanging down among the load, neither knocks the logs about nor keeps
+/// them and the truck awake. `stowed` holds the crane's last state; returns true when it changed.
+bool Stow(SceneObject& crane, bool& stowed);
 
 }  // namespace CraneJoints
 }  // namespace taiga

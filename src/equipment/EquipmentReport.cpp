@@ -1,6 +1,7 @@
 #include "equipment/EquipmentReport.h"
 
 #include "core/Tags.h"
+#include "equipment/CraneGrip.h"
 #include "equipment/HarvesterHand.h"
 #include "equipment/HarvesterHandHandler.h"
 #include "equipment/LoggingTruckManipulator.h"
@@ -47,8 +48,11 @@ Json Cargo() {
 }  // namespace
 
 void Describe(const SceneObject& truck, Json& section) {
-  if (auto* crane = truck.GetComponentInChildren<LoggingTruckManipulator>(true))
+  if (auto* crane = truck.GetComponentInChildren<LoggingTruckManipulator>(true)) {
     section["crane"] = Joints(*crane, crane->playSound);
+    if (const CraneGrip* grip = crane->GetComponentInChildren<CraneGrip>(true))  // the log in the jaws
+      section["crane"]["heldLog"] = grip->held() ? Json(grip->held()->object().name) : Json(nullptr);
+  }
   else if (auto* timber = truck.GetComponentInChildren<TimberTruckManipulator>(true))
     section["crane"] = Joints(*timber, timber->playSound());
   if (auto* head = truck.GetComponentInChildren<HarvesterHandHandler>(true)) {

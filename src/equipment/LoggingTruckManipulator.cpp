@@ -10,7 +10,6 @@
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/OnScreenJoystick.h"
-#include "vehicle/VdxCarControllerV2.h"
 
 namespace taiga {
 
@@ -93,17 +92,9 @@ void LoggingTruckManipulator::MoveLevers() {
   }
 }
 
-// While its truck is driven (the driving panel is up) the crane is stowed: its parts touch nothing, so the
-// parked grapple, whose open jaws hang down among the load, neither knocks the logs about nor keeps them
-// and the truck awake. The crane panel brings it back to work.
+// Stowed while the truck is driven (CraneJoints::Stow); stowing lets go of what the grapple holds.
 void LoggingTruckManipulator::Stow() {
-  const VdxCarControllerV2* truck = GetComponentInParent<VdxCarControllerV2>();
-  const bool stowed = truck && truck->canControl;
-  if (stowed == stowed_) return;
-  stowed_ = stowed;
-  if (stowed && grip_) grip_->Release();
-  for (RigidBody* part : object().GetComponentsInChildren<RigidBody>(true))
-    if (part->isKinematic) part->detectCollisions = !stowed;
+  if (CraneJoints::Stow(object(), stowed_) && stowed_ && grip_) grip_->Release();
 }
 
 bool LoggingTruckManipulator::JawsTight() const {

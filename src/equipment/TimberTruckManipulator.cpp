@@ -37,6 +37,7 @@ void TimberTruckManipulator::CheckDefaults() {
 }
 
 void TimberTruckManipulator::OnFrame() {
+  CraneJoints::Stow(object(), stowed_);
   if (Time::timeScale() < kPausedScale || !Ready()) return;
   Slew();
   const Vector3 rotator = unit3->eulerAngles();

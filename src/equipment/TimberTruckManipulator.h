@@ -12,7 +12,7 @@ class ManipulatorScrollbar;
 /// like the logging truck's, keeps the grapple's pitch level, and moves the main boom, the second boom
 /// and the jaws with their levers through RotateTransform (at most 0.12 degrees a frame), each joint
 /// clamped (ClampAngle) to its working range; the hydraulic sound plays while anything moved. The
-/// physics step only clears `playSound`.
+/// physics step only clears `playSound`. While the truck is driven the crane is stowed (CraneJoints::Stow).
 class TimberTruckManipulator : public Component {
   TAIGA_COMPONENT(TimberTruckManipulator)
  public:
@@ -71,6 +71,7 @@ class TimberTruckManipulator : public Component {
   float unit1def_ = 0, unit2def_ = 0, unit4tdef_ = 0, unit4bdef_ = 0;
   float rotTransformY_ = 0;
   bool playSound_ = false;
+  bool stowed_ = false;  ///< while its truck is driven (CraneJoints::Stow)
 };
 
 }  // namespace taiga

@@ -10,6 +10,7 @@
 #include "equipment/CraneGrip.h"
 #include "equipment/LoggingTruckManipulator.h"
 #include "equipment/TowController.h"
+#include "platform/engine/RunReport.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/RigidBody.h"
@@ -276,6 +277,7 @@ TEST_F(LogYard, CraneGripsAPileLogAndLiftsIt) {
   // The log lay at about 0.2 m; hanging from the jaws 3 m above where it lay it is well over 1 m up,
   // however it turned in the grip.
   EXPECT_GT(log->transform().position().y, 1.2f) << "the log hangs in the jaws";
+  EXPECT_EQ(RunReport::CollectSections()["player"]["crane"]["heldLog"], log->name) << "and the report names it";
   EXPECT_LT(Vector3::Distance(car->transform().position(), Vector3::zero()), 0.3f);
 }
 

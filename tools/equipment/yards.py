@@ -49,7 +49,7 @@ def crane_panel(kind):
           lever("lever1","BoomLever",-330,"BOOM","CraneBoom",k),
           lever("lever2","JibLever",-220,"JIB","CraneJib",k),
           lever("lever4","JawsLever",-110,"JAWS" if kind!="harvester" else "HEAD","CraneJaws",k),
-          button("driveButton","DriveButton",[0,1],[90,-40],[150,56],"DRIVE",[{"target":"ui","method":"ShowDrive"}])]
+          button("driveButton","DriveButton",[0,1],[90,-292],[150,56],"DRIVE",[{"target":"ui","method":"ShowDrive"}])]
     if kind=="harvester":
         kids.append(button("sawButton","SawButton",[1,1],[-470,-120],[120,70],"SAW",[{"target":"truck/Crane","method":"ButtonSawClicked"}],color=(0.6,0.15,0.1,0.9)))
     return obj("CranePanel",None,None,[rect([0,0],[1,1],[0,0],[0,0])],kids,id="cranePanel",active=False)
