@@ -7,7 +7,8 @@ preset="${TAIGA_PRESET:-release}"
 "$here/scripts/setup.sh" "$preset"
 jobs="$(nproc 2>/dev/null || echo 2)"
 cmake --build "$here/build/$preset" -j "$jobs"
-# The play-through of all 62 levels takes half an hour of a small machine: TAIGA_PLAYTHROUGH=1 adds it.
-skip=(-LE taiga-tests-playthrough)
-[[ "${TAIGA_PLAYTHROUGH:-0}" == 1 ]] && skip=()
+# The play-through of all 62 levels (release build only) takes about ten CPU-minutes: TAIGA_PLAYTHROUGH=0
+# leaves it out for a quick run.
+skip=()
+[[ "${TAIGA_PLAYTHROUGH:-1}" == 0 ]] && skip=(-LE taiga-tests-playthrough)
 ctest --test-dir "$here/build/$preset" --output-on-failure -j "$jobs" --timeout 900 "${skip[@]}"

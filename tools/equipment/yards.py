@@ -164,7 +164,7 @@ depot=obj("Depot",[320,0.5,160],None,[{"type":"SphereCollider","radius":10,"isTr
    [obj("Pad",[0,-0.48,0],None,[mesh("cylinder",radius=10,height=0.04,segments=24),paint((0.2,0.6,0.3,0.5),blend="Alpha",shading="Unlit")])],id="depot",active=False)
 scene("yard_tow","Tow job: the tow truck in front of a broken-down Ural whose front both tow tips touch. TOW on the dashboard, then ATTACH, couples it (a 30 s penalty for hard knocks on the mission clock); coupling shows the depot at the end of a road with a bend.",
   [truck("TowTruck","Kraz",{"":{"TowController":{"attachCar":"attachButton","towObject":"ui/DrivePanel/Switches/TowButton","timer":"storyTimer"}}}),
-   {"prefab":"FullUral","name":"FullUral","position":[0,1.15,-4.4-0.65-0.05-8.96]},
+   {"prefab":"FullUral","name":"FullUral","position":[0,0.65,-4.4-0.65-0.05-8.96]},
    road("Road",bend), depot,
    obj("Retarget",None,None,[{"type":"SetNewTarget","newTarget":"depot"}]),
    {"name":"StoryTimer","id":"storyTimer","components":[{"type":"StoryTimer","timerText":"ui/GameGUI/StoryTimerPanel/StoryTimerText","timerObj":"ui/GameGUI/StoryTimerPanel","levels":[0],"time":[600]}]},

@@ -135,7 +135,7 @@ bool IsStandardKey(const std::string& lower) {
   if (lower.size() == 1) return std::isgraph(static_cast<unsigned char>(lower[0])) != 0;
   if (lower.size() <= 3 && lower[0] == 'f') {
     const int n = std::atoi(lower.c_str() + 1);
-    return n >= 1 && n <= 24 && lower == "f" + std::to_string(n);
+    return n >= 1 && n <= 24 && lower.compare(1, std::string::npos, std::to_string(n)) == 0;
   }
   if (lower.size() == 8 && lower.rfind("keypad ", 0) == 0) return std::isdigit(static_cast<unsigned char>(lower[7])) != 0;
   return std::find(std::begin(kNamed), std::end(kNamed), lower) != std::end(kNamed);
