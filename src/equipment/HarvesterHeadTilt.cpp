@@ -22,11 +22,9 @@ void HarvesterHeadTilt::OnAfterFrame() {
     held_ = log;
     tilt_ = 0;
     if (log && seat) {
-      // Taken again after a drop it is lying already: seated without a swing.
-      const bool upright = Vector3::Dot(log->transform().forward(), Vector3::up()) > 0.7f;
+      // From where it is: upright when just cut, lying when taken again after a drop.
       fromPosition_ = seat->InverseTransformPoint(log->transform().position());
       fromRotation_ = Quaternion::Inverse(seat->rotation()) * log->transform().rotation();
-      if (!upright) tilt_ = 1;
     }
   }
   if (!log || !seat) return;

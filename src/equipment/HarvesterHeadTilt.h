@@ -9,7 +9,7 @@ class RigidBody;
 
 /// The felling head's tilt: once a tree is cut, the head swings the trunk down level into its closed jaws
 /// and holds it there, its middle at `seat` and its length along the seat's x axis, until the head lets
-/// go. The swing takes `tiltSeconds`; a trunk gripped again after it was dropped is seated at once. So a
+/// go. The swing takes `tiltSeconds`, also for a trunk gripped again after it was dropped. So a
 /// felled trunk is carried lying, ready to be laid on a bed, instead of standing upright in the head.
 class HarvesterHeadTilt : public Component {
   TAIGA_COMPONENT(HarvesterHeadTilt)

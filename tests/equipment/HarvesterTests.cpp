@@ -105,7 +105,8 @@ TEST_F(Harvester, OpeningAHandDropsTheLogIntoTheContainerWithGravity) {
 
 // After the cut the head swings the upright trunk down level into its seat: through the whole swing the
 // trunk's axis passes through the seat (so the grip zones keep it), and it ends lying along the seat's x
-// axis with its middle there. Opening a hand lets it go; the tilt then leaves it alone.
+// axis with its middle there. Opening a hand lets it go; the tilt then leaves it alone until it is
+// gripped again.
 TEST_F(Harvester, CutTrunkSwingsLevelIntoTheSeatAndIsLetGoWithTheHead) {
   SceneObject* seat = engine().CreateObject("Seat", &handler->transform());
   seat->transform().SetLocalPosition({0, 2.0f, 0});
@@ -136,6 +137,14 @@ TEST_F(Harvester, CutTrunkSwingsLevelIntoTheSeatAndIsLetGoWithTheHead) {
   Frames(2);
   EXPECT_FLOAT_EQ(tilt->tilt(), 0);
   EXPECT_LT(log->transform().position().y, dropped.y + 0.01f) << "no longer carried up with the head";
+  // Gripped again where it lies, it is swung into the seat from there, not snatched there at once.
+  const Vector3 lying = log->transform().position();
+  Grip(1);
+  Frames(1);
+  EXPECT_LT(tilt->tilt(), 0.1f);
+  EXPECT_LT(Vector3::Distance(log->transform().position(), lying), 0.1f);
+  Frames(90);
+  EXPECT_LT(Vector3::Distance(log->transform().position(), seat->transform().position()), 0.01f);
 }
 
 TEST_F(Harvester, PreparingThreeTreesMakesFourContainersOnePerObject) {

@@ -6,6 +6,8 @@
 #include "equipment/HarvesterOperator.h"
 #include "progression/LevelSession.h"
 #include "progression/autopilot/Autopilot.h"
+#include "platform/audio/AudioSource.h"
+#include "progression/level/AudioManager.h"
 #include "progression/level/GameManager.h"
 #include "progression/level/LevelLauncher.h"
 #include "progression/level/TaskController.h"
@@ -49,6 +51,8 @@ TEST(FellingScript, OperatorWinsTheStoryFellingLevel) {
   // 50 s of the job): the work itself must not shove it.
   EXPECT_LT(Vector3::Distance(truck->transform().position(), parked), 0.25f) << "the truck stood on its parking brake";
   EXPECT_GT(Vector3::Dot(truck->transform().up(), Vector3::up()), 0.98f) << "and level";
+  ASSERT_TRUE(AudioManager::instance && AudioManager::instance->sawSource);
+  EXPECT_FALSE(AudioManager::instance->sawSource->isPlaying()) << "the saw sounds for a cut, not for ever after";
   if (const char* path = std::getenv("TAIGA_RECORD_FELLING")) {
     std::ofstream(path) << op.Script(
         "# Felling jobs (Story 29, Career 11): the lent harvester stands in the western felling clearing with\n"
