@@ -24,6 +24,15 @@
 namespace taiga::test {
 namespace {
 
+// The circle through three points in the ground plane: its centre (y 0) and radius.
+std::pair<Vector3, float> Circle(Vector3 a, Vector3 b, Vector3 c) {
+  const float d = 2 * (a.x * (b.z - c.z) + b.x * (c.z - a.z) + c.x * (a.z - b.z));
+  const float a2 = a.x * a.x + a.z * a.z, b2 = b.x * b.x + b.z * b.z, c2 = c.x * c.x + c.z * c.z;
+  const Vector3 centre((a2 * (b.z - c.z) + b2 * (c.z - a.z) + c2 * (a.z - b.z)) / d, 0,
+                       (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / d);
+  return {centre, std::hypot(a.x - centre.x, a.z - centre.z)};
+}
+
 // Story level 1 on the forest map with the player's truck parked beside the town crossing for five
 // minutes of game time: the pooled cars come and go on the Highway and the NorthRoad, every car stays on
 // the asphalt, no two ever stand inside each other, none waits for good, and the AI truck laps its forest
@@ -43,7 +52,7 @@ TEST(MapTraffic, CarsDriveTheTownRoadsAndAITrucksLapForFiveMinutes) {
     ASSERT_EQ(manager->carPool.size(), 16u);
 
     std::map<SceneObject*, std::pair<Vector3, float>> still;  // last place and seconds spent near it
-    float worstOffRoad = 0, worstStill = 0, closest = 1e9f;
+    float worstOffRoad = 0, worstStill = 0, closest = 1e9f, worstOffLane = 0;
     Vector3 worstAt;
     int mostActive = 0;
     const int kFramesPerSample = 30;
@@ -62,6 +71,15 @@ TEST(MapTraffic, CarsDriveTheTownRoadsAndAITrucksLapForFiveMinutes) {
           worstOffRoad = map->RoadDistance(p.x, p.z);
           worstAt = p;
         }
+        // Round a right turn at the crossing a car keeps to the arc its turn's nodes lie on.
+        const CarAI* ai = car->GetComponent<CarAI>();
+        const std::string node = ai->curNode ? ai->curNode->name : "";
+        if (const size_t at = node.find("_right"); at != std::string::npos && node != node.substr(0, at) + "_right1") {
+          const std::string lane = node.substr(0, at) + "_right";
+          const auto arc = Circle(engine.Find(lane + "1")->transform().position(), engine.Find(lane + "3")->transform().position(),
+                                  engine.Find(lane + "5")->transform().position());
+          worstOffLane = std::max(worstOffLane, std::abs(std::hypot(p.x - arc.first.x, p.z - arc.first.z) - arc.second));
+        }
         auto [it, fresh] = still.try_emplace(car.get(), std::pair{p, 0.0f});
         if (!fresh) {
           if (Vector3::Distance(it->second.first, p) > 1) it->second = {p, 0.0f};
@@ -79,6 +97,7 @@ TEST(MapTraffic, CarsDriveTheTownRoadsAndAITrucksLapForFiveMinutes) {
     EXPECT_LT(worstOffRoad, 2.5f) << "m off the asphalt at " << worstAt.x << ", " << worstAt.z;
     EXPECT_GT(closest, CarAI::kOverlap) << "m between two cars' centres";
     EXPECT_LT(worstStill, 60.0f) << "seconds a car stood still at most";
+    EXPECT_LT(worstOffLane, 0.6f) << "m off a right turn's arc";
     const std::vector<VdxAICarController*> trucks = engine.FindObjectsOfType<VdxAICarController>();
     ASSERT_EQ(trucks.size(), 2u);
     // The Ural on the link track, the Maz on the ridge track up to the felling clearing.
