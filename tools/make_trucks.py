@@ -149,21 +149,18 @@ RIM_RADIUS = 0.2  # the driver's gloves hold it at 0.18 from the hub
 
 
 def steering_wheel(pos):
-    """The wheel in its own plane (x right, y up; the truck tilts and turns it): an eight-sided rim, three
-    spokes, the hub and the column down into the dashboard."""
-    n = 8
-    seg = 2 * RIM_RADIUS * math.tan(math.pi / n) * 1.08
+    """The wheel in its own plane (x right, y up; the truck tilts and turns it): a six-sided rim, a spoke
+    across, the hub and the column down into the dashboard."""
+    n = 6
+    seg = 2 * RIM_RADIUS * math.tan(math.pi / n) * 1.05
     parts = [cyl("Hub", [0, 0, 0.01], 0.05, 0.05, DASH, rot=[90, 0, 0], segments=8),
-             cyl("Column", [0, 0, 0.25], 0.03, 0.45, DASH, rot=[90, 0, 0], segments=6)]
+             cyl("Column", [0, 0, 0.25], 0.03, 0.45, DASH, rot=[90, 0, 0], segments=6),
+             box("Spoke", [0, 0, 0], [2 * RIM_RADIUS, 0.03, 0.015], DASH)]
     for k in range(n):
-        a = 360 * k / n
+        a = 360 * k / n + 30  # a flat at the top
         r = math.radians(a)
         parts.append(box(f"Rim{k}", [RIM_RADIUS * math.cos(r), RIM_RADIUS * math.sin(r), 0],
                          [0.035, seg, 0.035], BLACK, rot=[0, 0, a]))
-    for a in (0, 180, 270):
-        r = math.radians(a)
-        parts.append(box(f"Spoke{a}", [RIM_RADIUS / 2 * math.cos(r), RIM_RADIUS / 2 * math.sin(r), 0],
-                         [RIM_RADIUS, 0.03, 0.015], DASH, rot=[0, 0, a]))
     return {"id": "steering", "name": "SteeringWheel", "position": [round(v, 3) for v in pos], "children": parts}
 
 
@@ -193,8 +190,7 @@ def cab(c, paint, trim):
     p = [box("CabFloor", [0, y0 + 0.04, zm], [2 * X - 2 * t, 0.08, length], DASH),
          box("Cowl", [0, (y0 + yb) / 2, z1 - t / 2], [2 * X, yb - y0, t], paint),
          box("Dashboard", [0, yb - 0.07, z1 - 0.17], [2 * X - 2 * t, 0.22, 0.3], DASH),
-         cyl("GaugeL", [wx - 0.09, yb - 0.04, z1 - 0.33], 0.055, 0.02, GAUGE, rot=[90, 0, 0], emission=GAUGE_GLOW, segments=10),
-         cyl("GaugeR", [wx + 0.09, yb - 0.04, z1 - 0.33], 0.055, 0.02, GAUGE, rot=[90, 0, 0], emission=GAUGE_GLOW, segments=10),
+         box("Gauges", [wx, yb - 0.04, z1 - 0.33], [0.3, 0.1, 0.02], GAUGE, emission=GAUGE_GLOW),
          box("Windshield", [0, ym, (z1 + zt) / 2 - 0.02], [2 * X - 0.16, slant, 0.02], WINDSCREEN, rot=[-rake, 0, 0])]
     if c.get("split"):
         p.append(box("WindshieldBar", [0, ym, (z1 + zt) / 2 - 0.02], [0.06, slant, 0.05], pillar, rot=[-rake, 0, 0]))
@@ -240,10 +236,9 @@ def cab(c, paint, trim):
     for i, sx in enumerate(seats if seats else [0]):
         w = 0.5 if seats else 2 * X - 2 * t - 0.1
         n = str(i) if seats else ""
-        p += [box("Seat" + n, [sx, hy - 0.14, hz + 0.02], [w, 0.14, 0.5], SEAT),
+        # The cushion's top is under the thighs; the seat stands on the floor.
+        p += [box("Seat" + n, [sx, (y0 + hy - 0.07) / 2, hz + 0.02], [w, hy - 0.07 - y0, 0.5], SEAT),
               box("SeatBack" + n, [sx, hy + 0.2, wz - 0.72], [w, 0.62, 0.1], SEAT, rot=[-8, 0, 0])]
-        if hy - 0.21 - y0 > 0.05:
-            p.append(box("SeatBase" + n, [sx, (y0 + hy - 0.21) / 2, hz], [w - 0.06, hy - 0.21 - y0, 0.42], DASH))
     if c.get("rearSeat") is not None:
         w, rz = 2 * X - 2 * t - 0.1, c["rearSeat"]
         p += [box("RearSeat", [0, hy - 0.14, rz], [w, 0.14, 0.45], SEAT),
@@ -309,7 +304,7 @@ def body_ural():
         box("BedFloor", [0, 1.45, -1.6], [2.45, 0.3, 4.3], WOOD),
         box("BedSideL", [-1.2, 1.85, -1.6], [0.06, 0.5, 4.3], WOOD),
         box("BedSideR", [1.2, 1.85, -1.6], [0.06, 0.5, 4.3], WOOD),
-        box("Canvas", [0, 2.6, -1.65], [2.45, 1.2, 4.2], c),
+        box("Canvas", [0, 2.45, -1.65], [2.45, 0.9, 4.2], c),
         box("BumperFront", [0, 1.0, 3.72], [2.45, 0.25, 0.22], BLACK),
         box("BumperRear", [0, 1.0, -3.8], [2.45, 0.2, 0.2], BLACK),
         box("FuelTank", [-0.75, 1.05, 0.35], [0.5, 0.5, 1.0], [0.25, 0.28, 0.22, 1]),

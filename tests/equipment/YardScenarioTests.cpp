@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "damage/DamageController.h"
+#include "equipment/CraneGrip.h"
 #include "equipment/LoggingTruckManipulator.h"
 #include "equipment/TowController.h"
+#include "platform/engine/SceneLoader.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Button.h"
@@ -319,6 +321,107 @@ TEST_F(LogYard, CraneSwingsAPileLogOverTheBedWithoutShovingTheTruck) {
   EXPECT_GT(worstUp, 0.98f) << "and stays level";
   Click("UI/CranePanel/DriveButton");
   EXPECT_TRUE(car->canControl);
+}
+
+// The crane loads the three logs lying beside the truck onto its bed one by one: jaws open over a log,
+// down, close, lift over the cab and the stakes, swing over the bed, down, open, up. The grapple holds each
+// log through the swing (before, the log slipped from the jaws as the slew started) and it lies on the bed,
+// along it, when the grapple leaves it; the truck stands on its parking brake and stays level. The booms,
+// jaws and the held log push with at most their hydraulic limit and stall against what resists, and what
+// drives a held log comes back to the truck.
+TEST_F(LogYard, CraneLoadsThreeLogsFromTheGroundOntoTheBed) {
+  Load("yard_logs");
+  crane = car->object().GetComponentInChildren<LoggingTruckManipulator>();
+  ASSERT_NE(crane, nullptr);
+  Click("UI/DrivePanel/CraneButton");
+  EXPECT_FALSE(car->canControl) << "parked while the crane works";
+  Run(2);
+  std::vector<SceneObject*> pile = PileLogs();
+  ASSERT_EQ(pile.size(), 3u);
+  std::sort(pile.begin(), pile.end(), [](SceneObject* a, SceneObject* b) {
+    return a->transform().position().x < b->transform().position().x;
+  });
+  const Vector3 parked = car->transform().position();
+  float worstShift = 0, worstUp = 1;
+  auto watch = [&] {
+    worstShift = std::max(worstShift, Vector3::Distance(car->transform().position(), parked));
+    worstUp = std::min(worstUp, Vector3::Dot(car->transform().up(), Vector3::up()));
+  };
+
+  // Each round takes the pile log nearest the truck; the grapple may bring a second one along in its jaws.
+  for (int round = 0; round < 3 && OnBed() < 3; ++round) {
+    SCOPED_TRACE(round);
+    SceneObject* log = nullptr;
+    for (SceneObject* l : pile)
+      if (l->transform().parent()->object().name != "LoadBed" &&
+          (!log || std::fabs(l->transform().position().x) < std::fabs(log->transform().position().x)))
+        log = l;
+    ASSERT_NE(log, nullptr);
+    Vector3 at = log->transform().position();
+    Jaws(1, 1.5f);
+    MoveTo(at + Vector3{0, 4.4f, 0});  // swung over at the height that clears the cab and the stakes
+    MoveTo(at + Vector3{0, 2.2f, 0});
+    at = log->transform().position();  // the open jaws may have nudged the pile
+    MoveTo(at + Vector3{0, 0.9f, 0});
+    watch();
+    Jaws(-1, 3);
+    MoveTo(at + Vector3{0, 4.4f, 0});
+    watch();
+    EXPECT_GT(log->transform().position().y, 3.0f) << "the log hangs in the jaws";
+    // beside what lies there already: a log set down alone rolls to a stake
+    float slot = 0;
+    if (OnBed() == 1)
+      for (SceneObject* l : pile)
+        if (l->transform().parent()->object().name == "LoadBed")
+          slot = car->transform().InverseTransformPoint(l->transform().position()).x > 0 ? -0.6f : 0.6f;
+    const Vector3 bed = car->transform().TransformPoint({slot, 1.8f, -2.9f});
+    MoveTo(bed + Vector3{0, 3.2f, 0});
+    watch();
+    MoveTo(bed + Vector3{0, 0.95f, 0});
+    watch();
+    Jaws(1, 1.5f);
+    MoveTo(bed + Vector3{0, 3.2f, 0});
+    watch();
+    Run(1);
+    const Vector3 onBed = car->transform().InverseTransformPoint(log->transform().position());
+    EXPECT_LT(std::fabs(onBed.x), 1.05f) << "between the stakes";
+    EXPECT_LT(onBed.y, 2.3f) << "lying on the bed";
+  }
+  Run(3);
+  EXPECT_EQ(OnBed(), 3);
+  for (SceneObject* log : pile) {
+    const Vector3 along = car->transform().InverseTransformDirection(log->transform().forward());
+    EXPECT_GT(std::fabs(along.z), 0.95f) << log->name << " lies along the bed";
+  }
+  // Tyres and suspension give a few centimetres under the work, and a loaded truck kept awake creeps on its
+  // brakes by a centimetre or two a second; a shove or a roll would be metres.
+  EXPECT_LT(worstShift, 0.5f) << "the truck stands while the crane works";
+  EXPECT_GT(worstUp, 0.98f) << "and stays level";
+  EXPECT_EQ(LevelReport::gameOverCalls(), 0);
+  Click("UI/CranePanel/DriveButton");
+  EXPECT_TRUE(car->canControl);
+}
+
+// A layer of three logs on the bed, round the parked grapple whose open jaws hang down among them, settles
+// and falls asleep with the truck: nothing costs a physics step and the parked truck does not creep. The
+// crane is stowed while the truck is driven (its parts touch nothing); awake, they woke every log they
+// touched each step, and the truck crept forward on its brakes.
+TEST_F(LogYard, LoadSleepsBesideTheParkedGrapple) {
+  Load("yard_logs");
+  SceneLoader loader(*engine);
+  std::vector<RigidBody*> load;
+  for (int i = 0; i < 3; ++i) {
+    SceneObject* log = loader.InstantiatePrefab("CargoLog", nullptr);
+    log->transform().SetPosition(car->transform().TransformPoint({-0.42f + 0.42f * float(i), 1.8f, -2.45f}));
+    load.push_back(log->GetComponent<RigidBody>());
+  }
+  Run(10);
+  const Vector3 settled = car->transform().position();
+  Run(10);
+  for (RigidBody* log : load) EXPECT_TRUE(log->IsSleeping()) << log->object().name;
+  EXPECT_TRUE(car->object().GetComponent<RigidBody>()->IsSleeping());
+  EXPECT_LT(Vector3::Distance(car->transform().position(), settled), 0.01f) << "the parked truck stands";
+  EXPECT_EQ(OnBed(), 3);
 }
 
 // Three logs on the bed ride 200 m of the dirt road with its washboard humps at 40 km/h and stay aboard,

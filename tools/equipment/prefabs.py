@@ -246,8 +246,9 @@ breakable("Crate","A wooden crate: knocked loose by the player's truck.",
   [[0,0.5,0],[1.0,1.0,1.0]],[[0,0.5,0],[1.5,1.2,1.5]],700)
 
 # ---------------- felling area trees: one object per tree (the felling head's preparation moves every object)
-write("FellingSpruce",{"comment":"A spruce of a felling area, one object (TreesKostil turns every object under the area into a tree): 9 m crown cone.",
-  "name":"Spruce","components":[mesh("cone",radius=1.7,height=9,segments=7),paint((0.2,0.33,0.2))]})
+write("FellingSpruce",{"comment":"A spruce of a felling area, one object (TreesKostil turns every object under the area into a tree): the forest's spruce at half size, about 11 m, its origin 3 m up the trunk where the middle of the 6 m log TreesKostil stands beside it goes, so the log's foot is on the ground.",
+  "name":"Spruce","scale":[0.5,0.5,0.5],"components":[{"type":"MeshFilter"},{"type":"MeshRenderer"},
+    {"type":"TreeModelMesh","model":"spruce","foot":[0,-6,0]}]})
 write("HarvesterLog",{"comment":"The grabbable trunk TreesKostil stands beside each tree of a felling area: tagged Tree, named with Log, on the Cargo layer, drawn only once cut. Its collider is the box it is drawn as, so a felled trunk lies still where it is laid.",
   "name":"TreeLog","tag":"Tree","layer":"Cargo",
   "components":[mesh("box",size=[0.34,0.34,6.0]),paint(BARK,enabled=False),

@@ -125,7 +125,7 @@ scene("yard_logs","Log yard: the logging truck (crane behind the cab) beside a p
    base_ui([crane_button],crane_panel("logging"))]+level_objects(task("Load the three logs with the crane\\nthen drive them down the road")))
 
 # ---- the felling area
-trees=[obj("Spruce%d"%i,[x,4.5,z],None,None) for i,(x,z) in enumerate([(3.6,-2.6),(5.5,1.5),(4.8,-6.0),(7.2,-2.0)])]
+trees=[obj("Spruce%d"%i,[x,3.0,z],None,None) for i,(x,z) in enumerate([(3.6,-2.6),(5.5,1.5),(4.8,-6.0),(7.2,-2.0)])]
 for t in trees: t.update({"prefab":"FellingSpruce"})
 scene("yard_felling","Felling area: the harvester truck beside four spruces prepared for felling (TreesKostil). Close the head round a trunk (HEAD lever), press SAW, swing the trunk over the bed and open the head.",
   [truck("HarvesterTruck","Kraz",crane_overrides("harvester")),
