@@ -80,6 +80,11 @@ endfunction()
 function(taiga_warnings target)
   # GCC 12 warns on designated initialisers that leave defaulted members out; they are intended.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+  # GCC 12's optimiser reports std::string copies of short literals as overlapping memcpy inside its own
+  # headers (a false alarm of that compiler, gone in GCC 13); it would bury real warnings in Release.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   # TAIGA_ASSERT is checked in every configuration but Release (dev and the sanitizer build).
   target_compile_definitions(${target} PRIVATE $<$<NOT:$<CONFIG:Release>>:TAIGA_ASSERTS=1>)
   if(TAIGA_DEVELOPMENT)
