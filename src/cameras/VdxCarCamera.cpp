@@ -52,6 +52,7 @@ void VdxCarCamera::OnFrame() {
 
 void VdxCarCamera::FindTowed() {
   towed_.clear();
+  cargo_.clear();
   RigidBody* own = playerRigid.get();
   const auto partOfVehicle = [&](const Component& c) { return c.transform().IsChildOf(*playerCar); };
   for (ConfigurableJoint* joint : Engine::Current().FindObjectsOfType<ConfigurableJoint>()) {
@@ -70,28 +71,42 @@ void VdxCarCamera::FindTowed() {
       if (Vector3::Distance(car->transform().position(), playerCar->position()) < kTowNear &&
           std::find(towed_.begin(), towed_.end(), Ref<RigidBody>(body)) == towed_.end())
         towed_.push_back(body);
+  // Cargo riding on the vehicle (a load bed takes it in as a child): logs may stick out behind.
+  for (RigidBody* body : playerCar->object().GetComponentsInChildren<RigidBody>())
+    if (body != own && body->object().tag == Tags::kCargo) cargo_.push_back(body);
+}
+
+void VdxCarCamera::AddReach(const RigidBody& body, bool ownCollidersOnly, TowExtent& reach) const {
+  for (Collider* c : body.object().GetComponentsInChildren<Collider>()) {
+    if (c->isTrigger) continue;
+    if (ownCollidersOnly && c->GetComponentInParent<RigidBody>() != &body) continue;  // cargo aboard
+    const Transform& t = c->transform();
+    const ColliderGeometry g = c->Shape(t.lossyScale());
+    const Vector3 half = g.type == ShapeType::Box ? g.size * 0.5f : Vector3::one() * std::max(g.radius, 0.5f * g.height);
+    const Vector3 center = Vector3::Scale(c->ShapeCenter(), t.lossyScale());
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vector3 offset{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y, corner & 4 ? half.z : -half.z};
+      const Vector3 world = t.position() + t.rotation() * (center + offset);
+      const Vector3 local = playerCar->InverseTransformPoint(world);
+      reach.behind = std::max(reach.behind, -local.z);
+      reach.top = std::max(reach.top, local.y);
+    }
+  }
 }
 
 VdxCarCamera::TowExtent VdxCarCamera::TowReach() const {
   TowExtent reach;
-  for (const Ref<RigidBody>& body : towed_) {
-    if (!body) continue;
-    for (Collider* c : body->object().GetComponentsInChildren<Collider>()) {
-      if (c->isTrigger) continue;
-      const Transform& t = c->transform();
-      const ColliderGeometry g = c->Shape(t.lossyScale());
-      const Vector3 half = g.type == ShapeType::Box ? g.size * 0.5f : Vector3::one() * std::max(g.radius, 0.5f * g.height);
-      const Vector3 center = Vector3::Scale(c->ShapeCenter(), t.lossyScale());
-      for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 offset{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y, corner & 4 ? half.z : -half.z};
-        const Vector3 world = t.position() + t.rotation() * (center + offset);
-        const Vector3 local = playerCar->InverseTransformPoint(world);
-        reach.behind = std::max(reach.behind, -local.z);
-        reach.top = std::max(reach.top, local.y);
-      }
-    }
-  }
+  for (const Ref<RigidBody>& body : towed_)
+    if (body) AddReach(*body, false, reach);
   return reach;
+}
+
+VdxCarCamera::TowExtent VdxCarCamera::CargoOverhang() const {
+  TowExtent own, cargo;
+  if (playerRigid) AddReach(*playerRigid, true, own);
+  for (const Ref<RigidBody>& body : cargo_)
+    if (body) AddReach(*body, true, cargo);
+  return {std::max(0.0f, cargo.behind - own.behind), std::max(0.0f, cargo.top - own.top)};
 }
 
 // Eases the draw-back and the lift towards what the towed bodies need now (at once when `snap`).
@@ -106,6 +121,13 @@ void VdxCarCamera::FollowTow(float dt, bool snap) {
     const TowExtent tow = TowReach();
     back = std::max(0.0f, tow.behind + kTowClearance - distance);
     if (back > 0) lift = std::max(back * kTowRise, tow.top + kTowTopClearance - height);
+  }
+  if (!cargo_.empty()) {
+    // The distance set for the vehicle clears its own tail; cargo beyond it moves the camera as far back,
+    // and up as much as it rises over the vehicle.
+    const TowExtent over = CargoOverhang();
+    back = std::max(back, over.behind);
+    lift = std::max(lift, over.behind * kTowRise + over.top);
   }
   const float follow = snap ? 1.0f : Mathf::Clamp(kTowFollow * dt, 0.0f, 1.0f);
   towBack_ = Mathf::Lerp(towBack_, back, follow);

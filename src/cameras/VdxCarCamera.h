@@ -15,7 +15,8 @@ namespace taiga {
 /// reset far away), put it straight behind at its height: at rest it would not swing round by itself.
 /// A body the vehicle tows or pulls (a towed car or a trailer, joined to it by a joint), or a car waiting
 /// to be towed right behind it, would put the camera inside it: the camera then draws back to behind the
-/// body's far end, and up over its top.
+/// body's far end, and up over its top. Cargo riding on the vehicle that sticks out behind its tail (long
+/// logs) or over its top moves the camera back and up by as much.
 class VdxCarCamera : public Component {
   TAIGA_COMPONENT(VdxCarCamera)
  public:
@@ -54,14 +55,19 @@ class VdxCarCamera : public Component {
   };
   /// How far the bodies the vehicle tows reach; zero without any.
   TowExtent TowReach() const;
+  /// How far the cargo aboard reaches past the vehicle's own tail and top; zero when it stays within.
+  TowExtent CargoOverhang() const;
 
  private:
   RigidBody* FollowedBody();
 
   void FindTowed();
+  /// Widens `reach` by the solid colliders of `body` (only those of its own, not of bodies riding on it).
+  void AddReach(const RigidBody& body, bool ownCollidersOnly, TowExtent& reach) const;
   void FollowTow(float dt, bool snap);
 
   std::vector<Ref<RigidBody>> towed_;  ///< bodies joined to the followed vehicle, not part of it
+  std::vector<Ref<RigidBody>> cargo_;  ///< cargo bodies riding on it (its children)
   float towSearch_ = 0;       ///< s until the towed bodies are looked for again
   float towBack_ = 0;         ///< m drawn back for them, smoothed
   float towLift_ = 0;         ///< m raised for them, smoothed

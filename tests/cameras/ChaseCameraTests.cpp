@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "cameras/VdxCarCamera.h"
+#include "core/Tags.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace taiga {
 namespace {
@@ -81,6 +83,41 @@ TEST_F(ChaseCameraTest, RollFollowsSideSpeedWithinTenDegrees) {
   EXPECT_LT(chase->tiltAngle, -15);
   float roll = Mathf::DeltaAngle(0, chase->transform().eulerAngles().z);
   EXPECT_NEAR(roll, -10, 0.01f);
+}
+
+// Cargo riding on the truck draws the camera back by as much as it sticks out past the truck's own tail,
+// and up with it; cargo within the truck's length, and cargo lying loose nearby, leave it where it is.
+TEST(ChaseCameraCargo, LogsStickingOutBehindDrawItBackByTheOverhang) {
+  struct Row {
+    const char* what;
+    float logRearZ;  ///< m, where the log's rear end lies in the truck's space
+    bool aboard;     ///< a child of the truck, as the load bed makes it
+    float back;      ///< m the camera should draw back
+  } rows[] = {{"within the bed", -4.5f, true, 0}, {"3 m past the tail", -8, true, 3},
+              {"loose, 3 m past the tail", -8, false, 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Engine engine(EngineConfig{.headless = true, .contentDir = TAIGA_CONTENT_DIR});
+    Log::SetQuiet(true);
+    SceneObject* truck = engine.CreateObject("Truck");
+    auto* body = truck->AddComponent<RigidBody>();
+    body->isKinematic = true;
+    auto* hull = truck->AddComponent<BoxCollider>();
+    hull->size = {2.5f, 3, 10};  // its tail 5 m behind its origin
+    SceneObject* log = engine.CreateObject("Log");
+    log->tag = Tags::kCargo;
+    if (r.aboard) log->transform().SetParent(&truck->transform());
+    log->AddComponent<RigidBody>()->isKinematic = true;
+    log->AddComponent<BoxCollider>()->size = {0.4f, 0.4f, 6};
+    log->transform().SetPosition({0, 1, r.logRearZ + 3});
+    SceneObject* main = engine.CreateObject("Main Camera");
+    main->AddComponent<Camera>();
+    auto* chase = main->AddComponent<VdxCarCamera>();
+    chase->playerCar = &truck->transform();
+    for (int i = 0; i < 6 * 60; ++i) engine.RunFrame(1 / 60.f);
+    EXPECT_NEAR(-chase->transform().position().z, chase->distance + r.back, 0.05f);
+    EXPECT_NEAR(chase->transform().position().y, chase->height - 1 + r.back * VdxCarCamera::kTowRise, 0.05f);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/Api.h"
+#include "platform/nav/NavMeshCache.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/level/LevelReport.h"
@@ -15,7 +16,9 @@ namespace taiga::test {
 
 /// The game as a new player starts it: an empty data folder of this test alone (a fresh profile and
 /// settings), a quiet log, normal time and a headless engine on the game's own content. Everything is
-/// put back, and the folder removed, when the session goes.
+/// put back, and the folder removed, when the session goes. Navigation meshes come from one cache folder
+/// in the build tree that every session shares (a mesh is built once per change of the map, not once per
+/// level played): the cache checks each file against what it is built from, and writes whole files only.
 class LevelSession {
  public:
   explicit LevelSession(const std::string& prefix, EngineConfig config = {}) : dataDir_(FreshScratchFolder(prefix)) {
@@ -25,12 +28,14 @@ class LevelSession {
     LevelReport::Reset();
     Log::SetQuiet(true);
     Time::SetTimeScale(1);
+    NavMeshCache::SetFolder(std::filesystem::path(TAIGA_BINARY_DIR) / "test-navmesh-cache");
     config.headless = true;
     config.contentDir = TAIGA_CONTENT_DIR;
     engine_ = std::make_unique<Engine>(config);
   }
   ~LevelSession() {
     engine_.reset();
+    NavMeshCache::SetFolder({});
     Log::SetQuiet(false);
     PlayerData::ResetProcessState();
     SettingsStore::Instance().Close();

@@ -27,6 +27,7 @@ def lever(idn,name,x,text,keyAxis,kind):
         [obj("Handle",None,None,[rect([0,0],[1,1],[0,0],[0,0]),{"type":"UiImage","color":[0.9,0.75,0.2,0.95],"raycastTarget":False}]),
          obj("Caption",None,None,[rect([0.5,1],[0.5,1],[0,-20],[110,30]),{"type":"UiText","text":text,"fontSize":18,"alignment":"MiddleCenter"}])],id=idn)
 
+# The panels are then laid out as the level HUD is by tools/equipment/yard_hud.py (run it after this).
 def base_ui(extra_drive, crane_panel=None, extra=None):
     ui=copy.deepcopy(T['UI']); ui['id']='ui'
     kids={c['name']:c for c in ui['children']}

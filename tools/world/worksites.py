@@ -104,10 +104,10 @@ rope = obj("TowRope", comps=[{"type": "LineRenderer", "startColor": [0.1, 0.1, 0
 
 # ---- the work buttons, on a canvas above the level's interface
 attach = obj("AttachButton", id="attachButton", comps=[
-    rect([0, 0], [300, 380], [150, 64]), {"type": "UiImage", "color": [0.16, 0.3, 0.2, 0.9]},
+    rect([0, 0], [340, 380], [150, 64]), {"type": "UiImage", "color": [0.16, 0.3, 0.2, 0.9]},
     {"type": "Button", "onClick": [{"target": "towTruck", "method": "ClickedAttach"}]}], children=[label("ATTACH")])
 gear = obj("TowGearLever", id="towGear", comps=[
-    rect([0, 0], [300, 460], [150, 64]), {"type": "UiImage", "color": [0.2, 0.2, 0.25, 0.9]}, {"type": "Button"},
+    rect([0, 0], [340, 460], [150, 64]), {"type": "UiImage", "color": [0.2, 0.2, 0.25, 0.9]}, {"type": "Button"},
     {"type": "Scrollbar", "handleRect": "towGear/Handle", "direction": "BottomToTop", "size": 0.5},
     {"type": "TowGear", "gearBoxScrollbar": "towGear", "gearBoxButton": "towGear"}],
     children=[obj("Handle", comps=[rect([0, 0], [0, 0], [0, 0], [1, 1]),

@@ -8,7 +8,9 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/OnScreenJoystick.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/UiSystem.h"
 #include "progression/menu/MenuFixture.h"
 
@@ -34,49 +36,90 @@ bool Overlap(const Box& a, const Box& b) {
 // The three aspects the interface must hold at: 4:3, 16:9 and a 20:9 phone.
 const std::pair<int, int> kAspects[] = {{960, 720}, {1280, 720}, {1600, 720}};
 
+/// Everything the player reads or touches under `root`: buttons, touch controls, levers, sticks, the
+/// dashboard, the money, the mission clocks and texts, the damage counters.
+void CollectControls(SceneObject& root, std::vector<Box>& boxes) {
+  for (RectTransform* r : root.GetComponentsInChildren<RectTransform>(true)) {
+    SceneObject& o = r->object();
+    const bool control = o.GetComponent<Button>() || o.GetComponent<VdxUIController>() || o.GetComponent<HornButton>() ||
+                         o.GetComponent<EventTrigger>() || o.GetComponent<Scrollbar>() || o.GetComponent<OnScreenJoystick>() ||
+                         o.name == "Dashboard" || o.name == "MoneyText" || o.name == "MissionText" || o.name == "MissionTab" ||
+                         o.name.find("TimerPanel") != std::string::npos || o.name.find("DamagePanel") != std::string::npos;
+    if (control) boxes.push_back(BoxOf(*r));
+  }
+}
+
+// Pairs that are never shown together (the wheel and the arrows, the two timers, the mission text and its
+// folded tab, the two damage counters, a lever and its own handle button) may share a place.
+const std::set<std::pair<std::string, std::string>> kExclusive = {
+    {"Left", "SteeringWheel"}, {"Right", "SteeringWheel"}, {"CareerTimerPanel", "StoryTimerPanel"},
+    {"MissionTab", "MissionText"}, {"DamagePanel", "DamagePanel20"}};
+
+void ExpectOnScreenAndApart(const std::vector<Box>& boxes, int w, int h, const std::string& what) {
+  const float width = 720.0f * w / h;
+  const std::string at = " at " + std::to_string(w) + "x" + std::to_string(h) + " (" + what + ")";
+  for (const Box& b : boxes) {
+    EXPECT_GE(b.left, 0) << b.name << at;
+    EXPECT_GE(b.top, 0) << b.name << at;
+    EXPECT_LE(b.right, width) << b.name << at;
+    EXPECT_LE(b.bottom, 720) << b.name << at;
+  }
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      auto pair = std::minmax(boxes[i].name, boxes[j].name);
+      if (kExclusive.count({pair.first, pair.second}) || boxes[i].name == boxes[j].name) continue;
+      EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << boxes[i].name << " and " << boxes[j].name << at;
+    }
+}
+
 class Layout : public MenuFixture {
  protected:
   void SetScreen(int w, int h) { engine_->System<UiSystem>().SetScreenSize(w, h); }
 };
 
 // Every touch control, button and panel of the driving interface stays on the screen and clear of the
-// others. Pairs that are never shown together (the wheel and the arrows, the two timers, the mission
-// text and its folded tab) may share a place.
+// others.
 TEST_F(Layout, LevelControlsStayOnScreenAndApart) {
   SceneLoader loader(*engine_);
   SceneObject* hud = loader.InstantiatePrefab("LevelHUD");
   ASSERT_NE(hud, nullptr);
-  const std::set<std::pair<std::string, std::string>> exclusive = {
-      {"Left", "SteeringWheel"}, {"Right", "SteeringWheel"}, {"CareerTimerPanel", "StoryTimerPanel"},
-      {"MissionTab", "MissionText"}};
   for (auto [w, h] : kAspects) {
     SetScreen(w, h);
     std::vector<Box> boxes;
     for (const char* root : {"CommonGUI", "GameGUI"}) {
       Transform* t = hud->transform().Find(root);
       ASSERT_NE(t, nullptr) << root;
-      for (RectTransform* r : t->object().GetComponentsInChildren<RectTransform>(true)) {
-        SceneObject& o = r->object();
-        const bool control = o.GetComponent<Button>() || o.GetComponent<VdxUIController>() ||
-                             o.GetComponent<HornButton>() || o.GetComponent<EventTrigger>() ||
-                             o.name == "Dashboard" || o.name == "MoneyText" || o.name.find("TimerPanel") != std::string::npos;
-        if (control) boxes.push_back(BoxOf(*r));
-      }
+      CollectControls(t->object(), boxes);
     }
     ASSERT_GT(boxes.size(), 20u);
-    const float width = 720.0f * w / h;
-    for (const Box& b : boxes) {
-      EXPECT_GE(b.left, 0) << b.name << " at " << w << "x" << h;
-      EXPECT_GE(b.top, 0) << b.name << " at " << w << "x" << h;
-      EXPECT_LE(b.right, width) << b.name << " at " << w << "x" << h;
-      EXPECT_LE(b.bottom, 720) << b.name << " at " << w << "x" << h;
-    }
-    for (size_t i = 0; i < boxes.size(); ++i)
-      for (size_t j = i + 1; j < boxes.size(); ++j) {
-        auto pair = std::minmax(boxes[i].name, boxes[j].name);
-        if (exclusive.count({pair.first, pair.second})) continue;
-        EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << boxes[i].name << " and " << boxes[j].name << " at " << w << "x" << h;
+    ExpectOnScreenAndApart(boxes, w, h, "level");
+  }
+}
+
+// The work yards' driving panel and crane panel, each with the mission clock and text over it: on the
+// screen and apart at every aspect, like the level's interface.
+TEST_F(Layout, WorkYardPanelsStayOnScreenAndApart) {
+  struct Case { const char* scene; const char* panel; } cases[] = {
+      {"yard_logs", "DrivePanel"}, {"yard_logs", "CranePanel"}, {"yard_felling", "DrivePanel"},
+      {"yard_felling", "CranePanel"}, {"yard_tow", "DrivePanel"}, {"yard_barrels", "DrivePanel"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + " " + c.panel);
+    ASSERT_TRUE(engine_->LoadSceneNow(c.scene));
+    Frames(1);
+    SceneObject* ui = engine_->Find("UI");
+    ASSERT_NE(ui, nullptr);
+    for (auto [w, h] : kAspects) {
+      SetScreen(w, h);
+      std::vector<Box> boxes;
+      for (int i = 0; i < ui->transform().childCount(); ++i) {
+        SceneObject& part = ui->transform().GetChild(i)->object();
+        const bool otherPanel = (part.name == "DrivePanel" || part.name == "CranePanel") && part.name != c.panel;
+        const bool alone = part.name == "LoseScreen" || part.name == "LostLogMessage";  // shown over everything
+        if (!otherPanel && !alone) CollectControls(part, boxes);
       }
+      ASSERT_GT(boxes.size(), 6u);
+      ExpectOnScreenAndApart(boxes, w, h, c.scene);
+    }
   }
 }
 

@@ -1,0 +1,100 @@
+"""Lays the work yards' driving and crane panels out as the level HUD is laid out, so that nothing overlaps
+at any aspect from 4:3 to 20:9: the switches in two columns on the left under the mission clock's row, the
+dashboard at the bottom centre between the steering and pedal clusters, CAM and the CRANE / DRIVE toggle
+in the top-right column, and each yard's own buttons (ATTACH and the gear lever, the damage counters, SAW)
+where the level HUD keeps them. Rewrites content/scenes/yard_*.json in place; running it again changes
+nothing.
+
+    python3 tools/equipment/yard_hud.py [CONTENT_DIR]
+"""
+import json, os, sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CONTENT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "content")
+YARDS = ["yard_logs", "yard_felling", "yard_barrels", "yard_tow"]
+
+
+def rect_of(o):
+    return next((c for c in o.get("components", []) if c.get("type") == "RectTransform"), None)
+
+
+def child(o, name):
+    return next((c for c in o.get("children", []) if c.get("name") == name), None)
+
+
+def find(o, name):
+    if o.get("name") == name:
+        return o
+    for c in o.get("children", []):
+        r = find(c, name)
+        if r:
+            return r
+    return None
+
+
+def place(o, amin, pos, size, pivot=None):
+    r = rect_of(o)
+    r.update({"anchorMin": list(amin), "anchorMax": list(amin), "anchoredPosition": list(pos), "sizeDelta": list(size)})
+    if pivot:
+        r["pivot"] = list(pivot)
+    else:
+        r.pop("pivot", None)
+
+
+def copy_rect(dst, src):
+    r, s = rect_of(dst), rect_of(src)
+    for k in ("anchorMin", "anchorMax", "anchoredPosition", "sizeDelta", "pivot"):
+        if k in s:
+            r[k] = list(s[k])
+        else:
+            r.pop(k, None)
+
+
+def copy_children(dst, src):
+    for c in dst.get("children", []):
+        s = child(src, c.get("name"))
+        if s and rect_of(c) and rect_of(s):
+            copy_rect(c, s)
+
+
+hud = json.load(open(os.path.join(CONTENT, "prefabs", "LevelHUD.json")))
+car_gui = find(hud, "CarGUI")
+TOP_RIGHT = ([1, 0], [1, 0])  # anchor and pivot of the level HUD's right-hand button column
+
+
+def lay_out(ui):
+    drive = child(ui, "DrivePanel")
+    touch, dash, switches = child(drive, "TouchControls"), child(drive, "Dashboard"), child(drive, "Switches")
+    copy_children(touch, child(car_gui, "TouchControls"))
+    cam = child(touch, "CameraButton")
+    if cam:
+        copy_rect(cam, child(car_gui, "CameraButton"))
+    copy_rect(dash, child(car_gui, "Dashboard"))
+    copy_children(dash, child(car_gui, "Dashboard"))
+    copy_children(switches, child(car_gui, "Switches"))
+    # The panel toggle sits under CAM on both panels, clear of the steering buttons and the slew stick.
+    for toggle in (child(drive, "CraneButton"), find(ui, "DriveButton")):
+        if toggle:
+            place(toggle, TOP_RIGHT[0], [-16, 80], [150, 56], TOP_RIGHT[1])
+    saw = find(ui, "SawButton")
+    if saw:  # above the JIB and JAWS levers, clear of the grapple stick on a 4:3 screen
+        place(saw, [1, 1], [-165, -400], [120, 70])
+    # The tow buttons where the map's tow job keeps them: right of the switch columns and of the steering wheel.
+    for name, y in (("AttachButton", 348), ("TowGearLever", 428)):
+        b = child(drive, name)
+        if b:
+            place(b, [0, 0], [264, y], [150, 64], [0, 0])
+    for name in ("DamagePanel", "DamagePanel20"):
+        p = child(ui, name)
+        if p:
+            place(p, TOP_RIGHT[0], [-16, 80], [180, 56], TOP_RIGHT[1])
+
+
+for yard in YARDS:
+    path = os.path.join(CONTENT, "scenes", yard + ".json")
+    scene = json.load(open(path))
+    ui = next(o for o in scene["objects"] if o.get("name") == "UI")
+    lay_out(ui)
+    with open(path, "w") as f:
+        json.dump(scene, f, indent=1)
+        f.write("\n")
