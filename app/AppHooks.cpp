@@ -13,6 +13,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "progression/level/LevelLauncher.h"
 #include "progression/profile/SaveFileDump.h"
+#include "progression/settings/GameSettings.h"
 
 namespace taiga::AppHooks {
 namespace {
@@ -51,6 +52,10 @@ bool Open(Engine& engine, const CommandLine& options) {
   // The UI reads pointers headless too (scripted taps); with a window it also takes the SDL events.
   engine.System<UiSystem>();
   engine.System<OverlaySystem>();
+  // The player's settings (graphics preset, volume, window) from the start, in every scene: the menu
+  // and the levels apply them again, but the yards, the camp and the town have no settings of their own.
+  GameSettings::Current().Load();
+  GameSettings::Current().Apply();
   return true;
 }
 

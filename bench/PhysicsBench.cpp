@@ -126,7 +126,9 @@ BENCHMARK(VehiclesStep)->Name("Physics/VehiclesStep")->Unit(benchmark::kMicrosec
 
 // ---- The two reference scenes ---------------------------------------------------------------------
 // Scene L (20 trucks, 200 boxes) and scene F (3 trucks, 10 kinematic cars, a log pile) on one
-// 513 x 513 terrain, built with the game's physics world and wheels as the trucks use them.
+// 513 x 513 terrain, built with the game's physics world and wheels as the trucks use them. As in the
+// game, collision events are asked for where a component listens: the trucks and the cargo logs; the
+// terrain, boxes, stakes and traffic cars have no collision hooks.
 
 constexpr float kPi = 3.14159265f;
 constexpr int kWarmUpSteps = 200;
@@ -165,6 +167,7 @@ struct ReferenceScene {
     c.shape.type = ShapeType::Heightfield;
     c.shape.heightfield = std::make_shared<HeightfieldShape>(std::move(field));
     c.friction = 1.0f;
+    c.contactEvents = false;
     world.AddCollider(ground, c);
   }
 
@@ -223,6 +226,7 @@ struct ReferenceScene {
     d.settings.sleepThreshold = neverSleeps ? 0.0f : 0.32f;
     ColliderDesc c;
     c.friction = AverageFriction(0.8f);
+    c.contactEvents = false;
     AddLoose(d, c);
   }
 
@@ -231,6 +235,7 @@ struct ReferenceScene {
     BodyId b = world.CreateBody(d);
     ColliderDesc c;
     c.shape.size = {1.8f, 1.5f, 4.5f};
+    c.contactEvents = false;
     world.AddCollider(b, c);
     cars.push_back(b);
     carRadius.push_back(200 + 15 * float(k % 2));
@@ -261,6 +266,7 @@ struct ReferenceScene {
         ColliderDesc s;
         s.shape.size = {0.2f, 3, 0.2f};
         s.position = {sx, ReferenceHeight(cx + sx, cz + sz) + 1.5f, sz};
+        s.contactEvents = false;
         world.AddCollider(stakes, s);
       }
     constexpr float kRadius = 0.25f, kPitch = 0.51f;
@@ -371,19 +377,23 @@ int Awake(const ReferenceScene& s) {
   return awake;
 }
 
-void MeasureReference(benchmark::State& state, std::unique_ptr<ReferenceScene> (*build)()) {
-  std::unique_ptr<ReferenceScene> scene = build();
-  scene->WarmUp();
-  const int awake = Awake(*scene);
+void MeasureReferenceScene(benchmark::State& state, ReferenceScene& scene) {
+  scene.WarmUp();
+  const int awake = Awake(scene);
   double seconds = 0;
   int steps = 0;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
-    TimedTick(*scene);
+    TimedTick(scene);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     ++steps;
   }
-  ReportReference(state, *scene, seconds, steps, awake);
+  ReportReference(state, scene, seconds, steps, awake);
+}
+
+void MeasureReference(benchmark::State& state, std::unique_ptr<ReferenceScene> (*build)()) {
+  std::unique_ptr<ReferenceScene> scene = build();
+  MeasureReferenceScene(state, *scene);
 }
 
 // Scene L: 20 trucks of 6 t circling on the terrain, 200 boxes of which 40 never sleep.
@@ -391,6 +401,20 @@ void SceneL(benchmark::State& state) { MeasureReference(state, BuildSceneL); }
 // Scene F: 3 trucks, 10 kinematic cars on a ring road, 40 awake capsule logs in a staked pile.
 void SceneF(benchmark::State& state) { MeasureReference(state, BuildSceneF); }
 
+// One truck of the reference scenes alone on the terrain, its wheels meeting the ground by the single ray or
+// by the tyre (tread rays and the swept cylinder): what the tyre query costs a truck's physics step.
+void OneTruck(benchmark::State& state) {
+  auto scene = std::make_unique<ReferenceScene>();
+  scene->AddTruck(-20, -45);
+  for (WheelId id : scene->truckWheels[0]) {
+    WheelDesc w = scene->world.GetWheel(id);
+    w.contactQuery = state.range(0) ? WheelContactQuery::Tyre : WheelContactQuery::Ray;
+    scene->world.SetWheel(id, w);
+  }
+  MeasureReferenceScene(state, *scene);
+}
+
+BENCHMARK(OneTruck)->Name("Physics/OneTruck")->Arg(0)->Arg(1)->ArgNames({"tyre"})->Unit(benchmark::kMicrosecond)->Iterations(kTimedSteps);
 BENCHMARK(SceneL)->Name("Physics/SceneL")->Unit(benchmark::kMicrosecond)->Iterations(kTimedSteps);
 BENCHMARK(SceneF)->Name("Physics/SceneF")->Unit(benchmark::kMicrosecond)->Iterations(kTimedSteps);
 

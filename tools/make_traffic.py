@@ -4,9 +4,10 @@ TerrainRecipe in content/scenes/game.json, resampled exactly as the game resampl
 (src/world/map/MapPath.cpp):
 
 - content/prefabs/MapTraffic.json: a lane of road nodes each way along the Highway (through the village
-  and the town) and the NorthRoad south of the river, a traffic-light crossing where they meet in the
-  town, turning loops at the lane ends, spawn volumes along the lanes, town limits at the village and
-  the town, and a pool of traffic cars with its manager.
+  and the town), the NorthRoad from the south edge over the river bridge, and the CampTrack over its
+  river bridge; a traffic-light crossing where the Highway and the NorthRoad meet in the town, its right
+  turns on arcs of nodes that follow the lanes, turning loops at the lane ends, spawn volumes along the
+  lanes, town limits at the village and the town, and a pool of traffic cars with its manager.
 - content/prefabs/MapAITrucks.json: AI truck loops on forest tracks (waypoints, brake zones in the turning
   places, and the trucks' start points).
 
@@ -26,9 +27,12 @@ SPACING = 4.0          # m between resampled road points, as the recipe resample
 NODE_EVERY = 3         # a node every third point: 12 m
 LANE = 2.0             # m from the centre line to a lane's middle
 CROSSING_CLEAR = 13.0  # m around a crossing kept free of lane nodes
-SPAWN_EVERY = 20       # nodes between spawn points along a lane (240 m)
+SPAWN_EVERY = 10       # nodes between spawn points along a lane (120 m): wherever the player is, some lie
+                       # 120 to 200 m off, where a car may be spawned (near enough, out of sight)
 NODE_LIFT = 0.0        # m above the road: cars look at their node, so a node above the road tilts them up
-NORTH_ROAD_END = -150.0  # z where the NorthRoad's traffic turns (south of the river bridge)
+NORTH_ROAD_END = 130.0   # z where the NorthRoad's traffic turns (north of its river bridge)
+CAMP_STRETCH = (200.0, 470.0)  # z of the CampTrack's traffic, across its river bridge
+TURN_STEP = 15.0       # degrees of a right turn's arc between two of its nodes
 
 
 # ---- The game's resampling -------------------------------------------------------------------------
@@ -101,10 +105,11 @@ def part(name, pos, shape, color, rot=None, **dims):
 
 # ---- Lanes -------------------------------------------------------------------------------------------
 class Lane:
-    """Nodes of one direction of a road, in driving order."""
+    """Nodes of one direction of a road, in driving order, `offset` m right of the centre line."""
 
-    def __init__(self, name, points, directions):
+    def __init__(self, name, points, directions, offset=LANE):
         self.name = name
+        self.offset = offset
         self.points = points          # (x, z)
         self.directions = directions  # unit (dx, dz) of travel
         self.ids = [f"{name}_{i}" for i in range(len(points))]
@@ -141,6 +146,7 @@ def build_traffic(recipe):
     roads = {r["name"]: r for r in recipe["roads"]}
     highway = resample(roads["Highway"]["points"], SPACING)
     north = [p for p in resample(roads["NorthRoad"]["points"], SPACING) if p[2] <= NORTH_ROAD_END]
+    camp = [p for p in resample(roads["CampTrack"]["points"], SPACING) if CAMP_STRETCH[0] <= p[2] <= CAMP_STRETCH[1]]
     crossing = (220.0, -380.0)  # where the NorthRoad meets the Highway, in the town
 
     def keep(p):
@@ -149,13 +155,16 @@ def build_traffic(recipe):
     lanes = []
     approaches = []  # (lane, index of its last node before the crossing, flow)
     exits = []       # (lane, index of its first node after the crossing)
-    for road, pts, flow in (("HW", highway, 0), ("NR", north, 1)):
+    # A lane's middle is a quarter of its road's width from the centre line: 2 m on the Highway, less on
+    # the narrow CampTrack, where a truck keeping to its edge and a car in the other lane pass each other.
+    for road, pts, flow, offset in (("HW", highway, 0, LANE), ("NR", north, 1, LANE),
+                                    ("CT", camp, None, roads["CampTrack"]["width"] / 4)):
         for part_no, run in enumerate(lanes_of(road, pts, keep)):
-            fwd_pts = [(p[0] + r[0] * LANE, p[1] + r[1] * LANE) for p, d, r in run]
-            fwd = Lane(f"{road}{part_no}F", fwd_pts, [d for p, d, r in run])
+            fwd_pts = [(p[0] + r[0] * offset, p[1] + r[1] * offset) for p, d, r in run]
+            fwd = Lane(f"{road}{part_no}F", fwd_pts, [d for p, d, r in run], offset)
             back_run = list(reversed(run))
-            back_pts = [(p[0] - r[0] * LANE, p[1] - r[1] * LANE) for p, d, r in back_run]
-            back = Lane(f"{road}{part_no}B", back_pts, [(-d[0], -d[1]) for p, d, r in back_run])
+            back_pts = [(p[0] - r[0] * offset, p[1] - r[1] * offset) for p, d, r in back_run]
+            back = Lane(f"{road}{part_no}B", back_pts, [(-d[0], -d[1]) for p, d, r in back_run], offset)
             lanes += [fwd, back]
             for lane in (fwd, back):
                 start, end = lane.points[0], lane.points[-1]
@@ -174,10 +183,11 @@ def build_traffic(recipe):
         d = lane.directions[-1]
         # A loop over the road's end: out beyond the last node, across, and into the other lane.
         right = (d[1], -d[0])
-        centre = (end[0] - right[0] * LANE, end[1] - right[1] * LANE)
-        loop = [(centre[0] + d[0] * 8 + right[0] * 1.2, centre[1] + d[1] * 8 + right[1] * 1.2),
+        centre = (end[0] - right[0] * lane.offset, end[1] - right[1] * lane.offset)
+        wide = min(1.2, lane.offset * 0.6)
+        loop = [(centre[0] + d[0] * 8 + right[0] * wide, centre[1] + d[1] * 8 + right[1] * wide),
                 (centre[0] + d[0] * 11, centre[1] + d[1] * 11),
-                (centre[0] + d[0] * 8 - right[0] * 1.2, centre[1] + d[1] * 8 - right[1] * 1.2)]
+                (centre[0] + d[0] * 8 - right[0] * wide, centre[1] + d[1] * 8 - right[1] * wide)]
         ids = [f"{lane.name}_turn{k}" for k in range(len(loop))]
         turns.append((ids, loop, twin.ids[0]))
         lane.links[-1].append(ids[0])
@@ -198,11 +208,22 @@ def build_traffic(recipe):
             if straight:
                 lane.links[i].append(other.ids[j])
             elif turn_right:
-                # Round the corner through a node between the two lanes' lines, not across the square.
-                corner_id = f"{lane.name}_right"
-                corner = (crossing[0] + (right[0] - d[0]) * 4.5, crossing[1] + (right[1] - d[1]) * 4.5)
-                corners.append((corner_id, corner, other.ids[j], unit(right[0] - d[0], right[1] - d[1])))
-                lane.links[i].append(corner_id)
+                # Round the corner on the arc that joins the two lanes' lines where both leave the
+                # square (CROSSING_CLEAR from its middle), a node every TURN_STEP degrees, so a car
+                # follows its lane through the turn instead of cutting across to one corner node.
+                radius = CROSSING_CLEAR - LANE
+                kx = crossing[0] + (right[0] - d[0]) * LANE
+                kz = crossing[1] + (right[1] - d[1]) * LANE
+                cx, cz = kx + (right[0] - d[0]) * radius, kz + (right[1] - d[1]) * radius
+                steps = int(round(90 / TURN_STEP))
+                ids = [f"{lane.name}_right{k}" for k in range(1, steps)]
+                for k in range(1, steps):
+                    a = math.radians(k * TURN_STEP)
+                    point = (cx - right[0] * radius * math.cos(a) + d[0] * radius * math.sin(a),
+                             cz - right[1] * radius * math.cos(a) + d[1] * radius * math.sin(a))
+                    heading = unit(right[0] * math.sin(a) + d[0] * math.cos(a), right[1] * math.sin(a) + d[1] * math.cos(a))
+                    corners.append((ids[k - 1], point, ids[k] if k < steps - 1 else other.ids[j], heading))
+                lane.links[i].append(ids[0])
         stop_nodes[flow].append((lane, i))
     return lanes, turns, stop_nodes, crossing, corners
 
@@ -325,9 +346,11 @@ def traffic_prefab(recipe):
 # ---- AI trucks ---------------------------------------------------------------------------------------
 # Each loop runs out along a forest track and back, turning in the clearing at each end.
 AI_LOOPS = [
-    # name, track, from (x, z), to (x, z), truck, speed limit km/h. (The RidgeTrack up to the snow is too
-    # steep and slippery for a loaded climb: a truck there stalls below the snow line.)
+    # name, track, from (x, z), to (x, z), truck, speed limit km/h. The ridge loop turns in the felling
+    # clearing: above it the RidgeTrack climbs too steep and slippery to the snow, and a truck stalls
+    # there below the snow line. It starts at the sawmill clearing's edge, clear of the link loop's turn.
     ("LinkLoop", "LinkTrack", (300, 380), (-350, 640), "Ural", 45),
+    ("RidgeLoop", "RidgeTrack", (340, 420), (600, 655), "Maz", 35),
 ]
 WAYPOINT_EVERY = 10   # resampled points between waypoints (40 m)
 

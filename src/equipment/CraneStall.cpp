@@ -27,8 +27,8 @@ void CraneStall::Begin(const Joints& joints) {
   for (int i = 0; i < kJoints; ++i) before_[i] = joints[i]->localRotation();
 }
 
-bool CraneStall::End(const Joints& joints) {
-  const bool pressing = AnyAtLimit(joints);
+bool CraneStall::End(const Joints& joints, bool heldPressing) {
+  const bool pressing = heldPressing || AnyAtLimit(joints);
   bool held = false;
   for (int i = 0; i < kJoints; ++i) {
     const float move = Move(before_[i], joints[i]->localRotation());

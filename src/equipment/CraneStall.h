@@ -23,9 +23,10 @@ class CraneStall {
 
   /// Notes the joints' pose before the control step.
   void Begin(const Joints& joints);
-  /// After the control step: while a part is at its limit, takes back each joint's move in its pressing
-  /// sense. Returns true when any move was taken back.
-  bool End(const Joints& joints);
+  /// After the control step: while a part is at its limit (or `heldPressing`: cargo the grapple holds
+  /// pressed at its limit), takes back each joint's move in its pressing sense. Returns true when any
+  /// move was taken back.
+  bool End(const Joints& joints, bool heldPressing = false);
 
  private:
   static bool AnyAtLimit(const Joints& joints);

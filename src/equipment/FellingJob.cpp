@@ -8,6 +8,7 @@
 #include "equipment/LogTrigger.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiText.h"
 #include "progression/level/GameManager.h"
 #include "progression/level/TaskController.h"
@@ -17,12 +18,13 @@ namespace taiga {
 namespace {
 constexpr const char* kCutName = "Cargo";  ///< the name the saw gives a trunk
 constexpr const char* kKind = "felling";
+constexpr float kPausedScale = 0.05f;  ///< time scale below which the game counts as paused
 }  // namespace
 
 TAIGA_REGISTER(FellingJob)
 
 void FellingJob::Reflect(TypeBuilder<FellingJob>& t) {
-  TAIGA_FIELDS(t, FellingJob, treesContainer, label, settleSeconds, restSpeed);
+  TAIGA_FIELDS(t, FellingJob, treesContainer, label, group, settleSeconds, restSpeed);
 }
 
 BoxCollider* FellingJob::Bed() {
@@ -39,6 +41,11 @@ bool FellingJob::Inside(const BoxCollider& bed, Vector3 point) {
 }
 
 void FellingJob::OnFrame() {
+  if (group) {
+    const bool playing = Time::timeScale() >= kPausedScale;
+    group->alpha = playing ? 1.0f : 0.0f;
+    group->interactable = group->blocksRaycasts = playing;
+  }
   GameManager* level = GameManager::instance.get();
   TaskController* tasks = level ? level->taskController.get() : nullptr;
   const bool felling = tasks && tasks->currentTask.Kind() == kKind;

@@ -5,6 +5,7 @@
 namespace taiga {
 
 class BoxCollider;
+class CanvasGroup;
 class UiText;
 
 /// The win of a felling mission (the running mission's kind is "felling"): the mission is complete once
@@ -12,12 +13,14 @@ class UiText;
 /// of the player's truck for `settleSeconds`. A trunk counts when it was cut (named "Cargo"), is not held
 /// by the head, lies inside the bed's load-bed volume (the truck's LogTrigger box) and has come to rest.
 /// Keeps the mission controller's counters (trees cut, trunks on the truck) and shows "ON THE BED n/N" in
-/// `label`. Any other mission: does nothing and hides the label.
+/// `label`. Any other mission: does nothing and hides the label. While the game is paused (the pause
+/// menu, the win and lose screens) the felling interface (`group`) is hidden and lets pointers through.
 class FellingJob : public Component {
   TAIGA_COMPONENT(FellingJob)
  public:
   Ref<Transform> treesContainer;  ///< where the level's prepared and felled trees are (the head's container)
   Ref<UiText> label;              ///< the progress text; its object is shown on felling missions only
+  Ref<CanvasGroup> group;         ///< the felling interface, out of the way while the game is paused
   float settleSeconds = 1;        ///< s the trunks must lie still on the bed before the job is done
   float restSpeed = 0.25f;        ///< m/s below which a trunk is at rest
 

@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "equipment/CraneGrip.h"
 #include "equipment/CraneJoints.h"
 #include "equipment/EquipmentLayers.h"
 #include "equipment/LoggingTruckManipulatorScrollbar.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/ui/OnScreenJoystick.h"
+#include "vehicle/VdxCarControllerV2.h"
 
 namespace taiga {
 
@@ -22,6 +25,11 @@ void LoggingTruckManipulator::Reflect(TypeBuilder<LoggingTruckManipulator>& t) {
       .Method("ReleaseAll", &C::ReleaseAll)
       .Method("ReleaseUp", &C::ReleaseUp)
       .Method("ReleaseSmoothAll", &C::ReleaseSmoothAll);
+}
+
+void LoggingTruckManipulator::OnFirstFrame() {
+  grip_ = GetComponentInChildren<CraneGrip>();
+  CheckDefaults();
 }
 
 bool LoggingTruckManipulator::Ready() const {
@@ -41,6 +49,7 @@ void LoggingTruckManipulator::CheckDefaults() {
 }
 
 void LoggingTruckManipulator::OnFrame() {
+  Stow();
   if (Time::timeScale() < kPausedScale || !Ready()) return;
   const CraneStall::Joints joints{rotTransform.get(), unit1.get(), unit2.get(), unit3.get(), unit4_top.get(), unit4_bottom.get()};
   stall_.Begin(joints);
@@ -48,7 +57,8 @@ void LoggingTruckManipulator::OnFrame() {
   Slew();
   CraneJoints::HoldLevel(*unit3, unit3rotX, unit3rotZ);
   MoveLevers();
-  stall_.End(joints);  // held against what resists, the pump strains on: the sound stays
+  stall_.End(joints, grip_ && grip_->pressing());  // held against what resists, the pump strains on: the sound stays
+  Grip();
   UpdateSound();
 }
 
@@ -81,6 +91,34 @@ void LoggingTruckManipulator::MoveLevers() {
     RotateTransform(unit4tdef - kJawTravel, unit4tdef, *unit4_top, *unit4Scroll, false);
     RotateTransform(unit4bdef, unit4bdef + kJawTravel, *unit4_bottom, *unit4Scroll, true);
   }
+}
+
+// While its truck is driven (the driving panel is up) the crane is stowed: its parts touch nothing, so the
+// parked grapple, whose open jaws hang down among the load, neither knocks the logs about nor keeps them
+// and the truck awake. The crane panel brings it back to work.
+void LoggingTruckManipulator::Stow() {
+  const VdxCarControllerV2* truck = GetComponentInParent<VdxCarControllerV2>();
+  const bool stowed = truck && truck->canControl;
+  if (stowed == stowed_) return;
+  stowed_ = stowed;
+  if (stowed && grip_) grip_->Release();
+  for (RigidBody* part : object().GetComponentsInChildren<RigidBody>(true))
+    if (part->isKinematic) part->detectCollisions = !stowed;
+}
+
+bool LoggingTruckManipulator::JawsTight() const {
+  for (const Transform* jaw : {unit4_top.get(), unit4_bottom.get()})
+    if (const RigidBody* part = jaw->object().GetComponent<RigidBody>(); part && part->pushAtLimit()) return true;
+  return std::fabs(Mathf::DeltaAngle(unit4_top->localEulerAngles().x, unit4tdef - kJawTravel)) <= kJawsTight &&
+         std::fabs(Mathf::DeltaAngle(unit4_bottom->localEulerAngles().x, unit4bdef + kJawTravel)) <= kJawsTight;
+}
+
+// The jaws lever below the middle closes the jaws (the top jaw towards unit4tdef - 30).
+void LoggingTruckManipulator::Grip() {
+  if (!grip_) return;
+  const bool lever = unit4Scroll && unit4Scroll->pressed && unit4Scroll->value != 0.5f;
+  const bool closing = lever && unit4Scroll->value < 0.5f;
+  grip_->Step(closing, lever && !closing, closing && JawsTight());
 }
 
 void LoggingTruckManipulator::UpdateSound() {

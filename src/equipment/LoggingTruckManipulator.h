@@ -6,6 +6,7 @@
 namespace taiga {
 
 class AudioSource;
+class CraneGrip;
 class LoggingTruckManipulatorScrollbar;
 class OnScreenJoystick;
 
@@ -14,7 +15,9 @@ class OnScreenJoystick;
 /// degrees per second, the grapple is kept hanging level, and the three spring-back levers move the main
 /// boom, the second boom and both jaws towards the limit on their side; the hydraulic sound plays while
 /// anything moved. Joints are moved by writing local rotations. A boom or jaw pushing at its hydraulic limit
-/// stalls the crane for that frame (CraneStall). Field names are the content's.
+/// stalls the crane for that frame (CraneStall). The jaws closing tightly on a log take hold of it and
+/// opening them lets it go (CraneGrip, found among the crane's children). While the truck is driven the crane
+/// is stowed: its parts touch nothing. Field names are the content's.
 class LoggingTruckManipulator : public Component {
   TAIGA_COMPONENT(LoggingTruckManipulator)
  public:
@@ -45,9 +48,10 @@ class LoggingTruckManipulator : public Component {
   static constexpr float kUnit2Min = -60, kUnit2Max = 123.5f;  ///< ordinary-form limits of unit2
   static constexpr float kUnit2InvertedRange = 183.5f;  ///< unit2def .. unit2def + this past the vertical
   static constexpr float kJawTravel = 30;         ///< degrees each jaw moves
+  static constexpr float kJawsTight = 6;          ///< degrees from their stop at which the jaws count as closed
 
   static void Reflect(TypeBuilder<LoggingTruckManipulator>& t);
-  void OnFirstFrame() override { CheckDefaults(); }
+  void OnFirstFrame() override;
   void OnFrame() override;
 
   /// Captures the held rotator angles and the joint limits from the current pose.
@@ -69,8 +73,14 @@ class LoggingTruckManipulator : public Component {
   void MoveLevers();
   void UpdateSound();
   void SetPose(float u1, float u2, float u3, float top, float bottom);
+  /// The jaws press on something or stand within kJawsTight of their closed stop.
+  bool JawsTight() const;
+  void Grip();
+  void Stow();
 
   CraneStall stall_;
+  Ref<CraneGrip> grip_;
+  bool stowed_ = false;
 };
 
 }  // namespace taiga

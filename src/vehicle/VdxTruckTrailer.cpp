@@ -54,7 +54,9 @@ float VdxTruckTrailer::AlignWheel(WheelCollider& wheel, Transform& model, float 
   const Vector3 centre = frame.TransformPoint(wheel.center);
   const Vector3 up = frame.up();
   Vector3 ground;
-  if (FindGround(centre, -up, (wheel.suspensionDistance + wheel.radius) * scale, ground))
+  if (wheel.isGrounded())  // rolling on the ground: the wheel's own contact of the last step, no ray
+    model.SetPosition(centre - up * Mathf::Clamp(wheel.suspensionPosition(), 0.0f, wheel.suspensionDistance * scale));
+  else if (FindGround(centre, -up, (wheel.suspensionDistance + wheel.radius) * scale, ground))
     model.SetPosition(ground + up * wheel.radius * scale);
   else
     model.SetPosition(centre - up * wheel.suspensionDistance * scale);  // hanging at full travel

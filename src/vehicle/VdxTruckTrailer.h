@@ -28,7 +28,8 @@ class VdxTruckTrailer : public Component {
   void OnFrame() override;
   void OnPhysicsStep() override;
 
-  /// Places wheel model `model` at collider `wheel`'s ground (or hanging at full travel) and turns it by
+  /// Places wheel model `model` at collider `wheel`'s ground (its contact of the last physics step when it
+  /// has one, else the first ground under it, else hanging at full travel) and turns it by
   /// `rotation` degrees about its axle; returns the spin after this frame (rotation + rpm x 6 x `dt`).
   float AlignWheel(WheelCollider& wheel, Transform& model, float rotation, float dt) const;
 

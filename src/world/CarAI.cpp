@@ -24,16 +24,19 @@ constexpr float kCrawlSpeed = 2;       ///< m/s after an action
 constexpr int kActionMin = 3, kActionMaxExclusive = 12;  ///< whole seconds 3..11
 constexpr float kGroundProbeUp = 2.5f; ///< m above the car the ground ray starts
 constexpr float kGroundProbeLength = 8;
-constexpr float kGroundProbeInside = 0.4f;  ///< m above the car's base: inside its solid box
+constexpr float kGroundProbeInside = 0.9f;  ///< m above the car's base: inside its solid box, above a deck's lip
 constexpr float kSnapAbove = 0.3f;          ///< m the ground may have risen under the car since the last cast
+constexpr float kSnapBelow = 0.5f;          ///< m it may have fallen, for the cheap cast to be taken as it is
 constexpr float kGroundRecast = 0.35f;      ///< m of travel after which the ground is cast for again
 constexpr float kGroundFlatEnough = 0.3f;   ///< up component of a face normal the plane is extrapolated on
+constexpr float kAlongLine = 0.5f;          ///< cosine: a car heads within 60 degrees of a stop line's lane
 constexpr float kStanding = 0.5f;           ///< m/s under which a vehicle in the way stands
 constexpr float kPassLaneHalf = 2.5f;       ///< m to either side of the other lane's middle looked at for cars
 constexpr float kCarHalfWidth = 0.9f;       ///< m
 constexpr float kPassRayBeyond = 15;        ///< m the way through the other lane is looked along past the vehicle
 constexpr float kPassAim = 6;               ///< m ahead the car steers at in the other lane
 constexpr float kPassRoom = 8;              ///< m from the car to the vehicle it needs to pull out round it
+constexpr float kLongestPass = 20;          ///< s after which a pass ends (the vehicle drove off beside the car)
 constexpr float kNodeAheadToReturn = 8;     ///< m the node must lie ahead for the car to turn back into its lane
 }  // namespace
 
@@ -118,6 +121,16 @@ void CarAI::OnFrame() {
       obstacle && watched_ && watched_->velocity().magnitude() < kStanding && watchedAt_ >= kPassRoom ? watched_.get() : nullptr;
   obstacle = FindObstacle(
       Physics::RaycastAll(pos + up + Vector3(0, 0, kSideRayOffsetZ), transform().right(), kSideRay, lookOut), obstacle);
+  // The one ray ahead runs down the car's middle: a truck whose corner is in the car's way (its rear
+  // swinging out as it turns off) would be rammed. Two more, along the car's sides, look for vehicles.
+  if (!obstacle)
+    for (float side : {-kCarHalfWidth, kCarHalfWidth})
+      if (VehicleOn(Physics::RaycastAll(pos + up + transform().right() * side, transform().forward(), kForwardRay, lookOut))) {
+        speed = 0;
+        stop_ = Stop::Player;
+        obstacle = true;
+        break;
+      }
   if (!obstacle)
     if (CarAI* ahead = CarAheadOnTheLane()) {
       trafficCar = ahead;
@@ -172,12 +185,15 @@ float CarAI::GroundBelow(Vector3 pos) {
            (groundNormal_.x * (pos.x - groundPoint_.x) + groundNormal_.z * (pos.z - groundPoint_.z)) / groundNormal_.y;
   // Only static ground carries a car: never another vehicle or the car itself.
   const RayFilter ground{.queryTriggers = false, .ignore = OwnBody(), .targets = RayTargets::StaticSolidsOnly};
-  // Cheap case first: from just above the car's base the first static hit below is the ground, unless
-  // the ground rose more than kSnapAbove since the last cast.
+  // Cheap case first: from a little above the car's base (above the lip of a bridge deck, whose top
+  // stands up to half a metre over the road that leads onto it: a ray that starts inside the deck does
+  // not see it) the first static hit below is the ground, unless the ground rose more than kSnapAbove
+  // since the last cast, or the hit lies more than kSnapBelow down (a drop, or a thicker step the ray
+  // started under); then the ray from higher up tells.
   RaycastHit hit;
   const bool found =
       (Physics::Raycast(pos + Vector3(0, kGroundProbeInside, 0), Vector3::down(), hit, kGroundProbeLength, ground) &&
-       hit.distance > kGroundProbeInside - kSnapAbove) ||
+       hit.distance > kGroundProbeInside - kSnapAbove && hit.distance < kGroundProbeInside + kSnapBelow) ||
       Physics::Raycast(pos + Vector3(0, kGroundProbeUp, 0), Vector3::down(), hit, kGroundProbeLength, ground);
   groundKnown_ = found;
   if (!found) return pos.y;
@@ -209,7 +225,7 @@ void CarAI::Arrive() {
 bool CarAI::FindObstacle(const std::vector<RaycastHit>& hits, bool obstacle) {
   for (const RaycastHit& hit : hits) {
     Collider* c = hit.collider;
-    if (!c || (passing_ && hit.rigidbody == passing_.get())) continue;  // the vehicle being gone round
+    if (!c || GoingRound(hit.rigidbody)) continue;
     const bool self = hit.transform && &hit.transform->root() == &transform().root();
     if (!self && c->CompareTag(Tags::kTrafficCar)) {
       CarAI* other = c->GetComponentInParent<CarAI>();
@@ -221,9 +237,13 @@ bool CarAI::FindObstacle(const std::vector<RaycastHit>& hits, bool obstacle) {
       }
     }
     if (IsWatched(*c)) {
+      // A watched volume standing still in the road (a crossing's stop line) is a light, not a vehicle,
+      // and it holds only the cars coming up to it along its lane: one turning through the crossing
+      // may point its ray across another lane's line.
+      const bool stopLine = c->isTrigger && !c->attachedRigidbody();
+      if (stopLine && hit.transform && !AlongLine(*hit.transform)) continue;
       speed = 0;
-      // A watched volume standing still in the road (a crossing's stop line) is a light, not a vehicle.
-      stop_ = c->isTrigger && !c->attachedRigidbody() ? Stop::Light : Stop::Player;
+      stop_ = stopLine ? Stop::Light : Stop::Player;
       if (!c->isTrigger && c->attachedRigidbody() && (!watched_ || hit.distance < watchedAt_)) {
         watched_ = c->attachedRigidbody();
         watchedAt_ = hit.distance;
@@ -232,6 +252,24 @@ bool CarAI::FindObstacle(const std::vector<RaycastHit>& hits, bool obstacle) {
     }
   }
   return obstacle;
+}
+
+bool CarAI::GoingRound(const RigidBody* body) const {
+  // Only while it stands: one that drives off (into the car's way, perhaps) is looked out for again.
+  return passing_ && body == passing_.get() && passing_->velocity().magnitude() < kStanding;
+}
+
+bool CarAI::VehicleOn(const std::vector<RaycastHit>& hits) const {
+  for (const RaycastHit& hit : hits)
+    if (hit.collider && !hit.collider->isTrigger && hit.collider->attachedRigidbody() && IsWatched(*hit.collider) &&
+        !GoingRound(hit.rigidbody))
+      return true;
+  return false;
+}
+
+bool CarAI::AlongLine(const Transform& line) const {
+  const Vector3 mine = transform().forward(), its = line.forward();
+  return mine.x * its.x + mine.z * its.z > kAlongLine;
 }
 
 bool CarAI::GoesFirst(const CarAI& other) const {
@@ -307,7 +345,9 @@ void CarAI::ConsiderPassing(RigidBody* standingAhead, float dt) {
     const Vector3 pos = transform().position(), f = LaneForward();
     const float behind = -Vector3::Dot(passing_->transform().position() - pos, f);
     const float nodeAhead = curNode ? Vector3::Dot(curNode->transform().position() - pos, f) : 0;
-    if (!passing_->object().activeInHierarchy() || (behind > kPassedBy && nodeAhead > kNodeAheadToReturn))
+    passTime_ += dt;
+    if (!passing_->object().activeInHierarchy() || (behind > kPassedBy && nodeAhead > kNodeAheadToReturn) ||
+        passTime_ > kLongestPass)
       passing_ = nullptr;
     return;
   }
@@ -320,6 +360,7 @@ void CarAI::ConsiderPassing(RigidBody* standingAhead, float dt) {
   if (standingFor_ >= kPassAfter && PassingLaneClear(*standingAhead)) {
     passLine_ = LaneForward();
     passing_ = standingAhead;
+    passTime_ = 0;
     standingBehind_ = nullptr;
     standingFor_ = 0;
   }
@@ -401,7 +442,7 @@ bool VehicleNear(const Collider& other) {
 
 void CarAI::OnTriggerEnter(Collider& other) {
   // The vehicle being gone round may brush the volume's corner as the car pulls out.
-  if (passing_ && other.attachedRigidbody() == passing_.get()) return;
+  if (GoingRound(other.attachedRigidbody())) return;
   if (VehicleNear(other)) playerCloseToCar = true;
 }
 

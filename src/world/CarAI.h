@@ -22,6 +22,9 @@ struct RaycastHit;
 /// gone round in the other lane when that lane is clear far enough ahead; the car then comes back
 /// into its own lane beyond it.
 ///
+/// Besides the ray down its middle, two rays along its sides look ahead for the player's vehicles, so
+/// that the corner of a truck turning off in front of it is not rammed.
+///
 /// Kept on the ground: after moving, the car is put on the static ground under it (a ray down every
 /// 35 cm of travel, the plane that ray hit in between), so it neither sinks into nor floats above a
 /// hilly road. Its solid collider (the object tagged "TrafficCar")
@@ -95,6 +98,14 @@ class CarAI : public Component {
 
   /// Whether a collider is one the car stops for ("Player", "Trailer", "CarToEvacuate").
   static bool IsWatched(const Collider& c);
+  /// Whether `body` is the vehicle being gone round, while it stands: the rays and the volume leave it out.
+  bool GoingRound(const RigidBody* body) const;
+  /// Whether ray hits meet a watched vehicle (the solid body of the player's truck, a trailer, a car being
+  /// evacuated; not the vehicle being gone round).
+  bool VehicleOn(const std::vector<RaycastHit>& hits) const;
+  /// Whether the car drives along the lane a stop line (a standing watched volume facing along its lane)
+  /// lies across, so the line holds it.
+  bool AlongLine(const Transform& line) const;
   /// True when `other` stands still waiting for this car while this one would wait for it, and this
   /// car came first: it then drives on instead of waiting too (the way out of a mutual stop).
   bool GoesFirst(const CarAI& other) const;
@@ -150,6 +161,7 @@ class CarAI : public Component {
   Ref<RigidBody> watched_;          ///< the nearest watched vehicle body the forward ray stopped for
   float watchedAt_ = 0;             ///< m along the ray to it
   Vector3 passLine_;                ///< the lane's direction when the pass began
+  float passTime_ = 0;              ///< s since it began
   Ref<RigidBody> standingBehind_;   ///< the vehicle the car stands behind
   float standingFor_ = 0;           ///< s it has
   Ref<RigidBody> passing_;          ///< the vehicle being gone round

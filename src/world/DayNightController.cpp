@@ -40,6 +40,7 @@ void DayNightController::OnFrame() {
   if (const LevelState* level = LevelState::Current()) {
     if (level->MissionNight()) SetNight();
     else SetDay();
+    if (RenderSettings* settings = RenderSettings::Find()) settings->rain = level->MissionRain() ? 1.0f : 0.0f;
   }
   UpdateWorldTime();
   UpdateDaylight();

@@ -13,7 +13,7 @@ enum class DayPhase : int32_t { Night = 0, Dawn = 1, Day = 2, Dusk = 3 };
 TAIGA_ENUM(DayPhase, Night, Dawn, Day, Dusk)
 
 /// The level's lighting mood. Every frame the current mission's `night` flag puts the level into day or
-/// night (sky, ambient light, sun); beside that a cycle clock runs: the world hour, a slow turn of the sun
+/// night (sky, ambient light, sun) and its `rain` flag makes it rain (RenderSettings.rain); beside that a cycle clock runs: the world hour, a slow turn of the sun
 /// about the controller's vertical axis (one turn per cycle) and a fog colour drifting from the phase's
 /// fog towards the dawn/dusk fog. The sun is the first light on the object or its children. Skies are
 /// named sky materials of the scene's RenderSettings. The mission is the running level's (LevelState);

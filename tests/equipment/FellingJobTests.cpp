@@ -7,6 +7,7 @@
 #include "equipment/FellingJob.h"
 #include "equipment/HarvesterHandHandler.h"
 #include "equipment/LogTrigger.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiText.h"
 
 namespace taiga::test {
@@ -114,6 +115,18 @@ TEST_F(Felling, OtherMissionsAreLeftAlone) {
   EXPECT_EQ(LevelReport::outcome(), "none");
   EXPECT_FALSE(job->label->object().activeSelf());
   EXPECT_EQ(job->onBed(), 0);
+}
+
+// The pause menu and the result screens pause the game: the felling interface above them steps aside.
+TEST_F(Felling, PausedGameHidesTheInterfaceAndLetsPointersThrough) {
+  job->group = Make("FellingUI")->AddComponent<CanvasGroup>();
+  for (float scale : {0.0f, 1.0f}) {
+    Time::SetTimeScale(scale);
+    Frames(1);
+    EXPECT_EQ(job->group->alpha, scale) << "time scale " << scale;
+    EXPECT_EQ(job->group->blocksRaycasts, scale > 0);
+    EXPECT_EQ(job->group->interactable, scale > 0);
+  }
 }
 
 }  // namespace

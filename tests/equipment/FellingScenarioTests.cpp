@@ -30,19 +30,6 @@ class FellingYard : public ::testing::Test {
     op.reset();
     session.reset();
   }
-  /// The prepared trunk nearest the crane (a standing tree's log, still named with "Log").
-  Transform* NearestTrunk() const {
-    Transform* best = nullptr;
-    float bestD = 1e9f;
-    for (SceneObject* log : engine->FindAllWithTag("Tree")) {
-      if (log->name.find("Log") == std::string::npos) continue;
-      Vector3 d = log->transform().position() - op->crane->unit1->position();
-      d.y = 0;
-      if (d.magnitude() < bestD) { bestD = d.magnitude(); best = &log->transform(); }
-    }
-    return best;
-  }
-
   std::unique_ptr<LevelSession> session;
   Engine* engine = nullptr;
   VdxCarControllerV2* truck = nullptr;
@@ -55,12 +42,12 @@ class FellingYard : public ::testing::Test {
 TEST_F(FellingYard, FelledTrunkIsLaidOnTheBed) {
   op->Tap("UI/DrivePanel/CraneButton");
   op->Wait(1);
-  Transform* trunk = NearestTrunk();
-  ASSERT_NE(trunk, nullptr);
+  ASSERT_FALSE(op->StandingTrunks().empty());
+  Transform* trunk = op->StandingTrunks().front();
   SceneObject& log = trunk->object();
   Transform* container = trunk->parent();
   const Vector3 parked = truck->transform().position();
-  op->FellOntoBed(*trunk, -0.4f);
+  op->FellOntoBed(*trunk, 0, 0);
   if (HasFatalFailure()) return;
   EXPECT_EQ(log.name, "Cargo");
   for (Transform* part : container->children()) {

@@ -85,9 +85,9 @@ class HarvesterOperator {
   Vector3 RotatorFor(Vector3 p, float seatHeight) const {
     return p + Vector3{0, seatHeight + (crane->unit3->position().y - tilt->seat->position().y), 0};
   }
-  /// Fells the trunk `log` (a prepared tree's log) and lays it on the bed at `bedZ` along the bed, `gripHeight`
-  /// above the log's foot; every step must succeed.
-  void FellOntoBed(const Transform& log, float bedZ, float gripHeight = 1.1f) {
+  /// Fells the trunk `log` (a prepared tree's log) and lays it along the bed, its middle `bedX` across and
+  /// `bedZ` along from the bed's middle, gripped `gripHeight` above its foot; every step must succeed.
+  void FellOntoBed(const Transform& log, float bedX, float bedZ, float gripHeight = 1.1f) {
     const Vector3 foot = log.position() - log.forward() * 3.0f;
     const Vector3 grip = RotatorFor(foot, gripHeight);
     const Vector3 pivot = crane->unit1->position();
@@ -103,9 +103,9 @@ class HarvesterOperator {
     Wait(tilt->tiltSeconds + 0.3f);
     ASSERT_TRUE(MoveTo(grip + Vector3{0, 2.0f, 0})) << Where();
     const Vector3 along = bed->transform().forward();
-    const Vector3 over = RotatorFor(OnBed(0, 0, bedZ), 1.4f);
+    const Vector3 over = RotatorFor(OnBed(bedX, 0, bedZ), 2.0f);
     ASSERT_TRUE(MoveTo(over, along)) << Where();
-    ASSERT_TRUE(MoveTo(RotatorFor(OnBed(0, 0, bedZ), 0.45f), along)) << Where();
+    ASSERT_TRUE(MoveTo(RotatorFor(OnBed(bedX, 0, bedZ), 0.45f), along)) << Where();
     Head(1, 1.5f);
     ASSERT_FALSE(head->treeRigidbody) << "the open head let go";
     ASSERT_TRUE(MoveTo(over)) << Where();
@@ -129,6 +129,20 @@ class HarvesterOperator {
     InputScript sorted;
     for (const InputEvent& e : events) sorted.Add(e);
     return header + sorted.ToText();
+  }
+  /// The prepared trunks (standing trees' logs, still named with "Log"), nearest the crane first.
+  std::vector<Transform*> StandingTrunks() const {
+    std::vector<Transform*> out;
+    for (SceneObject* log : engine_.FindAllWithTag("Tree"))
+      if (log->name.find("Log") != std::string::npos && log->activeInHierarchy()) out.push_back(&log->transform());
+    const Vector3 pivot = crane->unit1->position();
+    auto flat = [&](const Transform* t) {
+      Vector3 d = t->position() - pivot;
+      d.y = 0;
+      return d.magnitude();
+    };
+    std::sort(out.begin(), out.end(), [&](const Transform* a, const Transform* b) { return flat(a) < flat(b); });
+    return out;
   }
   std::string Where() const {
     const Vector3 r = crane->unit3->position();

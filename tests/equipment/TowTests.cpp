@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include "equipment/CarEvacuation.h"
 #include "equipment/Rope.h"
 #include "equipment/Tow.h"
 #include "equipment/TowController.h"
 #include "equipment/TowGear.h"
 #include "equipment/EquipmentLevelFixture.h"
+#include "platform/engine/Json.h"
 #include "platform/physics/ConfigurableJoint.h"
 #include "platform/render/components/LineRenderer.h"
 #include "platform/ui/Button.h"
@@ -139,6 +144,33 @@ TEST_F(Towing, JointRowFollowsTheCarsName) {
     TearDown();
     SetUp();
   }
+}
+
+// The joint finds a towed car's eye by the car's name, so a broken-down car placed in a scene or prefab
+// under another name would hang from the wrong point (the Ural on the map once stood on its nose). Every
+// placed FullUral keeps its name, and every placed harvester carrier keeps "HarvesterTo" in its name.
+TEST(TowContent, PlacedCarsToEvacuateKeepTheNamesTheJointKnows) {
+  int placed = 0;
+  std::function<void(const Json&, const std::string&)> walk = [&](const Json& o, const std::string& file) {
+    if (o.is_object() && o.contains("prefab") && o["prefab"].is_string()) {
+      const std::string prefab = o["prefab"], name = o.value("name", prefab);
+      if (prefab == "FullUral" || prefab == "HarvesterToEvacuate") ++placed;
+      if (prefab == "FullUral") {
+        EXPECT_EQ(name, "FullUral") << file;
+      } else if (prefab == "HarvesterToEvacuate") {
+        EXPECT_NE(name.find("HarvesterTo"), std::string::npos) << file << " " << name;
+      }
+    }
+    if (o.is_structured())
+      for (const Json& child : o) walk(child, file);
+  };
+  for (const char* folder : {"scenes", "prefabs"})
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TAIGA_CONTENT_DIR) / folder)) {
+      if (entry.path().extension() != ".json") continue;
+      std::ifstream in(entry.path());
+      walk(Json::parse(in), entry.path().filename().string());
+    }
+  EXPECT_GE(placed, 2) << "the tow yard and the map's tow job";
 }
 
 TEST_F(Towing, HardCrashesCostThirtySecondsAtMostOncePerFiveSeconds) {

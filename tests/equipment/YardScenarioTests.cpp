@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "damage/DamageController.h"
+#include "equipment/CraneGrip.h"
 #include "equipment/LoggingTruckManipulator.h"
 #include "equipment/TowController.h"
+#include "platform/engine/SceneLoader.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Button.h"
 #include "progression/level/LevelReport.h"
 #include "vehicle/VdxCarControllerV2.h"
+#include "vehicle/VdxTruckTrailer.h"
 
 namespace taiga {
 namespace {
@@ -92,8 +95,9 @@ class Yard : public ::testing::Test {
   std::map<std::string, bool> keys_;
 };
 
-// TOW on the dashboard, ATTACH, and the broken-down Ural follows 300 m down the road and through its bend:
-// it stays coupled, on its wheels and close behind, and the depot appears as the new target.
+// TOW on the dashboard, ATTACH, and the broken-down Ural follows 300 m down the road and through its bend
+// the way a wrecker tows: its front wheels lifted clear a little, its rear wheels rolling, nearly level and
+// close behind the truck. It stays coupled and on its wheels, and the depot appears as the new target.
 TEST_F(Yard, TowTheBrokenDownCarThreeHundredMetresThroughTheBend) {
   Load("yard_tow");
   Click("UI/DrivePanel/Switches/TowButton");
@@ -105,28 +109,51 @@ TEST_F(Yard, TowTheBrokenDownCarThreeHundredMetresThroughTheBend) {
   EXPECT_EQ(tow->caption(), "DETACH");
   SceneObject* towed = engine->Find("FullUral");
   ASSERT_NE(towed, nullptr);
+  auto* wheels = towed->GetComponent<VdxTruckTrailer>();
+  ASSERT_NE(wheels, nullptr);
+  ASSERT_EQ(wheels->wheelColliders.size(), 4u) << "front pair, then rear pair";
   EXPECT_TRUE(engine->Find("Depot")) << "the coupling shows the depot";
   std::vector<Vector2> corners{{0, -20}, {0, 120}};
   for (int a = 15; a <= 90; a += 15)
     corners.push_back({40 - 40 * std::cos(a * Mathf::kDeg2Rad), 120 + 40 * std::sin(a * Mathf::kDeg2Rad)});
   corners.push_back({320, 160});
   const std::vector<Vector2> road = Densify(corners);
-  float driven = 0, worstUp = 1, farthest = 0;
+  float driven = 0, worstUp = 1, lowPitch = 90, highPitch = -90, nearest = 1e9f, farthest = 0;
+  int frames = 0, frontUp = 0, rearDown = 0;
   Vector3 last = car->transform().position();
   Run(120, [&] {
     Steer(road, 30);
     Vector3 now = car->transform().position();
     driven += Vector3::Distance(now, last);
     last = now;
+    if (driven < 20) return true;  // the lift settles while the truck gets going
+    ++frames;
+    // Nose-up angle of the towed car against the truck's deck, so that the road's own slope cancels out.
+    const float pitch = std::asin(std::clamp(Vector3::Dot(towed->transform().forward(), car->transform().up()), -1.0f, 1.0f)) *
+                        Mathf::kRad2Deg;
+    lowPitch = std::min(lowPitch, pitch);
+    highPitch = std::max(highPitch, pitch);
     worstUp = std::min(worstUp, Vector3::Dot(towed->transform().up(), Vector3::up()));
-    farthest = std::max(farthest, Vector3::Distance(towed->transform().position(), tow->carHand->position()));
+    const float gap = Vector3::Distance(towed->transform().position(), tow->carHand->position());
+    nearest = std::min(nearest, gap);
+    farthest = std::max(farthest, gap);
+    frontUp += !wheels->wheelColliders[0]->isGrounded() && !wheels->wheelColliders[1]->isGrounded();
+    rearDown += wheels->wheelColliders[2]->isGrounded() && wheels->wheelColliders[3]->isGrounded();
     return driven < 300;
   });
+  RecordProperty("pitchDeg", std::to_string(lowPitch) + ".." + std::to_string(highPitch));
+  RecordProperty("gapM", std::to_string(nearest) + ".." + std::to_string(farthest));
+  RecordProperty("frontLiftedShare", std::to_string(float(frontUp) / float(std::max(frames, 1))));
   EXPECT_GE(driven, 300);
   EXPECT_GT(car->transform().position().x, 30) << "through the bend";
   EXPECT_TRUE(car->towCoupled);
-  EXPECT_GT(worstUp, 0.8f) << "the towed car stays on its wheels";
-  EXPECT_LT(farthest, 12) << "and on the hook";
+  EXPECT_GT(worstUp, 0.95f) << "the towed car stays upright";
+  EXPECT_GT(lowPitch, 1.0f) << "its nose stays lifted";
+  EXPECT_LT(highPitch, 12.0f) << "but only a little: it rides nearly level";
+  EXPECT_GT(frontUp, frames * 9 / 10) << "front wheels clear of the road";
+  EXPECT_GT(rearDown, frames * 9 / 10) << "rear wheels rolling on it";
+  EXPECT_GT(nearest, 8.0f) << "the towed car never rides up into the truck";
+  EXPECT_LT(farthest, 10.0f) << "and stays on the hook";
   EXPECT_EQ(LevelReport::gameOverCalls(), 0);
 }
 
@@ -294,6 +321,107 @@ TEST_F(LogYard, CraneSwingsAPileLogOverTheBedWithoutShovingTheTruck) {
   EXPECT_GT(worstUp, 0.98f) << "and stays level";
   Click("UI/CranePanel/DriveButton");
   EXPECT_TRUE(car->canControl);
+}
+
+// The crane loads the three logs lying beside the truck onto its bed one by one: jaws open over a log,
+// down, close, lift over the cab and the stakes, swing over the bed, down, open, up. The grapple holds each
+// log through the swing (before, the log slipped from the jaws as the slew started) and it lies on the bed,
+// along it, when the grapple leaves it; the truck stands on its parking brake and stays level. The booms,
+// jaws and the held log push with at most their hydraulic limit and stall against what resists, and what
+// drives a held log comes back to the truck.
+TEST_F(LogYard, CraneLoadsThreeLogsFromTheGroundOntoTheBed) {
+  Load("yard_logs");
+  crane = car->object().GetComponentInChildren<LoggingTruckManipulator>();
+  ASSERT_NE(crane, nullptr);
+  Click("UI/DrivePanel/CraneButton");
+  EXPECT_FALSE(car->canControl) << "parked while the crane works";
+  Run(2);
+  std::vector<SceneObject*> pile = PileLogs();
+  ASSERT_EQ(pile.size(), 3u);
+  std::sort(pile.begin(), pile.end(), [](SceneObject* a, SceneObject* b) {
+    return a->transform().position().x < b->transform().position().x;
+  });
+  const Vector3 parked = car->transform().position();
+  float worstShift = 0, worstUp = 1;
+  auto watch = [&] {
+    worstShift = std::max(worstShift, Vector3::Distance(car->transform().position(), parked));
+    worstUp = std::min(worstUp, Vector3::Dot(car->transform().up(), Vector3::up()));
+  };
+
+  // Each round takes the pile log nearest the truck; the grapple may bring a second one along in its jaws.
+  for (int round = 0; round < 3 && OnBed() < 3; ++round) {
+    SCOPED_TRACE(round);
+    SceneObject* log = nullptr;
+    for (SceneObject* l : pile)
+      if (l->transform().parent()->object().name != "LoadBed" &&
+          (!log || std::fabs(l->transform().position().x) < std::fabs(log->transform().position().x)))
+        log = l;
+    ASSERT_NE(log, nullptr);
+    Vector3 at = log->transform().position();
+    Jaws(1, 1.5f);
+    MoveTo(at + Vector3{0, 4.4f, 0});  // swung over at the height that clears the cab and the stakes
+    MoveTo(at + Vector3{0, 2.2f, 0});
+    at = log->transform().position();  // the open jaws may have nudged the pile
+    MoveTo(at + Vector3{0, 0.9f, 0});
+    watch();
+    Jaws(-1, 3);
+    MoveTo(at + Vector3{0, 4.4f, 0});
+    watch();
+    EXPECT_GT(log->transform().position().y, 3.0f) << "the log hangs in the jaws";
+    // beside what lies there already: a log set down alone rolls to a stake
+    float slot = 0;
+    if (OnBed() == 1)
+      for (SceneObject* l : pile)
+        if (l->transform().parent()->object().name == "LoadBed")
+          slot = car->transform().InverseTransformPoint(l->transform().position()).x > 0 ? -0.6f : 0.6f;
+    const Vector3 bed = car->transform().TransformPoint({slot, 1.8f, -2.9f});
+    MoveTo(bed + Vector3{0, 3.2f, 0});
+    watch();
+    MoveTo(bed + Vector3{0, 0.95f, 0});
+    watch();
+    Jaws(1, 1.5f);
+    MoveTo(bed + Vector3{0, 3.2f, 0});
+    watch();
+    Run(1);
+    const Vector3 onBed = car->transform().InverseTransformPoint(log->transform().position());
+    EXPECT_LT(std::fabs(onBed.x), 1.05f) << "between the stakes";
+    EXPECT_LT(onBed.y, 2.3f) << "lying on the bed";
+  }
+  Run(3);
+  EXPECT_EQ(OnBed(), 3);
+  for (SceneObject* log : pile) {
+    const Vector3 along = car->transform().InverseTransformDirection(log->transform().forward());
+    EXPECT_GT(std::fabs(along.z), 0.95f) << log->name << " lies along the bed";
+  }
+  // Tyres and suspension give a few centimetres under the work, and a loaded truck kept awake creeps on its
+  // brakes by a centimetre or two a second; a shove or a roll would be metres.
+  EXPECT_LT(worstShift, 0.5f) << "the truck stands while the crane works";
+  EXPECT_GT(worstUp, 0.98f) << "and stays level";
+  EXPECT_EQ(LevelReport::gameOverCalls(), 0);
+  Click("UI/CranePanel/DriveButton");
+  EXPECT_TRUE(car->canControl);
+}
+
+// A layer of three logs on the bed, round the parked grapple whose open jaws hang down among them, settles
+// and falls asleep with the truck: nothing costs a physics step and the parked truck does not creep. The
+// crane is stowed while the truck is driven (its parts touch nothing); awake, they woke every log they
+// touched each step, and the truck crept forward on its brakes.
+TEST_F(LogYard, LoadSleepsBesideTheParkedGrapple) {
+  Load("yard_logs");
+  SceneLoader loader(*engine);
+  std::vector<RigidBody*> load;
+  for (int i = 0; i < 3; ++i) {
+    SceneObject* log = loader.InstantiatePrefab("CargoLog", nullptr);
+    log->transform().SetPosition(car->transform().TransformPoint({-0.42f + 0.42f * float(i), 1.8f, -2.45f}));
+    load.push_back(log->GetComponent<RigidBody>());
+  }
+  Run(10);
+  const Vector3 settled = car->transform().position();
+  Run(10);
+  for (RigidBody* log : load) EXPECT_TRUE(log->IsSleeping()) << log->object().name;
+  EXPECT_TRUE(car->object().GetComponent<RigidBody>()->IsSleeping());
+  EXPECT_LT(Vector3::Distance(car->transform().position(), settled), 0.01f) << "the parked truck stands";
+  EXPECT_EQ(OnBed(), 3);
 }
 
 // Three logs on the bed ride 200 m of the dirt road with its washboard humps at 40 km/h and stay aboard,

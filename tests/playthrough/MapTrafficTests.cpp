@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "platform/engine/Api.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/level/LevelLauncher.h"
@@ -78,8 +80,58 @@ TEST(MapTraffic, CarsDriveTheTownRoadsAndAITrucksLapForFiveMinutes) {
     EXPECT_GT(closest, CarAI::kOverlap) << "m between two cars' centres";
     EXPECT_LT(worstStill, 60.0f) << "seconds a car stood still at most";
     const std::vector<VdxAICarController*> trucks = engine.FindObjectsOfType<VdxAICarController>();
-    ASSERT_EQ(trucks.size(), 1u);
+    ASSERT_EQ(trucks.size(), 2u);
+    // The Ural on the link track, the Maz on the ridge track up to the felling clearing.
     for (const VdxAICarController* ai : trucks) EXPECT_GE(ai->lap, 1) << ai->object().name;
+  }
+}
+
+// The player's truck parked off the road beside each river bridge for three minutes: traffic crosses
+// the bridge on its deck (never below it, in the river), and stays on the road near it.
+struct BridgeCase {
+  const char* name;
+  float parkX, parkZ;      ///< off the road, out of the cars' way
+  float bridgeX, bridgeZ;  ///< the middle of the bridge
+};
+const BridgeCase kBridges[] = {
+    {"NorthRoadBridge", 258, 150, 232, 38},
+    {"CampTrackBridge", -283, 430, -310, 358},
+};
+
+TEST(MapTraffic, CarsCrossBothRiverBridgesOnTheirDecks) {
+  for (const BridgeCase& c : kBridges) {
+    SCOPED_TRACE(c.name);
+    LevelSession session("taiga-mapbridges");
+    Engine& engine = session.engine();
+    ASSERT_TRUE(StartLevelFromCommandLine(GameRegime::Story, 1));
+    engine.RunFrame(1.0f / 60.0f);
+    const TerrainRecipe* map = TerrainRecipe::Find();
+    TrafficManager* manager = TrafficManager::instance.get();
+    VdxCarControllerV2* truck = TruckPlacement::PlayerTruck(engine);
+    ASSERT_TRUE(map && manager && truck);
+    ASSERT_GT(map->RoadDistance(c.parkX, c.parkZ), 6);
+    ASSERT_TRUE(TruckPlacement::PlaceOnGround(*truck, c.parkX, c.parkZ, 0));
+    ASSERT_LT(std::abs(map->HeightAt(c.parkX, c.parkZ) - map->SurfaceAt(c.bridgeX, c.bridgeZ)), 9)
+        << "level enough with the deck that cars there are not taken away for height";
+    ASSERT_GT(map->SurfaceAt(c.bridgeX, c.bridgeZ), map->HeightAt(c.bridgeX, c.bridgeZ) + 3) << "a deck over a valley";
+    std::set<SceneObject*> crossed;
+    float worstOffDeck = 0, worstOffRoad = 0;
+    for (int sample = 0; sample < 180 * 2; ++sample) {
+      for (int f = 0; f < 30; ++f) engine.RunFrame(1.0f / 60.0f);
+      for (const Ref<SceneObject>& car : manager->carPool) {
+        if (!car->activeSelf()) continue;
+        const Vector3 p = car->transform().position();
+        const float fromMiddle = std::hypot(p.x - c.bridgeX, p.z - c.bridgeZ);
+        if (fromMiddle < 6) {
+          crossed.insert(car.get());
+          worstOffDeck = std::max(worstOffDeck, std::abs(p.y - map->SurfaceAt(p.x, p.z)));
+        }
+        if (fromMiddle < 120) worstOffRoad = std::max(worstOffRoad, map->RoadDistance(p.x, p.z));
+      }
+    }
+    EXPECT_GE(crossed.size(), 2u) << "cars over the bridge";
+    EXPECT_LT(worstOffDeck, 0.1f) << "m off the deck's top";
+    EXPECT_LT(worstOffRoad, 2.5f) << "m off the road";
   }
 }
 

@@ -215,6 +215,45 @@ TEST_F(AutopilotScenario, BacksRoundEvenWhenTheChangeToReverseWasSwallowed) {
   }
 }
 
+// On a delivery the autopilot keeps to its delivery speed, and every log or barrel stays on the bed
+// (measured in the truck's own frame: no lower than it was loaded, and within a little over a metre of
+// where it was; barrels slide that far on the Zil's bed as it brakes), for the first 45 s of the drive.
+struct DeliveryCase {
+  const char* name;
+  int storyLevel;
+};
+TEST_F(AutopilotScenario, KeepsToTheDeliverySpeedAndTheCargoStaysOn) {
+  for (const DeliveryCase& c : {DeliveryCase{"LogsOnTheUral", 4}, DeliveryCase{"BarrelsOnTheZil", 3}}) {
+    SCOPED_TRACE(c.name);
+    LevelReport::Reset();
+    Time::SetTimeScale(1);
+    ASSERT_TRUE(StartLevelFromCommandLine(GameRegime::Story, c.storyLevel));
+    engine_->RunFrame(1.0f / 60.0f);
+    VdxCarControllerV2* car = Autopilot::PlayerTruck(*engine_);
+    ASSERT_TRUE(car && car->GetComponent<Autopilot>());
+    const Transform& truck = car->transform();
+    std::vector<std::pair<SceneObject*, Vector3>> cargo;  // each piece and where it lies on the bed
+    for (SceneObject* piece : engine_->FindAllWithTag(Tags::kCargo))
+      cargo.push_back({piece, truck.InverseTransformPoint(piece->transform().position())});
+    ASSERT_GE(cargo.size(), 2u);
+    float fastest = 0, moved = 0;
+    for (int frame = 0; frame < 60 * 45; ++frame) {
+      engine_->RunFrame(1.0f / 60.0f);
+      fastest = std::max(fastest, car->speed);
+    }
+    for (const auto& [piece, onBed] : cargo) {
+      const Vector3 now = truck.InverseTransformPoint(piece->transform().position());
+      moved = std::max(moved, Vector3(now.x - onBed.x, 0, now.z - onBed.z).magnitude());
+      EXPECT_GT(now.y, onBed.y - 0.3f) << piece->name << " fell off the bed";
+    }
+    const float limit = car->GetComponent<Autopilot>()->deliverySpeed;
+    EXPECT_GT(fastest, limit * 0.8f) << "km/h: it got going";
+    EXPECT_LT(fastest, limit + 2) << "km/h";
+    EXPECT_LT(moved, 1.5f) << "m a piece of cargo slid on the bed";
+    EXPECT_EQ(LevelReport::outcome(), "none");
+  }
+}
+
 // A broken-down truck stands in the right lane of the highway, 90 m along Story level 1's way east: the
 // autopilot waits behind it, goes round it in the other lane once that is clear of traffic, and wins
 // without backing out.

@@ -70,10 +70,15 @@ TEST_F(MissionContent, BothModesHaveThirtyOneMissionsWithEveryFieldSet) {
     int lastReward = 0;
     for (size_t i = 0; i < tasks->size(); ++i) {
       const Task& t = (*tasks)[i];
-      EXPECT_TRUE(Target(t)) << "level " << i;
+      // A felling job is won on the harvester's bed where it starts: no target, a number of trees.
+      if (t.Kind() == "felling") {
+        EXPECT_GE(t.quantityActionRequired, 1) << "level " << i;
+      } else {
+        EXPECT_TRUE(Target(t)) << "level " << i;
+      }
       EXPECT_TRUE(t.startPosition) << "level " << i;
       // A tow job's target shows only once the car is coupled: no zone before.
-      if (t.Kind() == "tow") {
+      if (t.Kind() == "tow" || t.Kind() == "felling") {
         EXPECT_EQ(t.radius, 0) << "level " << i;
       } else {
         EXPECT_GT(t.radius, 0) << "level " << i;
@@ -127,6 +132,9 @@ TEST_F(MissionContent, StartsAndTargetsLieOnTheNavigationMeshWithAPathBetween) {
     for (size_t i = 0; i < tasks.size(); ++i) {
       const Task& t = tasks[i];
       Transform* target = Target(t);
+      if (t.startPosition && t.Kind() == "felling") {
+        EXPECT_TRUE(nav.ClosestPoint(t.startPosition->position(), reach)) << mode << " " << i << ": start off the mesh";
+      }
       if (!target || !t.startPosition) continue;
       const Vector3 from = t.startPosition->position(), to = target->position();
       const auto a = nav.ClosestPoint(from, reach), b = nav.ClosestPoint(to, reach);

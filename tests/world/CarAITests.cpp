@@ -67,6 +67,7 @@ struct AheadCase {
   bool trigger;
   bool moving;  ///< on a body: vehicles are; the ground and buildings are static solids, never looked at
   bool stops;
+  float yaw = 0;  ///< of the thing; a standing volume (a stop line) holds only cars along its lane
 };
 const AheadCase kAheadCases[] = {
     {"TrafficCarTriggerIsIgnored", "TrafficCar", true, false, false},
@@ -74,6 +75,9 @@ const AheadCase kAheadCases[] = {
     {"TrailerStops", "Trailer", false, true, true},
     {"PlainBoxIsIgnored", "Untagged", false, true, false},
     {"StaticSolidIsNoVehicle", "Trailer", false, false, false},
+    {"StopLineAcrossTheCarsLaneStops", "Trailer", true, false, true, 30},
+    {"StopLineOfAnotherLaneIsPassed", "Trailer", true, false, false, 90},
+    {"TrailerAtAnAngleStops", "Trailer", false, true, true, 90},
 };
 
 TEST_F(CarAITest, WhatStandsAheadStopsTheCarByItsTag) {
@@ -85,11 +89,28 @@ TEST_F(CarAITest, WhatStandsAheadStopsTheCarByItsTag) {
         CarAI* other = Car("Other", {0, 0, 7}, 0, 0);
         other->GetComponent<BoxCollider>()->isTrigger = true;
       } else {
-        Block("Thing", {0, 1, 7}, {2, 2, 1}, c.tag, c.trigger, c.moving);
+        Block("Thing", {0, 1, 7}, {2, 2, 1}, c.tag, c.trigger, c.moving)->transform().SetRotation(Quaternion::Euler(0, c.yaw, 0));
       }
     });
     Frames(3);
     EXPECT_EQ(car->speed == 0, c.stops);
+    for (SceneObject* o : engine().roots()) engine().Destroy(o);
+    Frames(1);
+  }
+}
+
+// The corner of a truck 7 m ahead, off the car's middle but in its way (a truck turning off swings its
+// rear out), stops the car; one beside its way does not.
+TEST_F(CarAITest, TruckCornerInTheCarsWayStopsItThoughTheMiddleRayMissesIt) {
+  struct Case {
+    float x;
+    bool stops;
+  };
+  for (Case c : {Case{0.8f, true}, Case{-0.8f, true}, Case{1.4f, false}}) {
+    CarAI* car = DrivingCar();
+    Build([&] { Block("TruckCorner", {c.x, 1, 7}, {0.4f, 2, 1}, "Player", false, true); });
+    Frames(3);
+    EXPECT_EQ(car->speed == 0, c.stops) << "corner at x " << c.x;
     for (SceneObject* o : engine().roots()) engine().Destroy(o);
     Frames(1);
   }
@@ -242,6 +263,31 @@ TEST_F(CarAITest, CarStaysOnTheGroundOverAHill) {
   }
   EXPECT_GT(car->transform().position().y, 2.9f) << "it climbed the hill";
   EXPECT_LT(worst, 0.05f) << "never in or above the ground";
+}
+
+// A road runs up to a bridge whose deck top stands 0.45 m above it, over a bank just under the deck's
+// lip and then a valley 4 m deep: the car climbs onto the deck and crosses on it, neither staying on
+// the bank inside the deck nor dropping to the valley floor under the bridge.
+TEST_F(CarAITest, CarDrivesOntoARaisedBridgeDeckNotUnderIt) {
+  CarAI* car = nullptr;
+  Build([&] {
+    Block("RoadBefore", {0, -0.5f, -50}, {20, 1, 100});
+    Block("BankUnderTheDeck", {0, -0.55f, 1.5f}, {20, 1, 3});
+    Block("ValleyFloor", {0, -4.5f, 20}, {20, 1, 40});
+    Block("Deck", {0, 0.1f, 20}, {10, 0.7f, 40});
+    Block("RoadAfter", {0, -0.5f, 90}, {20, 1, 100});
+    Waypoint* far = Node("Far", {0, 0.5f, 130});
+    car = Car("Car", {0, 0, -20}, 0);
+    car->curNode = &far->object();
+  });
+  float lowestOnDeck = 1e9f;
+  for (int frame = 0; frame < 60 * 9; ++frame) {
+    Frames(1);
+    const Vector3 p = car->transform().position();
+    if (p.z > 0.5f && p.z < 38) lowestOnDeck = std::min(lowestOnDeck, p.y);
+  }
+  EXPECT_GT(car->transform().position().z, 45) << "crossed";
+  EXPECT_NEAR(lowestOnDeck, 0.45f, 0.05f) << "m: on the deck's top all the way";
 }
 
 TEST_F(CarAITest, TruckRammingACarStopsAtItAndTheCarStaysPut) {

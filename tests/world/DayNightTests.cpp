@@ -125,5 +125,16 @@ TEST_F(DayNightTest, DuskDimsTheSunAndAmbientOverAQuarter) {
   ExpectColor(mood->ambientLight, Color::Lerp(controller->fullLight, controller->fullDark, 0.5f), "half-way");
 }
 
+TEST_F(DayNightTest, TheMissionsRainFlagMakesItRainAndStopsWithIt) {
+  Build(false);
+  EXPECT_EQ(mood->rain, 0.0f);
+  tasks->currentTask.rain = true;
+  Frames(1);
+  EXPECT_EQ(mood->rain, 1.0f);
+  tasks->currentTask.rain = false;
+  Frames(1);
+  EXPECT_EQ(mood->rain, 0.0f);
+}
+
 }  // namespace
 }  // namespace taiga

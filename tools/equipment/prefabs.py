@@ -189,8 +189,9 @@ variant("TowTruck","Kraz","The tow truck: the Kraz with a tow boom over the rear
   tow_parts("Kraz"), [{"type":"CarEvacuation"},{"type":"TowController","carHand":"hand","towTipLeft":"tipL","towTipRight":"tipR"}])
 
 # ---------------- cars to evacuate: the tow eye sits where the coupling joint's row expects it
-def towed(name, eye, ground, paint_c, comment):
-    # eye: the connected anchor (car space); ground: car-space height of the ground under the wheels
+def towed(name, eye, ground, paint_c, comment, bumper=None):
+    # eye: the connected anchor (car space); ground: car-space height of the ground under the wheels;
+    # bumper: its height when the eye sits lower, on a bracket under it (else the bumper is the eye)
     zf=eye[2]; zr=zf-6.4; wheelbase=(zf-1.3, zr+1.5)
     wy=ground+0.55
     body=[box("Frame",[0,wy+0.1,(zf+zr)/2],[1.0,0.25,6.2],DARK),
@@ -198,8 +199,10 @@ def towed(name, eye, ground, paint_c, comment):
           box("Cab",[0,wy+1.25,zf-2.2],[2.3,1.35,1.5],paint_c),
           box("Glass",[0,wy+1.55,zf-1.44],[2.1,0.5,0.05],(0.35,0.45,0.55),),
           box("Bed",[0,wy+0.6,zr+2.0],[2.4,0.3,3.8],(0.3,0.3,0.28)),
-          box("Bumper",[0,eye[1],zf-0.1],[2.4,0.22,0.2],DARK),
+          box("Bumper",[0,eye[1] if bumper is None else bumper,zf-0.1],[2.4,0.22,0.2],DARK),
           box("Hazard",[0,wy+1.95,zf-2.2],[0.5,0.08,0.3],(0.9,0.5,0.05),emission_=1)]
+    if bumper is not None:
+        body.append(box("TowEye",[0,(eye[1]+bumper)/2,zf-0.05],[0.5,bumper-eye[1]+0.1,0.16],DARK))
     for b in body:
         b.pop("emission_",None)
     wheels=[]; models=[]; wcs=[]; wms=[]
@@ -219,7 +222,7 @@ def towed(name, eye, ground, paint_c, comment):
       "children":[obj("COM",[0,wy+0.4,(zf+zr)/2],id="com"),obj("Body",None,None,None,body),
         obj("Wheel Models",None,None,None,models),obj("Wheel Colliders",None,None,None,wheels)]})
 
-towed("FullUral",[0,0,8.96],-1.0,(0.3,0.38,0.25),"A broken-down Ural, 4.5 t, to be towed: its tow eye (front bumper) is at (0, 0, 8.96) in its own space, where the coupling joint's FullUral row hooks it; with the tow hand 2.99 m up the truck that puts its wheels on the ground. Rolls on four free wheel colliders.")
+towed("FullUral",[0,0,8.96],-0.5,(0.3,0.38,0.25),"A broken-down Ural, 4.5 t, to be towed: its tow eye, on a bracket under the front bumper, is at (0, 0, 8.96) in its own space, where the coupling joint's FullUral row hooks it, 0.5 m above the ground. The tow hand 2.99 m up the truck holds the eye about 1 m up, so the Ural rides on its rear wheels with its front wheels lifted clear and its nose up a few degrees. Rolls on four free wheel colliders.",bumper=0.5)
 towed("HarvesterToEvacuate",[0,2.34,8.2],-0.65,(0.75,0.45,0.1),"A broken-down harvester carrier to be towed: its tow eye is at (0, 2.34, 8.2) in its own space, where the coupling joint's HarvesterTo row hooks it.")
 
 # ---------------- breakables
@@ -243,8 +246,9 @@ breakable("Crate","A wooden crate: knocked loose by the player's truck.",
   [[0,0.5,0],[1.0,1.0,1.0]],[[0,0.5,0],[1.5,1.2,1.5]],700)
 
 # ---------------- felling area trees: one object per tree (the felling head's preparation moves every object)
-write("FellingSpruce",{"comment":"A spruce of a felling area, one object (TreesKostil turns every object under the area into a tree): 9 m crown cone.",
-  "name":"Spruce","components":[mesh("cone",radius=1.7,height=9,segments=7),paint((0.2,0.33,0.2))]})
+write("FellingSpruce",{"comment":"A spruce of a felling area, one object (TreesKostil turns every object under the area into a tree): the forest's spruce at half size, about 11 m, its origin 3 m up the trunk where the middle of the 6 m log TreesKostil stands beside it goes, so the log's foot is on the ground.",
+  "name":"Spruce","scale":[0.5,0.5,0.5],"components":[{"type":"MeshFilter"},{"type":"MeshRenderer"},
+    {"type":"TreeModelMesh","model":"spruce","foot":[0,-6,0]}]})
 write("HarvesterLog",{"comment":"The grabbable trunk TreesKostil stands beside each tree of a felling area: tagged Tree, named with Log, on the Cargo layer, drawn only once cut. Its collider is the box it is drawn as, so a felled trunk lies still where it is laid.",
   "name":"TreeLog","tag":"Tree","layer":"Cargo",
   "components":[mesh("box",size=[0.34,0.34,6.0]),paint(BARK,enabled=False),

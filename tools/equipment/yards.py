@@ -124,7 +124,7 @@ scene("yard_logs","Log yard: the logging truck (crane behind the cab) beside a p
    base_ui([crane_button],crane_panel("logging"))]+level_objects(task("Load the three logs with the crane\\nthen drive them down the road")))
 
 # ---- the felling area
-trees=[obj("Spruce%d"%i,[x,4.5,z],None,None) for i,(x,z) in enumerate([(3.6,-2.6),(5.5,1.5),(4.8,-6.0),(7.2,-2.0)])]
+trees=[obj("Spruce%d"%i,[x,3.0,z],None,None) for i,(x,z) in enumerate([(3.6,-2.6),(5.5,1.5),(4.8,-6.0),(7.2,-2.0)])]
 for t in trees: t.update({"prefab":"FellingSpruce"})
 scene("yard_felling","Felling area: the harvester truck beside four spruces prepared for felling (TreesKostil). Close the head round a trunk (HEAD lever), press SAW, swing the trunk over the bed and open the head.",
   [truck("HarvesterTruck","Kraz",crane_overrides("harvester")),
@@ -164,7 +164,7 @@ depot=obj("Depot",[320,0.5,160],None,[{"type":"SphereCollider","radius":10,"isTr
    [obj("Pad",[0,-0.48,0],None,[mesh("cylinder",radius=10,height=0.04,segments=24),paint((0.2,0.6,0.3,0.5),blend="Alpha",shading="Unlit")])],id="depot",active=False)
 scene("yard_tow","Tow job: the tow truck in front of a broken-down Ural whose front both tow tips touch. TOW on the dashboard, then ATTACH, couples it (a 30 s penalty for hard knocks on the mission clock); coupling shows the depot at the end of a road with a bend.",
   [truck("TowTruck","Kraz",{"":{"TowController":{"attachCar":"attachButton","towObject":"ui/DrivePanel/Switches/TowButton","timer":"storyTimer"}}}),
-   {"prefab":"FullUral","name":"FullUral","position":[0,1.15,-4.4-0.65-0.05-8.96]},
+   {"prefab":"FullUral","name":"FullUral","position":[0,0.65,-4.4-0.65-0.05-8.96]},
    road("Road",bend), depot,
    obj("Retarget",None,None,[{"type":"SetNewTarget","newTarget":"depot"}]),
    {"name":"StoryTimer","id":"storyTimer","components":[{"type":"StoryTimer","timerText":"ui/GameGUI/StoryTimerPanel/StoryTimerText","timerObj":"ui/GameGUI/StoryTimerPanel","levels":[0],"time":[600]}]},

@@ -86,7 +86,9 @@ DEPOT = (750, -530)  # the road-service pad on the highway, 230 m west of the to
 
 tow_site = obj("TowSite", comps=[{"type": "GroundSnap"}], children=[
     obj("startTow", [sx, 0.15, sz], [0, yaw, 0], id="startTow"),
-    dict({"prefab": "FullUral", "name": "BrokenUral", "id": "brokenUral", "position": [round(car_x, 3), 1.15, round(car_z, 3)],
+    # named exactly "FullUral": the coupling joint hooks its tow eye by that name (any other name hangs it
+    # from the wrong point)
+    dict({"prefab": "FullUral", "name": "FullUral", "id": "brokenUral", "position": [round(car_x, 3), 0.65, round(car_z, 3)],
           "rotation": [0, round(yaw, 3), 0], "active": False}),
     obj("TowDepot", [DEPOT[0], 0.5, DEPOT[1]], id="towDepot", active=False,
         comps=[{"type": "SphereCollider", "radius": 10, "isTrigger": True}, {"type": "FinishMission"},

@@ -16,6 +16,7 @@
 namespace taiga {
 
 class Component;
+struct Collision;
 
 /// How one field type is read and written: a pair of functions per type, shared by every field of it.
 struct FieldOps {
@@ -67,6 +68,7 @@ class TypeInfo {
   std::function<std::unique_ptr<Component>()> create;  ///< set for component types
   std::vector<FieldInfo> fields;                       ///< this type's own fields, in declaration order
   std::map<std::string, MethodInfo> methods;
+  bool collisionHooks = false;  ///< component types: overrides OnCollisionEnter, Stay or Exit
 
   /// Finds a field of this type or of a base type.
   const FieldInfo* FindField(const std::string& field) const;
@@ -161,6 +163,10 @@ TypeInfo& MakeComponentType(const char* name, const TypeInfo* base) {
   static TypeInfo info;
   info.name = name;
   info.base = base;
+  using CollisionHook = void (Component::*)(const Collision&);
+  info.collisionHooks = !std::is_same_v<decltype(&T::OnCollisionEnter), CollisionHook> ||
+                        !std::is_same_v<decltype(&T::OnCollisionStay), CollisionHook> ||
+                        !std::is_same_v<decltype(&T::OnCollisionExit), CollisionHook>;
   if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Component>(new T()); };
   if constexpr (requires(TypeBuilder<T>& b) { T::Reflect(b); }) {
     TypeBuilder<T> builder(info);

@@ -11,6 +11,7 @@ constexpr float kTouchDistance = 0.01f;
 bool ContactTracker::Collect(const Side& s0, const Side& s1, const btManifoldPoint& pt, bool quiet) {
   if (!s0.collider || !s1.collider || s0.collider == s1.collider) return false;
   const bool trigger = s0.trigger || s1.trigger;
+  if (!trigger && !s0.events && !s1.events) return false;
   if (trigger ? pt.getDistance() > 0 : pt.getDistance() > kTouchDistance) return false;
   const bool firstIs0 = s0.collider.key() < s1.collider.key();
   const Side& a = firstIs0 ? s0 : s1;

@@ -23,13 +23,17 @@ class ContactTracker {
     ColliderId collider;
     BodyId body;
     bool trigger = false;
+    bool events = false;  ///< a solid that asks for collision events
   };
 
-  /// Reads every manifold of the dispatcher and appends this step's events. `resolve(object, child)`
-  /// gives a manifold side, `velocityBefore(body)` a body's velocity before the step.
-  template <class Resolve, class VelocityOf>
-  void Update(btDispatcher& dispatcher, const Resolve& resolve, const VelocityOf& velocityBefore,
-              std::vector<TriggerEvent>& triggers, std::vector<CollisionEvent>& collisions);
+  /// Reads every manifold of the dispatcher and appends this step's events. `mayReport(object)` says
+  /// whether an object's contacts can make events at all (a manifold where neither can is passed over
+  /// unread), `resolve(object, child)` gives a manifold side, `velocityBefore(body)` a body's velocity
+  /// before the step. Solid pairs are kept only where a side asks for events.
+  template <class Reports, class Resolve, class VelocityOf>
+  void Update(btDispatcher& dispatcher, const Reports& mayReport, const Resolve& resolve,
+              const VelocityOf& velocityBefore, std::vector<TriggerEvent>& triggers,
+              std::vector<CollisionEvent>& collisions);
   /// Ends every pair of a collider that goes away or is disabled, appending their exit events.
   void Forget(ColliderId collider, std::vector<TriggerEvent>& triggers, std::vector<CollisionEvent>& collisions);
 
@@ -74,15 +78,16 @@ void ContactTracker::Compare(std::vector<Pair>& was, std::vector<Pair>& now, con
   now.clear();
 }
 
-template <class Resolve, class VelocityOf>
-void ContactTracker::Update(btDispatcher& dispatcher, const Resolve& resolve, const VelocityOf& velocityBefore,
+template <class Reports, class Resolve, class VelocityOf>
+void ContactTracker::Update(btDispatcher& dispatcher, const Reports& mayReport, const Resolve& resolve,
+                            const VelocityOf& velocityBefore,
                             std::vector<TriggerEvent>& triggers, std::vector<CollisionEvent>& collisions) {
   points_.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
     const int count = manifold.getNumContacts();
-    if (count == 0) continue;
+    if (count == 0 || !(mayReport(manifold.getBody0()) || mayReport(manifold.getBody1()))) continue;
     const bool quiet = !manifold.getBody0()->isActive() && !manifold.getBody1()->isActive();
     int index0 = -2, index1 = -2;
     Side s0, s1;

@@ -62,6 +62,9 @@ struct ColliderDesc {
   float friction = 0.6f;   ///< dynamic friction coefficient; contacts use the average of both sides
   float bounciness = 0;    ///< 0..1; contacts use the average of both sides
   uint64_t userData = 0;   ///< owner's tag, handed back in events and hits
+  /// Its solid contacts become collision events (a pair is reported when either side asks). Off where
+  /// nothing listens, so the step keeps no books on the pair.
+  bool contactEvents = true;
 };
 
 /// Tunables of a rigid body.

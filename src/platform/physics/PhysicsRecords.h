@@ -29,6 +29,7 @@ struct ColliderRec {
   std::unique_ptr<btCollisionObject> object;  ///< static solids and every trigger
   ObjectInfo info;
   int child = -1;                             ///< index in the body's compound
+  const uint32_t* ignoredLayers = nullptr;    ///< the world's layer table, for the compound child filter
   bool Live() const { return desc.enabled && shape; }
 };
 
@@ -46,6 +47,8 @@ struct BodyRec {
   ObjectInfo info;
   std::vector<ColliderRec*> colliders;
   std::vector<ColliderRec*> children;  ///< compound order
+  uint32_t childLayers = 0;            ///< a bit for each layer the compound's children are on
+  bool childEvents = false;            ///< a compound child asks for collision events
   Vector3 com;                         ///< centre of mass, body space
   Vector3 builtCom;                    ///< the centre of mass the Bullet body was built around
   bool autoCom = true;
@@ -76,10 +79,20 @@ struct WheelRec {
   BodyId body;
   Wheel wheel;
   float lastMotor = 0, lastBrake = 0, lastSteer = 0;
+  std::unique_ptr<btCylinderShape> tyre;  ///< the tyre query's cylinder, built for tyreRadius and tyreHalfWidth
+  float tyreRadius = 0, tyreHalfWidth = 0;
 };
 
 /// The record a Bullet object stands for.
 inline const ObjectInfo* InfoOf(const btCollisionObject* o) { return static_cast<const ObjectInfo*>(o->getUserPointer()); }
+
+/// Whether contacts of a Bullet object can make events: a trigger, or a solid asking for collision events.
+inline bool MayReport(const btCollisionObject* o) {
+  const ObjectInfo* info = o ? InfoOf(o) : nullptr;
+  if (!info) return false;
+  if (info->collider) return info->collider->desc.isTrigger || info->collider->desc.contactEvents;
+  return info->body->childEvents;
+}
 
 /// The collider a Bullet object (and, for a compound, its child index) stands for, or nullptr.
 inline ColliderRec* ColliderOf(const btCollisionObject* o, int child) {
@@ -89,6 +102,9 @@ inline ColliderRec* ColliderOf(const btCollisionObject* o, int child) {
   if (child < 0 || child >= int(info->body->children.size())) return nullptr;
   return info->body->children[child];
 }
+
+/// Bullet's filter of a compound's children against what they meet (each by its own collider's layer).
+bool ChildShapesMayTouch(const btCollisionShape* shape0, const btCollisionShape* shape1);
 
 /// Bullet's contact-added callback: contacts take the average friction and bounciness of both sides.
 bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int partId0, int index0,

@@ -28,7 +28,14 @@ bool SameShape(const ColliderGeometry& a, const ColliderGeometry& b) {
 bool SameCollider(const ColliderDesc& a, const ColliderDesc& b) {
   return SameShape(a.shape, b.shape) && Near(a.position, b.position) && Near(a.rotation, b.rotation) &&
          a.isTrigger == b.isTrigger && a.enabled == b.enabled && a.layer == b.layer && a.friction == b.friction &&
-         a.bounciness == b.bounciness;
+         a.bounciness == b.bounciness && a.contactEvents == b.contactEvents;
+}
+
+// Whether a component on the object overrides a collision hook.
+bool Listens(const SceneObject& o) {
+  for (const auto& c : o.components())
+    if (c->type().collisionHooks) return true;
+  return false;
 }
 
 Vector3 InverseScale(Vector3 s) { return {s.x != 0 ? 1 / s.x : 0, s.y != 0 ? 1 / s.y : 0, s.z != 0 ? 1 / s.z : 0}; }
@@ -186,6 +193,8 @@ ColliderDesc PhysicsSystem::DescFor(const Collider& c, const RigidBody* owner) c
   const PhysicMaterial& m = const_cast<Collider&>(c).material();
   d.friction = m.dynamicFriction;
   d.bounciness = m.bounciness;
+  // The world keeps books on a solid pair only where a hook listens on one side.
+  d.contactEvents = Listens(c.object()) || (owner && &owner->object() != &c.object() && Listens(owner->object()));
   const Vector3 center = Vector3::Scale(c.ShapeCenter(), scale);
   if (!owner) {
     d.position = center;
@@ -428,22 +437,25 @@ void PhysicsSystem::SceneUnloading() { unloading_ = true; }
 
 // ---- Notifications -----------------------------------------------------------------------------------
 
-std::vector<Component*> PhysicsSystem::Receivers(const Collider& self) const {
-  std::vector<Component*> out;
-  for (auto& c : self.object().components()) out.push_back(c.get());
+template <class Hook>
+void PhysicsSystem::ForEachReceiver(const Collider& self, const Hook& hook) const {
+  auto call = [&](const SceneObject& o) {
+    for (size_t i = 0; i < o.components().size(); ++i) {  // by index: a hook may add components
+      Component& c = *o.components()[i];
+      if (!c.isDestroyRequested() && c.object().activeInHierarchy()) hook(c);
+    }
+  };
+  call(self.object());
   RigidBody* owner = OwnerOf(self);
-  if (owner && &owner->object() != &self.object())
-    for (auto& c : owner->object().components()) out.push_back(c.get());
-  return out;
+  if (owner && &owner->object() != &self.object()) call(owner->object());
 }
 
 void PhysicsSystem::SendTrigger(ContactPhase phase, Collider& self, Collider& other) {
-  for (Component* c : Receivers(self)) {
-    if (c->isDestroyRequested() || !c->object().activeInHierarchy()) continue;
-    if (phase == ContactPhase::Enter) c->OnTriggerEnter(other);
-    else if (phase == ContactPhase::Stay) c->OnTriggerStay(other);
-    else c->OnTriggerLeave(other);
-  }
+  ForEachReceiver(self, [&](Component& c) {
+    if (phase == ContactPhase::Enter) c.OnTriggerEnter(other);
+    else if (phase == ContactPhase::Stay) c.OnTriggerStay(other);
+    else c.OnTriggerLeave(other);
+  });
 }
 
 void PhysicsSystem::SendCollision(const CollisionEvent& e, bool forA) {
@@ -456,14 +468,15 @@ void PhysicsSystem::SendCollision(const CollisionEvent& e, bool forA) {
   col.object = &other->object();
   col.transform = &other->transform();
   col.relativeVelocity = forA ? e.relativeVelocity : -e.relativeVelocity;
+  col.contacts.reserve(e.contacts.size());
   for (const ContactInfo& p : e.contacts)
     col.contacts.push_back({p.point, forA ? p.normal : -p.normal, self, other, p.separation});
-  for (Component* c : Receivers(*self)) {
-    if (c->isDestroyRequested() || !c->object().activeInHierarchy()) continue;
-    if (e.phase == ContactPhase::Enter) c->OnCollisionEnter(col);
-    else if (e.phase == ContactPhase::Stay) c->OnCollisionStay(col);
-    else c->OnCollisionExit(col);
-  }
+  ForEachReceiver(*self, [&](Component& c) {
+    if (!c.type().collisionHooks) return;
+    if (e.phase == ContactPhase::Enter) c.OnCollisionEnter(col);
+    else if (e.phase == ContactPhase::Stay) c.OnCollisionStay(col);
+    else c.OnCollisionExit(col);
+  });
 }
 
 // Colliders removed just now stay findable (retired_) until the outermost delivery is done, since a hook

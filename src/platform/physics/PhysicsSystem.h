@@ -98,7 +98,10 @@ class PhysicsSystem : public EngineSystem {
   void Deliver();
   void SendTrigger(ContactPhase phase, Collider& self, Collider& other);
   void SendCollision(const CollisionEvent& e, bool forA);
-  std::vector<Component*> Receivers(const Collider& self) const;
+  /// Calls `hook(component)` for the live components on the collider's object and, when different, on its
+  /// rigid body's object.
+  template <class Hook>
+  void ForEachReceiver(const Collider& self, const Hook& hook) const;
   ColliderEntry* Find(const Collider& c) const;
   BodyEntry* Find(const RigidBody& b) const;
 

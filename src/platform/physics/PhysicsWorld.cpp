@@ -1,5 +1,8 @@
 #include "platform/physics/PhysicsWorldImpl.h"
 
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -21,6 +24,13 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
   return true;
 }
 
+bool ChildShapesMayTouch(const btCollisionShape* shape0, const btCollisionShape* shape1) {
+  const auto* a = static_cast<const ColliderRec*>(shape0->getUserPointer());
+  const auto* b = static_cast<const ColliderRec*>(shape1->getUserPointer());
+  if (!a || !b || !a->ignoredLayers) return true;
+  return !(a->ignoredLayers[std::clamp(a->desc.layer, 0, 31)] & (1u << std::clamp(b->desc.layer, 0, 31)));
+}
+
 }  // namespace physics_detail
 
 using namespace physics_detail;
@@ -31,6 +41,8 @@ PhysicsWorld::Impl::Impl(WorldSettings s) : settings(s) {
   world.setGravity(ToBt(settings.gravity));
   world.getSolverInfo().m_numIterations = settings.solverIterations;
   gContactAddedCallback = &CombineMaterials;
+  gCompoundChildShapePairCallback = &ChildShapesMayTouch;
+  gCompoundCompoundChildShapePairCallback = &ChildShapesMayTouch;
   RegisterTerrainContacts(dispatcher);
 }
 
@@ -125,11 +137,11 @@ void PhysicsWorld::Impl::Step(float dt) {
   }
   bodies.ForEach([&](BodyId, BodyRec& b) { EndStep(b); });
   tracker.Update(
-      dispatcher,
+      dispatcher, MayReport,
       [](const btCollisionObject* o, int child) {
         const ColliderRec* c = ColliderOf(o, child);
         if (!c) return ContactTracker::Side{};
-        return ContactTracker::Side{c->id, c->body->id, c->desc.isTrigger};
+        return ContactTracker::Side{c->id, c->body->id, c->desc.isTrigger, c->desc.contactEvents};
       },
       [&](BodyId id) { const BodyRec* b = bodies.Get(id); return b ? b->velocityBefore : Vector3{}; },
       triggerEvents, collisionEvents);

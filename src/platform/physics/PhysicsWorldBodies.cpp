@@ -19,6 +19,8 @@ void PhysicsWorld::Impl::Detach(BodyRec& b) {
 
 void PhysicsWorld::Impl::AddOwnObject(BodyRec& b, ColliderRec& c) {
   auto o = std::make_unique<btCollisionObject>();
+  c.shape->shape()->setUserPointer(&c);
+  c.ignoredLayers = ignored;
   o->setCollisionShape(c.shape->shape());
   o->setUserPointer(&c.info);
   int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
@@ -67,8 +69,14 @@ void PhysicsWorld::Impl::AttachMoving(BodyRec& b) {
   const btTransform origin = OriginPose(b);
   ComputeCenterOfMass(b);
   auto compound = std::make_unique<btCompoundShape>();
+  b.childLayers = 0;
+  b.childEvents = false;
   for (ColliderRec* c : b.colliders) {
     if (!c->Live() || c->desc.isTrigger) continue;
+    c->shape->shape()->setUserPointer(c);
+    c->ignoredLayers = ignored;
+    b.childLayers |= 1u << std::clamp(c->desc.layer, 0, 31);
+    b.childEvents |= c->desc.contactEvents;
     c->child = compound->getNumChildShapes();
     compound->addChildShape(Translation(-b.com) * ColliderPose(*c) * c->shape->offset(), c->shape->shape());
     b.children.push_back(c);

@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorldImpl.h"
 
+#include <algorithm>
+
 namespace taiga {
 
 using namespace physics_detail;
@@ -23,6 +25,7 @@ bool PhysicsWorld::Impl::MoveInPlace(ColliderRec& c, const ColliderDesc& d) {
   BodyRec& b = *c.body;
   c.desc = d;
   c.desc.rotation = d.rotation.normalized();
+  b.childEvents = std::any_of(b.children.begin(), b.children.end(), [](const ColliderRec* k) { return k->desc.contactEvents; });
   if (c.object) {
     c.object->setWorldTransform(OriginPose(b) * ColliderPose(c) * c.shape->offset());
     c.object->setFriction(d.friction);

@@ -75,10 +75,18 @@ struct PhysicsWorld::Impl {
     if (ka == BodyKind::Static && kb == BodyKind::Static) return false;
     if (!trigger && ka != BodyKind::Dynamic && kb != BodyKind::Dynamic) return false;
     if (!a.body->settings.detectCollisions || !b.body->settings.detectCollisions) return false;
-    return !(ignored[LayerOf(a)] & (1u << LayerOf(b)));
+    return LayersMeet(LayersOf(a), LayersOf(b));
   }
-  static int LayerOf(const ObjectInfo& i) {
-    return std::clamp(i.collider ? i.collider->desc.layer : i.body->settings.layer, 0, 31);
+  /// A bit per layer an object stands for: its own collider's, or those of a body's compound children
+  /// (which then meet what they touch each by its own layer, see ChildShapesMayTouch).
+  static uint32_t LayersOf(const ObjectInfo& i) {
+    if (i.collider) return 1u << std::clamp(i.collider->desc.layer, 0, 31);
+    return i.body->childLayers ? i.body->childLayers : 1u << std::clamp(i.body->settings.layer, 0, 31);
+  }
+  bool LayersMeet(uint32_t a, uint32_t b) const {
+    for (int layer = 0; layer < 32; ++layer)
+      if ((a & (1u << layer)) && (~ignored[layer] & b)) return true;
+    return false;
   }
   uint32_t CollidesWithMask(int layer) const { return ~ignored[std::clamp(layer, 0, 31)]; }
 
@@ -113,13 +121,23 @@ struct PhysicsWorld::Impl {
 
   // ---- Queries (PhysicsWorldQueries.cpp) -------------------------------------------------------
   struct RayCallback;
+  /// Whether a query may hit what a broad-phase proxy stands for, and the collider a hit on an object (a
+  /// compound's child by index) stands for when the query takes it (nullptr otherwise).
+  static bool MayHit(const RayQuery& query, const btBroadphaseProxy* proxy);
+  static const ColliderRec* Hits(const RayQuery& query, const btCollisionObject* o, int child);
   bool StartsInside(const ColliderRec& c, Vector3 origin) const;
   bool CastClosest(const RayQuery& q, RayHit& out) const;
   std::vector<RayHit> CastAll(const RayQuery& q) const;
 
   // ---- Wheels (PhysicsWorldVehicles.cpp) -------------------------------------------------------
-  WheelGround CastWheel(const BodyRec& b, const VehicleBody& vb, const WheelDesc& d) const;
-  bool CastTyre(const RayQuery& q, const WheelDesc& d, Quaternion frame, RayHit& out) const;
+  WheelGround CastWheel(const BodyRec& b, const VehicleBody& vb, WheelRec& w) const;
+  bool CastTread(const RayQuery& q, const WheelDesc& d, Quaternion frame, RayHit& out, float& rise) const;
+  bool CastTyre(const RayQuery& q, WheelRec& w, Quaternion frame, RayHit& out) const;
+  /// The tyre's cylinder swept down the wheel's travel: the touching centre's rise above the strut's
+  /// lowest reach, the contact and its normal. False when nothing is
+  /// met on the way or the tyre starts in something.
+  bool SweepTyre(const RayQuery& q, WheelRec& w, Quaternion frame, float& rise, Vector3& point, Vector3& normal,
+                 ColliderId& collider, BodyId& body) const;
   VehicleBody VehicleOf(const BodyRec& b) const;
   VehicleBody WithJointPush(const BodyRec& b, VehicleBody vb, float dt) const;
   bool WheelInputsChanged(const BodyRec& b);

@@ -17,6 +17,28 @@ bool PhysicsWorld::Impl::StartsInside(const ColliderRec& c, Vector3 origin) cons
   return ColliderShape::Contains(c.desc.shape, FromBt(pose.inverse() * ToBt(origin)));
 }
 
+// Everything the hit filter below would refuse and that is known before the narrow phase (the body, and
+// for colliders with an object of their own the layer, trigger flag and kind) is refused here, so no
+// triangle or convex test is spent on it.
+bool PhysicsWorld::Impl::MayHit(const RayQuery& query, const btBroadphaseProxy* proxy) {
+  const ObjectInfo* info = InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  if (!info || (query.ignoreBody && info->body->id == query.ignoreBody)) return false;
+  const ColliderRec* c = info->collider;
+  const bool staticSolid = info->body->kind == BodyKind::Static && c && !c->desc.isTrigger;
+  if (query.targets == RayTargets::NoStaticSolids && staticSolid) return false;
+  if (query.targets == RayTargets::StaticSolidsOnly && !staticSolid) return false;
+  if (!c) return true;
+  if (!(query.layerMask & (1u << std::clamp(c->desc.layer, 0, 31)))) return false;
+  return !c->desc.isTrigger || query.queryTriggers;
+}
+
+const physics_detail::ColliderRec* PhysicsWorld::Impl::Hits(const RayQuery& query, const btCollisionObject* o, int child) {
+  const ColliderRec* c = ColliderOf(o, child);
+  if (!c || !(query.layerMask & (1u << std::clamp(c->desc.layer, 0, 31)))) return nullptr;
+  if (c->desc.isTrigger && !query.queryTriggers) return nullptr;
+  return c;
+}
+
 struct PhysicsWorld::Impl::RayCallback : btCollisionWorld::RayResultCallback {
   const Impl& impl;
   const RayQuery& query;
@@ -28,26 +50,12 @@ struct PhysicsWorld::Impl::RayCallback : btCollisionWorld::RayResultCallback {
 
   RayCallback(const Impl& i, const RayQuery& q, float len, bool c) : impl(i), query(q), length(len), closest(c) {}
 
-  // Everything the hit filter below would refuse and that is known before the narrow phase (the
-  // body, and for colliders with an object of their own the layer, trigger flag and kind) is refused
-  // here, so no triangle or convex test is spent on it.
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const ObjectInfo* info = InfoOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    if (!info || (query.ignoreBody && info->body->id == query.ignoreBody)) return false;
-    const ColliderRec* c = info->collider;
-    const bool staticSolid = info->body->kind == BodyKind::Static && c && !c->desc.isTrigger;
-    if (query.targets == RayTargets::NoStaticSolids && staticSolid) return false;
-    if (query.targets == RayTargets::StaticSolidsOnly && !staticSolid) return false;
-    if (!c) return true;
-    if (!(query.layerMask & (1u << std::clamp(c->desc.layer, 0, 31)))) return false;
-    return !c->desc.isTrigger || query.queryTriggers;
-  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return impl.MayHit(query, proxy); }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
     const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    const ColliderRec* c = ColliderOf(r.m_collisionObject, child);
-    if (!c || !(query.layerMask & (1u << std::clamp(c->desc.layer, 0, 31)))) return m_closestHitFraction;
-    if (c->desc.isTrigger && !query.queryTriggers) return m_closestHitFraction;
+    const ColliderRec* c = Hits(query, r.m_collisionObject, child);
+    if (!c) return m_closestHitFraction;
     if (impl.StartsInside(*c, query.origin)) return m_closestHitFraction;
     const Vector3 dir = query.direction.normalized();
     float distance = r.m_hitFraction * length;

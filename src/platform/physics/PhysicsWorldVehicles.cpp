@@ -7,7 +7,8 @@ namespace taiga {
 
 using namespace physics_detail;
 
-WheelGround PhysicsWorld::Impl::CastWheel(const BodyRec& b, const VehicleBody& vb, const WheelDesc& d) const {
+WheelGround PhysicsWorld::Impl::CastWheel(const BodyRec& b, const VehicleBody& vb, WheelRec& w) const {
+  const WheelDesc& d = w.wheel.desc;
   Vector3 top;
   Quaternion frame;
   WheelSolver::WheelFrame(vb, d, top, frame);
@@ -20,20 +21,21 @@ WheelGround PhysicsWorld::Impl::CastWheel(const BodyRec& b, const VehicleBody& v
   q.queryTriggers = false;
   q.ignoreBody = b.id;
   RayHit hit;
-  if (!(d.contactQuery == WheelContactQuery::Tyre ? CastTyre(q, d, frame, hit) : CastClosest(q, hit))) return {};
+  if (!(d.contactQuery == WheelContactQuery::Tyre ? CastTyre(q, w, frame, hit) : CastClosest(q, hit))) return {};
   WheelGround g{true, hit.point, hit.normal, {}, hit.collider};
   if (const BodyRec* ground = bodies.Get(hit.body); ground && ground->rb)
     g.groundVelocity = FromBt(ground->rb->getVelocityInLocalPoint(ToBt(g.point) - ground->rb->getCenterOfMassPosition()));
   return g;
 }
 
-// The tyre meets the ground where its circle first touches it: rays down the strut at points along the
-// tread's length (out to 45 degrees of the rim each way) and across its width. A ray `ahead` m in front
-// of the centre that hits `t` m down would touch the circle with the centre sqrt(r^2 - ahead^2) above the
-// hit; the highest such centre wins. Its contact normal runs from the hit to that centre (a log or an
-// edge pushes the tyre up and back), with the point set so the strut formula of the solver gives that
-// centre exactly. `q` is the centre ray.
-bool PhysicsWorld::Impl::CastTyre(const RayQuery& q, const WheelDesc& d, Quaternion frame, RayHit& out) const {
+// Under the tread the tyre meets the ground where its circle first touches it: rays down the strut at
+// points along the tread's length (out to 45 degrees of the rim each way) and across its width. A ray
+// `ahead` m in front of the centre that hits `t` m down would touch the circle with the centre
+// sqrt(r^2 - ahead^2) above the hit; the highest such centre wins (`rise`, above the strut's lowest
+// reach). Its contact normal runs from the hit to that centre, with the point set so the strut formula
+// of the solver gives that centre exactly. `q` is the centre ray.
+bool PhysicsWorld::Impl::CastTread(const RayQuery& q, const WheelDesc& d, Quaternion frame, RayHit& out,
+                                   float& rise) const {
   static constexpr float kAlong[] = {0, -0.259f, 0.259f, -0.5f, 0.5f, -0.707f, 0.707f};  // sin 0, 15, 30, 45 deg
   const Vector3 up = -q.direction, forward = frame * Vector3::forward(), right = frame * Vector3::right();
   const float r = d.radius;
@@ -41,7 +43,6 @@ bool PhysicsWorld::Impl::CastTyre(const RayQuery& q, const WheelDesc& d, Quatern
   // ground keeps the plain ray's contact (no sideways or fore-and-aft push from rounding).
   constexpr float kMargin = 0.002f;
   bool any = false, rounded = false;
-  float bestRise = 0;  // height of the touching centre above the strut's lowest reach
   Vector3 bestCentre;
   auto probe = [&](Vector3 offset, float ahead) {
     RayQuery p = q;
@@ -49,10 +50,10 @@ bool PhysicsWorld::Impl::CastTyre(const RayQuery& q, const WheelDesc& d, Quatern
     RayHit hit;
     if (!CastClosest(p, hit)) return;
     const float lift = std::sqrt(std::max(r * r - ahead * ahead, 0.0f));
-    const float rise = q.maxDistance - hit.distance + lift;
-    if (any && rise <= bestRise + kMargin) return;
+    const float touch = q.maxDistance - hit.distance + lift;
+    if (any && touch <= rise + kMargin) return;
     any = true;
-    bestRise = rise;
+    rise = touch;
     out = hit;
     rounded = ahead != 0;
     bestCentre = hit.point - offset + up * lift;  // the centre on the strut when the tyre touches there
@@ -67,6 +68,113 @@ bool PhysicsWorld::Impl::CastTyre(const RayQuery& q, const WheelDesc& d, Quatern
   const float cosine = Vector3::Dot(n, up);
   out.normal = n;
   out.point += n * (r * (1 - cosine));
+  return true;
+}
+
+// The tread's rays reach an edge ahead (a log, a kerb) late: only once a ray lies over it, by which time
+// the tyre has sunk into it, and never beyond 45 degrees up the tyre's front. So the tyre's cylinder is
+// swept down its travel too. Where it touches higher than the rays say, its contact takes over, its
+// normal (forward and up against a log) turning in over the first millimetres: drive torque climbs the
+// edge, and the wheel rises with the tyre's shape instead of jumping when a ray reaches the log. A ray as
+// far behind the centre as the edge is ahead checks for support as high there (the far edge of a gap
+// wider than the rays' spacing), which then shares the push so the tyre rests level.
+bool PhysicsWorld::Impl::CastTyre(const RayQuery& q, WheelRec& w, Quaternion frame, RayHit& out) const {
+  // The sweep must lift the tyre this much above the rays to take over (flat ground and slopes keep the
+  // rays' contact), and its normal is all its own this much further up.
+  constexpr float kTakeOver = 0.008f, kBlend = 0.004f;
+  // A push steeper than this (a wall-like edge) is held to it, so the tyre keeps its footing.
+  constexpr float kMinCosine = 0.3f;
+  const WheelDesc& d = w.wheel.desc;
+  float rise = 0;
+  const bool tread = CastTread(q, d, frame, out, rise);
+  float swept = 0;
+  Vector3 sweptPoint, sweptNormal;
+  ColliderId sweptCollider;
+  BodyId sweptBody;
+  if (!SweepTyre(q, w, frame, swept, sweptPoint, sweptNormal, sweptCollider, sweptBody) ||
+      (tread && swept <= rise + kTakeOver))
+    return tread;
+  const Vector3 up = -q.direction, forward = frame * Vector3::forward();
+  const float r = d.radius;
+  const float ahead = std::clamp(Vector3::Dot(sweptPoint - q.origin, forward), -0.97f * r, 0.97f * r);
+  if (std::fabs(ahead) > 0.05f * r) {
+    RayQuery p = q;
+    p.origin -= forward * ahead;
+    RayHit far;
+    const float lift = std::sqrt(std::max(r * r - ahead * ahead, 0.0f));
+    if (CastClosest(p, far) && q.maxDistance - far.distance + lift >= swept - kTakeOver)
+      sweptNormal = (sweptNormal + (up * lift + forward * ahead) / r).normalized();
+  }
+  const float weight = tread ? Mathf::Clamp01((swept - rise - kTakeOver) / kBlend) : 1.0f;
+  Vector3 normal = tread ? Vector3::Lerp(out.normal, sweptNormal, weight).normalized() : sweptNormal;
+  rise = tread ? swept - kTakeOver : swept;
+  if (weight >= 0.5f) {
+    out.collider = sweptCollider;
+    out.body = sweptBody;
+  }
+  float cosine = Vector3::Dot(normal, up);
+  if (cosine < kMinCosine) {
+    const Vector3 along = (normal - up * cosine).normalized();
+    normal = up * kMinCosine + along * std::sqrt(1 - kMinCosine * kMinCosine);
+    cosine = kMinCosine;
+  }
+  const Vector3 centre = q.origin + q.direction * q.maxDistance + up * rise;
+  out.normal = normal;
+  out.point = centre - normal * (r * cosine);
+  out.distance = Vector3::Dot(q.origin - out.point, up);
+  return true;
+}
+
+bool PhysicsWorld::Impl::SweepTyre(const RayQuery& q, WheelRec& w, Quaternion frame, float& rise, Vector3& point,
+                                   Vector3& normal, ColliderId& collider, BodyId& body) const {
+  const WheelDesc& d = w.wheel.desc;
+  const float r = std::max(d.radius, 0.02f), half = std::max(0.5f * d.width, 0.01f);
+  if (!w.tyre || w.tyreRadius != r || w.tyreHalfWidth != half) {
+    w.tyre = std::make_unique<btCylinderShapeX>(btVector3(half, r, r));  // the axle along the wheel's right
+    w.tyre->setMargin(std::min(0.02f, 0.5f * std::min(half, r)));
+    w.tyreRadius = r;
+    w.tyreHalfWidth = half;
+  }
+  struct Callback : btCollisionWorld::ClosestConvexResultCallback {
+    const RayQuery& query;
+    ColliderId collider;
+    BodyId body;
+    Callback(const RayQuery& q, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), query(q) {}
+    // The terrain is left to the tread's rays: its slopes are smooth at the tyre's scale (the rays'
+    // contact stands within the take-over margin), and sweeping its triangles is what the sweep would
+    // cost most.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      const ObjectInfo* info = InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+      if (info && info->collider && info->collider->desc.shape.type == ShapeType::Heightfield) return false;
+      return MayHit(query, proxy);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+      const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+      const ColliderRec* c = Hits(query, r.m_hitCollisionObject, child);
+      if (!c) return m_closestHitFraction;
+      collider = c->id;
+      body = c->body->id;
+      return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
+    }
+  };
+  // The wheel's own travel: from fully compressed (its centre at the suspension top, a radius under the
+  // centre ray's start) to fully extended (its bottom at the ray's end). Above that lies the truck (a
+  // load on its bed, a trailer's drawbar), which is not ground.
+  const float travel = q.maxDistance - 2 * r;
+  if (travel <= 0) return false;
+  const Vector3 up = -q.direction;
+  const Vector3 from = q.origin - up * r, to = from + q.direction * travel;
+  Callback cb(q, ToBt(from), ToBt(to));
+  world.convexSweepTest(w.tyre.get(), btTransform(ToBt(frame), ToBt(from)), btTransform(ToBt(frame), ToBt(to)), cb);
+  if (!cb.hasHit() || cb.m_closestHitFraction <= 0) return false;
+  normal = FromBt(cb.m_hitNormalWorld).normalized();
+  if (Vector3::Dot(normal, up) < 0) normal = -normal;
+  if (Vector3::Dot(normal, up) < 0.05f) return false;  // grazing a wall on the way down: not a support
+  rise = r + travel * (1 - float(cb.m_closestHitFraction));
+  point = FromBt(cb.m_hitPointWorld);
+  collider = cb.collider;
+  body = cb.body;
   return true;
 }
 
@@ -127,7 +235,7 @@ void PhysicsWorld::Impl::StepVehicle(BodyRec& b, float dt) {
   for (WheelId id : b.wheels) {
     WheelRec* w = wheels.Get(id);
     ws.push_back(&w->wheel);
-    ground.push_back(CastWheel(b, vb, w->wheel.desc));
+    ground.push_back(CastWheel(b, vb, *w));
   }
   const int steps = vb.velocity.magnitude() < b.substeps.speedThreshold ? b.substeps.stepsBelow : b.substeps.stepsAbove;
   const VehicleImpulse impulse = WheelSolver::Step(vb, ws, ground, dt, steps);

@@ -11,7 +11,8 @@ Mesh& Mesh::operator=(Mesh&& other) noexcept = default;
 
 Mesh::Mesh(const Mesh& other)
     : name(other.name), vertices_(other.vertices_), normals_(other.normals_), colors_(other.colors_),
-      uv_(other.uv_), tangents_(other.tangents_), triangles_(other.triangles_), bounds_(other.bounds_) {}
+      uv_(other.uv_), tangents_(other.tangents_), triangles_(other.triangles_), bounds_(other.bounds_),
+      build_(other.build_) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
   if (this == &other) return *this;
@@ -23,6 +24,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
   tangents_ = other.tangents_;
   triangles_ = other.triangles_;
   bounds_ = other.bounds_;
+  build_ = other.build_;
   Touch();  // keeps this mesh's GPU buffers, refilled on the next draw
   return *this;
 }
@@ -47,6 +49,7 @@ void Mesh::Clear() {
   tangents_.clear();
   triangles_.clear();
   bounds_ = {};
+  build_ = nullptr;
   Touch();
 }
 
@@ -80,6 +83,24 @@ void Mesh::RecalculateBounds() {
   }
   bounds_ = Bounds::FromMinMax(lo, hi);
 }
+
+Mesh Mesh::OnDemand(std::string name, std::function<Mesh()> build) {
+  Mesh mesh;
+  mesh.name = std::move(name);
+  if (!build) return mesh;
+  mesh.bounds_ = build().bounds();
+  mesh.build_ = std::move(build);
+  return mesh;
+}
+
+Mesh Mesh::Built() const {
+  if (!build_) return *this;
+  Mesh built = build_();
+  built.name = name;
+  return built;
+}
+
+void Mesh::ReleaseGpu() const { gpu_.reset(); }
 
 GpuMesh& Mesh::Gpu() const {
   if (!gpu_) gpu_ = std::make_unique<GpuMesh>();

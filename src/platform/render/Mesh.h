@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ class Mesh {
   /// Replaces the index list and recalculates the bounds. Indices outside the vertex array are dropped
   /// with their triangle when the mesh is drawn, never read out of range.
   void SetTriangles(std::vector<int> triangles);
-  /// Removes all arrays.
+  /// Removes all arrays (and an on-demand mesh's way of making them).
   void Clear();
 
   int vertexCount() const { return int(vertices_.size()); }
@@ -60,8 +61,18 @@ class Mesh {
   /// Counter bumped by every change of the arrays.
   uint64_t version() const { return version_; }
 
+  /// A mesh that keeps no arrays: `build` makes them, once here for the bounds and again whenever the
+  /// renderer uploads the mesh, and they are dropped after each use. For large meshes that never change
+  /// and are read by nothing but the renderer (the ground), whose GPU copy is all that needs to stay.
+  static Mesh OnDemand(std::string name, std::function<Mesh()> build);
+  bool isOnDemand() const { return static_cast<bool>(build_); }
+  /// The arrays the renderer uploads: this mesh's own, or a fresh build of an on-demand mesh.
+  Mesh Built() const;
+
   /// The mesh's GPU buffers, created on first use. Only the renderer calls this, with a current GL context.
   GpuMesh& Gpu() const;
+  /// Frees the GPU buffers (with a current GL context); the next draw uploads the mesh again.
+  void ReleaseGpu() const;
 
  private:
   void Touch() { ++version_; }
@@ -74,6 +85,7 @@ class Mesh {
   std::vector<int> triangles_;
   Bounds bounds_;
   uint64_t version_ = 1;
+  std::function<Mesh()> build_;  ///< set for an on-demand mesh
   mutable std::unique_ptr<GpuMesh> gpu_;
 };
 

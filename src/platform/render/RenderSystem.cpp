@@ -6,6 +6,8 @@
 #include <sstream>
 #include <tuple>
 
+#include <sys/resource.h>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/RunReport.h"
 #include "platform/render/components/Camera.h"
@@ -17,12 +19,21 @@
 #include "platform/render/components/MeshRenderer.h"
 #include "platform/render/components/ParticleSystem.h"
 #include "platform/render/components/RenderSettings.h"
+#include "platform/render/gl/RainPass.h"
 #include "platform/render/Shapes.h"
 #include "platform/render/components/TextMesh.h"
 
 namespace taiga {
 
 namespace {
+
+// Seconds of CPU used by every thread of the game so far (the software rasteriser's threads included).
+double ProcessCpuSeconds() {
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) != 0) return 0.0;
+  auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 std::string ShapeKey(const ShapeDesc& d) {
   std::ostringstream k;
@@ -64,6 +75,7 @@ Json RenderSystem::Report() const {
           {"instances", s.instances},
           {"culled", s.culled},
           {"steadyFrameMs", framesDrawn_ > kSettleFrames ? steadySeconds_ * 1000.0 / double(framesDrawn_ - kSettleFrames) : 0.0},
+          {"steadyCpuMs", framesDrawn_ > kSettleFrames ? steadyCpuSeconds_ * 1000.0 / double(framesDrawn_ - kSettleFrames) : 0.0},
           {"meanDrawCalls", double(totals_.drawCalls) / n},
           {"meanTriangles", double(totals_.triangles) / n}};
 }
@@ -106,8 +118,13 @@ void RenderSystem::EndFrame() {
   window_.Present();
   // Frame time once the level has settled: from the end of the first drawn seconds' frames on.
   const auto now = std::chrono::steady_clock::now();
-  if (framesDrawn_ > kSettleFrames) steadySeconds_ += std::chrono::duration<double>(now - lastPresent_).count();
+  const double cpu = ProcessCpuSeconds();
+  if (framesDrawn_ > kSettleFrames) {
+    steadySeconds_ += std::chrono::duration<double>(now - lastPresent_).count();
+    steadyCpuSeconds_ += cpu - lastPresentCpu_;
+  }
   lastPresent_ = now;
+  lastPresentCpu_ = cpu;
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {
@@ -124,6 +141,9 @@ void RenderSystem::ApplyQuality() {
   renderer_.options.resolutionScale = quality.resolutionScale;
   renderer_.options.shadowMapSize = quality.shadowMapSize;
   renderer_.options.shadowRange = quality.shadowRange;
+  renderer_.options.localLights = quality.localLights;
+  // Without particles a third of the rain still falls, so a rain level still reads as one.
+  renderer_.options.rainStreaks = quality.particles ? RainPass::kMaxStreaks : RainPass::kMaxStreaks / 3;
 }
 
 std::shared_ptr<Mesh> RenderSystem::SharedShape(const ShapeDesc& desc) {

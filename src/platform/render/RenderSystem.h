@@ -38,6 +38,7 @@ class RenderSystem : public EngineSystem {
     float resolutionScale = 1;  ///< fraction of the window's pixels the scene is drawn at (0.25..1)
     int shadowMapSize = 0;   ///< texels a side of the sun's shadow picture; 0: no shadows
     float shadowRange = 70;  ///< metres a side of the shadowed box round the camera
+    int localLights = 8;     ///< point and spot lights per pixel (headlights, lamps), nearest reach first
   };
   Quality quality;
 
@@ -99,6 +100,10 @@ class RenderSystem : public EngineSystem {
   long long framesDrawn_ = 0;
   static constexpr long long kSettleFrames = 10;  ///< frames left out of the steady frame time
   double steadySeconds_ = 0;
+  /// CPU seconds of all the game's threads over the same frames: what a frame costs whatever else the
+  /// machine runs (on a shared machine the wall time measures the others too).
+  double steadyCpuSeconds_ = 0;
+  double lastPresentCpu_ = 0;
   std::chrono::steady_clock::time_point lastPresent_;
   struct {
     long long drawCalls = 0, triangles = 0;

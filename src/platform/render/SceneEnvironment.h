@@ -16,6 +16,9 @@ struct SceneEnvironment {
   /// Exponential-squared fog: visibility = exp(-(density * distance)^2), distance in metres.
   float fogDensity = 0.01f;
   std::shared_ptr<const Material> skybox;  ///< drawn by cameras that clear to the sky; null for none
+  /// 0 dry .. 1 downpour: streaks round the camera, an overcast sky, a dimmer sun, denser grey fog and
+  /// darker, wet ground.
+  float rain = 0.0f;
 };
 
 }  // namespace taiga

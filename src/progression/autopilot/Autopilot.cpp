@@ -43,6 +43,7 @@ constexpr float kBlockedDecel = 3;       ///< m/s^2 for that braking distance
 constexpr float kStillSpeed = 0.4f;      ///< m/s: the truck is not moving
 constexpr float kReverseBrake = 0.8f;    ///< brake pedal that drives the truck back in reverse
 constexpr float kDeliveryGas = 0.55f;    ///< gas limit with cargo on
+constexpr float kDeliveryOver = 1.5f;    ///< km/h over its speed a truck with cargo on brakes at
 constexpr float kLookPerSpeed = 0.35f;   ///< s: the aim point moves ahead with speed
 constexpr float kGiveWayAfter = 6;       ///< s waiting for another vehicle (an AI truck) before backing away
 constexpr float kGiveUpWaiting = 30;     ///< s waiting for a traffic car before backing out round it
@@ -358,9 +359,12 @@ void Autopilot::Pedals(VdxCarControllerV2& car, float targetKmh) {
   if (targetKmh <= 0) {
     car.gasInput = 0;
     car.brakeInput = 1;
-  } else if (error >= -3) {
+  } else if (error >= 0) {
     car.gasInput = car.changingGear ? 0.0f : Mathf::Clamp(0.3f + 0.07f * error, 0.0f, maxGas);
     car.brakeInput = 0;
+  } else if (error >= (Delivery() ? -kDeliveryOver : -3.0f)) {
+    // A little over: coast (gas held here would keep the truck up to 3 km/h over its speed for good).
+    car.gasInput = car.brakeInput = 0;
   } else {
     car.gasInput = 0;
     car.brakeInput = Mathf::Clamp(-error * 0.05f, 0.15f, Delivery() ? 0.5f : 0.8f);

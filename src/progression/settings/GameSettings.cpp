@@ -118,6 +118,9 @@ void GameSettings::Apply() const {
     // Low: a coarse picture over a small box; high: a sharp one over a wider box.
     render->quality.shadowMapSize = shadows == 0 ? 0 : shadows == 1 ? 1024 : 2048;
     render->quality.shadowRange = shadows >= 2 ? 90.0f : 70.0f;
+    // At night every headlight and lamp is summed for every pixel it may reach: low and medium sum the
+    // two that reach nearest the camera (the truck's headlights), high eight.
+    render->quality.localLights = quality == kHigh ? 8 : 2;
     Window& window = render->window();
     if (window.isOpen() && !window.isHeadless()) {
       if (window.isFullscreen() != fullscreen) window.SetFullscreen(fullscreen);

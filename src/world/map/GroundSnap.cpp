@@ -15,7 +15,7 @@ void GroundSnap::OnCreated() {
   }
   for (Transform* child : transform().children()) {
     Vector3 p = child->position();
-    p.y = ground->HeightAt(p.x, p.z) + child->localPosition().y;
+    p.y = ground->SurfaceAt(p.x, p.z) + child->localPosition().y;
     child->SetPosition(p);
   }
 }

@@ -41,6 +41,7 @@ constexpr float kFar = 200;          // distances are capped here, m
 constexpr float kPathSpacing = 4;    // m between resampled path points
 constexpr float kBridgeClearance = 0.3f;  // m the road must stand above the ground to need a deck
 constexpr float kBridgeMargin = 2.5f;     // m of deck each side beyond the road's width
+constexpr float kDeckHalfThickness = 0.35f;  // m: a deck's top stands this over the road's profile
 constexpr float kBridgeReach = 30;        // m from a river bank within which a raised road is a bridge
 constexpr float kMaxRoadGrade = 0.13f;    // rise per metre along a road
 
@@ -114,6 +115,21 @@ float TerrainRecipe::WaterDistance(float x, float z) const {
   if (riverStamp_.empty()) return kFar;
   const Stamp& s = riverStamp_[size_t(Sample(x, z))];
   return std::max(0.0f, s.distance - s.halfWidth);
+}
+
+float TerrainRecipe::SurfaceAt(float x, float z) const {
+  float top = -Mathf::kInfinity;
+  for (const Deck& d : decks_) {
+    const float dx = d.b.x - d.a.x, dz = d.b.z - d.a.z, length2 = dx * dx + dz * dz;
+    if (length2 < 1e-6f) continue;
+    // A metre past either end too: on the outside of a bend there are wedges between two pieces.
+    const float reach = 1 / std::sqrt(length2);
+    const float t = ((x - d.a.x) * dx + (z - d.a.z) * dz) / length2;
+    if (t < -reach || t > 1 + reach) continue;
+    const float ox = x - (d.a.x + dx * t), oz = z - (d.a.z + dz * t);
+    if (ox * ox + oz * oz <= d.halfWidth * d.halfWidth) top = std::max(top, d.a.y + (d.b.y - d.a.y) * t);
+  }
+  return top > -Mathf::kInfinity ? top : HeightAt(x, z);
 }
 
 bool TerrainRecipe::InPatch(float x, float z, float margin) const {
@@ -334,46 +350,72 @@ void TerrainRecipe::BuildWeights(TerrainCollider& terrain) {
   terrain.SetData(data);
 }
 
-// Chunks of flat-shaded ground, each with a coarse copy for the distance.
+namespace {
+
+// What the drawn ground is made from, shared by the chunks' meshes: they are built from it whenever the
+// renderer uploads them, so no chunk keeps its triangles in memory.
+struct GroundGrid {
+  std::vector<float> heights;  ///< n x n, metres
+  std::vector<int> cellLayer;  ///< (n - 1) x (n - 1)
+  std::vector<Color> layerColors;
+  int n = 0;
+  float spacing = 1;
+  uint32_t seed = 0;
+
+  // Cells [x0, x0 + per) x [z0, z0 + per) every `step` cells, flat-shaded, in the grid's own space.
+  Mesh Build(int x0, int z0, int per, int step, const std::string& name) const {
+    const int cells = n - 1;
+    auto corner = [&](int ix, int iz) { return Vector3{ix * spacing, heights[size_t(iz) * n + ix], iz * spacing}; };
+    auto cellColor = [&](int cx, int cz, float k) {
+      const int layer = cellLayer[size_t(std::min(cz, cells - 1)) * cells + std::min(cx, cells - 1)];
+      Color c = layer >= 0 && layer < int(layerColors.size()) ? layerColors[size_t(layer)] : Color::white();
+      const float x = cx * spacing, z = cz * spacing;
+      return Shade(c, k * (0.94f + 0.06f * ValueNoise(x / 9, z / 9, seed + 3)));
+    };
+    FlatMesh m;
+    for (int cz = z0; cz < std::min(z0 + per, cells); cz += step)
+      for (int cx = x0; cx < std::min(x0 + per, cells); cx += step) {
+        const int cx1 = std::min(cx + step, cells), cz1 = std::min(cz + step, cells);
+        const Vector3 a = corner(cx, cz), b = corner(cx1, cz), c = corner(cx1, cz1), d = corner(cx, cz1);
+        // Clockwise seen from above: a -> d -> c and a -> c -> b.
+        m.Triangle(a, d, c, cellColor(cx, cz, 1.0f));
+        m.Triangle(a, c, b, cellColor(cx, cz, 0.97f));
+      }
+    return m.Build(name);
+  }
+};
+
+}  // namespace
+
+// Chunks of flat-shaded ground, each with a half-resolution and a coarse copy for the distance.
 void TerrainRecipe::BuildDrawnGround() {
   RenderSystem& render = object().engine().System<RenderSystem>();
   Material ground("Ground");
   ground.castShadows = false;  // the hills are gentle; the sun's picture holds what stands on them
   auto material = render.SharedMaterial(ground);
   SceneObject* root = object().engine().CreateObject("Ground", &transform());
+  auto grid = std::make_shared<GroundGrid>();
+  grid->heights = heights_;
+  grid->cellLayer = cellLayer_;
+  grid->layerColors = layerColors;
+  grid->n = n_;
+  grid->spacing = spacing_;
+  grid->seed = uint32_t(seed);
   const int cells = n_ - 1, per = std::max(chunkCells, 4);
-  auto corner = [&](int ix, int iz) {
-    return Vector3{ix * spacing_, heights_[size_t(iz) * n_ + ix], iz * spacing_};
-  };
-  auto cellColor = [&](int cx, int cz, float k) {
-    const int layer = cellLayer_[size_t(std::min(cz, cells - 1)) * cells + std::min(cx, cells - 1)];
-    Color c = layer < int(layerColors.size()) ? layerColors[size_t(layer)] : Color::white();
-    const float x = cx * spacing_, z = cz * spacing_;
-    return Shade(c, k * (0.94f + 0.06f * ValueNoise(x / 9, z / 9, uint32_t(seed) + 3)));
-  };
   for (int z0 = 0; z0 < cells; z0 += per)
     for (int x0 = 0; x0 < cells; x0 += per) {
-      FlatMesh nearMesh, midMesh, farMesh;
-      for (int step : {1, 2, 4}) {
-        FlatMesh& m = step == 1 ? nearMesh : step == 2 ? midMesh : farMesh;
-        for (int cz = z0; cz < std::min(z0 + per, cells); cz += step)
-          for (int cx = x0; cx < std::min(x0 + per, cells); cx += step) {
-            const int cx1 = std::min(cx + step, cells), cz1 = std::min(cz + step, cells);
-            const Vector3 a = corner(cx, cz), b = corner(cx1, cz), c = corner(cx1, cz1), d = corner(cx, cz1);
-            // Clockwise seen from above: a -> d -> c and a -> c -> b.
-            m.Triangle(a, d, c, cellColor(cx, cz, 1.0f));
-            m.Triangle(a, c, b, cellColor(cx, cz, 0.97f));
-          }
-      }
+      auto chunkMesh = [&](int step, const char* name) {
+        return std::make_shared<Mesh>(
+            Mesh::OnDemand(name, [grid, x0, z0, per, step, name] { return grid->Build(x0, z0, per, step, name); }));
+      };
       SceneObject* chunk = object().engine().CreateObject("Chunk", &root->transform());
       auto* instances = chunk->AddComponent<MeshInstances>();
       instances->cellSize = 1e6f;
       instances->lodDistance = lodDistance;
       instances->midDistance = midDistance;
       instances->maxDistance = drawDistance;
-      instances->SetModel(std::make_shared<Mesh>(nearMesh.Build("GroundChunk")),
-                          std::make_shared<Mesh>(farMesh.Build("GroundChunkFar")), material);
-      instances->SetMiddleMesh(std::make_shared<Mesh>(midMesh.Build("GroundChunkMid")));
+      instances->SetModel(chunkMesh(1, "GroundChunk"), chunkMesh(4, "GroundChunkFar"), material);
+      instances->SetMiddleMesh(chunkMesh(2, "GroundChunkMid"));
       instances->Add(Matrix4x4::TRS(origin_, Quaternion::identity(), Vector3::one()));
     }
 }
@@ -435,6 +477,7 @@ void TerrainRecipe::BuildRoadsAndWater() {
       }
       if (deck) {
         // The deck: a solid slab under the ribbon, rails on both sides, a pier at every other point.
+        decks_.push_back({{a.x, pa + kDeckHalfThickness, a.z}, {b.x, pb + kDeckHalfThickness, b.z}, half + kBridgeMargin});
         SceneObject* slab = engine.CreateObject("BridgeDeck", &root->transform());
         const Vector3 mid{(a.x + b.x) * 0.5f, (pa + pb) * 0.5f, (a.z + b.z) * 0.5f};
         const float length = std::hypot(b.x - a.x, b.z - a.z) + 0.3f;
@@ -442,7 +485,7 @@ void TerrainRecipe::BuildRoadsAndWater() {
         const float pitch = -std::atan2(pb - pa, length) * Mathf::kRad2Deg;
         slab->transform().SetPositionAndRotation(mid, Quaternion::Euler(pitch, yaw, 0));
         auto* box = slab->AddComponent<BoxCollider>();
-        box->size = {2 * (half + kBridgeMargin) + 0.6f, 0.7f, length};
+        box->size = {2 * (half + kBridgeMargin) + 0.6f, 2 * kDeckHalfThickness, length};
         box->SetSharedMaterial(PhysicMaterial::Named("Asphalt"));
         for (float s : {-1.0f, 1.0f}) {
           const float edge = half + kBridgeMargin + 0.25f;

@@ -96,6 +96,9 @@ class TerrainRecipe : public Component {
   float RoadDistance(float x, float z) const;
   /// Metres from a world point to the nearest river bank (capped at 200).
   float WaterDistance(float x, float z) const;
+  /// Height of what one stands on at a world point: the top of a bridge deck where there is one (the
+  /// ground lies far below it), else the ground.
+  float SurfaceAt(float x, float z) const;
   /// Whether a world point lies inside a patch.
   bool InPatch(float x, float z, float margin = 0) const;
   bool built() const { return !heights_.empty(); }
@@ -120,6 +123,11 @@ class TerrainRecipe : public Component {
   float spacing_ = 1;
   std::vector<float> heights_;        ///< metres, n x n
   std::vector<Stamp> roadStamp_, riverStamp_;
+  struct Deck {
+    Vector3 a, b;     ///< the middle of the deck's top at its two ends (world)
+    float halfWidth;  ///< m
+  };
+  std::vector<Deck> decks_;
   std::vector<std::vector<float>> roadProfiles_;  ///< per road: height at each resampled point
   std::vector<std::vector<Vector3>> roadPoints_, riverPoints_;
   std::vector<std::vector<float>> waterLevels_;   ///< per river, water height at each point

@@ -116,6 +116,35 @@ TEST(PhysicsSystem, CollisionHookCarriesImpactSpeedAndContacts) {
   EXPECT_EQ(hit.rigidbody, nullptr);
 }
 
+// A collider asks the world for collision events only where a component that gets its hooks (on its own
+// object or on its rigid body's) overrides a collision hook.
+TEST(PhysicsSystem, OnlyCollidersWithACollisionHookAskForCollisionEvents) {
+  EXPECT_TRUE(ContactLog::StaticType().collisionHooks);
+  EXPECT_FALSE(BoxCollider::StaticType().collisionHooks);
+  EXPECT_FALSE(RigidBody::StaticType().collisionHooks);
+  Scene s;
+  s.Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+  s.Box("Plain", {-6, 0.5f, 0}, {1, 1, 1}, 5);
+  s.Box("Listening", {-2, 0.5f, 0}, {1, 1, 1}, 5)->AddComponent<ContactLog>();
+  SceneObject* truck = s.engine.CreateObject("Truck");
+  truck->transform().SetPosition({2, 0.5f, 0});
+  truck->AddComponent<RigidBody>()->mass = 5;
+  truck->AddComponent<ContactLog>();
+  SceneObject* cab = s.engine.CreateObject("Cab", &truck->transform());
+  cab->AddComponent<BoxCollider>()->size = {1, 1, 1};
+  s.Run(0.1f);
+  PhysicsWorld& world = s.engine.System<PhysicsSystem>().world();
+  struct Case {
+    float x;
+    bool events;
+  } cases[] = {{-6, false}, {-2, true}, {2, true}, {6, false}};  // x 6: the floor
+  for (const Case& c : cases) {
+    auto hit = world.Raycast({{c.x, 5, 0}, {0, -1, 0}, 10, ~0u, false, {}});
+    ASSERT_TRUE(hit) << c.x;
+    EXPECT_EQ(world.GetCollider(hit->collider).contactEvents, c.events) << c.x;
+  }
+}
+
 TEST(PhysicsSystem, RuntimeMaterialIsAnInstanceOfTheSharedOne) {
   Scene s;
   SceneObject* ground = s.Box("Ground", {0, 0, 0}, {1, 1, 1});

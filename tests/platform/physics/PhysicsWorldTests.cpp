@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "platform/physics/PhysicsTestWorld.h"
@@ -60,6 +61,39 @@ TEST(PhysicsWorld, IgnoredLayerPairFallsThrough) {
   t.world.IgnoreLayerCollision(0, 8);
   t.Simulate(1);
   EXPECT_LT(t.world.GetPosition(box).y, -1.0f);
+}
+
+// A kinematic platform of two slabs, one on layer 0 and one on layer 8, with layer 8 ignoring the boxes'
+// layer 9: each slab filters by its own layer whatever the body's layer is, so the box over the layer-8
+// slab falls through it and the other rests on the layer-0 slab.
+TEST(PhysicsWorld, EachColliderOfABodyFiltersByItsOwnLayer) {
+  for (int bodyLayer : {0, 8}) {
+    PhysicsTestWorld t;
+    t.world.IgnoreLayerCollision(8, 9);
+    BodyDesc d{BodyKind::Kinematic, {0, 1, 0}, {}, {}};
+    d.settings.layer = bodyLayer;
+    BodyId platform = t.world.CreateBody(d);
+    for (int layer : {0, 8}) {
+      ColliderDesc slab;
+      slab.shape.size = {2, 0.2f, 2};
+      slab.position = {layer == 0 ? -2.0f : 2.0f, 0, 0};
+      slab.layer = layer;
+      t.world.AddCollider(platform, slab);
+    }
+    BodyId boxes[2];
+    for (int i = 0; i < 2; ++i) {
+      BodyDesc b{BodyKind::Dynamic, {i == 0 ? -2.0f : 2.0f, 2, 0}, {}, {}};
+      b.settings.layer = 9;
+      boxes[i] = t.world.CreateBody(b);
+      ColliderDesc c;
+      c.shape.size = {0.5f, 0.5f, 0.5f};
+      c.layer = 9;
+      t.world.AddCollider(boxes[i], c);
+    }
+    t.Simulate(1.5f);
+    EXPECT_NEAR(t.world.GetPosition(boxes[0]).y, 1.35f, 0.02f) << "body layer " << bodyLayer << ": rests on the layer-0 slab";
+    EXPECT_LT(t.world.GetPosition(boxes[1]).y, 0) << "body layer " << bodyLayer << ": falls through the layer-8 slab";
+  }
 }
 
 TEST(PhysicsWorld, TriggerReportsEnterStayEveryStepAndLeave) {
@@ -149,6 +183,34 @@ TEST(PhysicsWorld, MovingAChildColliderKeepsTheBodysContacts) {
   auto hit = t.world.Raycast({{0.09f, 5, 0}, {0, -1, 0}, 10, ~0u, false, {}});
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->collider, child);
+}
+
+// Collision events are kept only for solid pairs where a side asks for them: a quiet box on a quiet floor
+// makes none, a listening box makes them with the floor and with the quiet box stacked on it.
+TEST(PhysicsWorld, CollisionEventsOnlyForPairsWhereASideAsks) {
+  PhysicsTestWorld t;
+  auto add = [&](BodyKind kind, Vector3 at, Vector3 size, bool events) {
+    BodyDesc d{kind, at, {}, {}};
+    d.settings.mass = 5;
+    BodyId b = t.world.CreateBody(d);
+    ColliderDesc c;
+    c.shape.size = size;
+    c.contactEvents = events;
+    return t.world.AddCollider(b, c);
+  };
+  const ColliderId floor = add(BodyKind::Static, {0, -0.5f, 0}, {20, 1, 20}, false);
+  const ColliderId quiet = add(BodyKind::Dynamic, {-3, 0.5f, 0}, {1, 1, 1}, false);
+  const ColliderId listening = add(BodyKind::Dynamic, {3, 0.5f, 0}, {1, 1, 1}, true);
+  const ColliderId onTop = add(BodyKind::Dynamic, {3, 1.5f, 0}, {1, 1, 1}, false);
+  std::set<std::pair<uint64_t, uint64_t>> entered;
+  t.Simulate(0.5f, [&] {
+    for (const CollisionEvent& e : t.world.TakeCollisionEvents())
+      if (e.phase == ContactPhase::Enter) entered.insert(std::minmax(e.a.key(), e.b.key()));
+  });
+  const std::set<std::pair<uint64_t, uint64_t>> expected = {std::minmax(listening.key(), floor.key()),
+                                                            std::minmax(listening.key(), onTop.key())};
+  EXPECT_EQ(entered, expected);
+  EXPECT_FALSE(entered.count(std::minmax(quiet.key(), floor.key())));
 }
 
 TEST(PhysicsWorld, CollisionEnterCarriesContactsAndImpactVelocity) {

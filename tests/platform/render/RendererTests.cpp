@@ -120,6 +120,43 @@ TEST_F(RendererTest, PointAndSpotLightsReachOnlyWhereTheyShine) {
   }
 }
 
+// The light slots go to the lights whose reach comes nearest the camera and into the view: a nearer
+// lamp behind the camera takes none, nor does a faint brake light beside it, and no slots light nothing.
+TEST_F(RendererTest, LightSlotsGoToLightsReachingNearestThatReachTheView) {
+  struct Case { int slots; bool lampBehind; bool brakeLight; bool lit; };
+  const Case cases[] = {{1, true, false, true}, {1, false, true, true}, {1, false, false, true},
+                        {0, false, false, false}, {8, true, true, true}};
+  for (const Case& c : cases) {
+    RenderFrame f = BaseFrame(nullptr);
+    f.lights.clear();
+    f.environment.ambientLight = Color::black();
+    f.camera.clear = ClearMode::SolidColor;
+    f.camera.backgroundColor = Color::black();
+    LightSource front, behind;
+    front.type = behind.type = LightType::Point;
+    front.position = {0, 1, -3};
+    behind.position = {0, 1, -8};  // 2 m behind the camera, its reach ending 1 m behind it
+    front.range = 6;
+    behind.range = 1;
+    front.intensity = behind.intensity = 2;
+    if (c.lampBehind) f.lights.push_back(behind);
+    if (c.brakeLight) {
+      // In view and nearer the camera than the lamp, but reaching 0.5 m, not the box 3 m on.
+      LightSource brake = behind;
+      brake.position = {1, 1, -4};
+      brake.range = 0.5f;
+      f.lights.push_back(brake);
+    }
+    f.lights.push_back(front);
+    f.draws.push_back({&box_, &white_, Matrix4x4::TRS({0, 1, 0}, {}, Vector3::one())});
+    renderer_->options.localLights = c.slots;
+    const float b = Brightness(Draw(f).GetPixel(kWidth / 2, kHeight / 2));
+    EXPECT_EQ(b > 0.2f, c.lit) << c.slots << " slots, lamp behind " << c.lampBehind << ", brake light "
+                               << c.brakeLight << ": brightness " << b;
+  }
+  renderer_->options = Renderer::Options{};
+}
+
 TEST_F(RendererTest, CullingSkipsHiddenObjects) {
   struct Case { Vector3 position; int layer; bool drawn; };
   const Case cases[] = {
@@ -166,6 +203,26 @@ TEST_F(RendererTest, MeshUploadsOnlyWhenChanged) {
   mesh.SetVertices(v);
   Draw(f);
   EXPECT_EQ(mesh.Gpu().uploadCount(), 2);
+}
+
+TEST_F(RendererTest, OnDemandMeshKeepsNoArraysAndIsBuiltForEachUpload) {
+  int builds = 0;
+  Mesh mesh = Mesh::OnDemand("Chunk", [&builds] {
+    ++builds;
+    return Shapes::Box({2, 2, 2});
+  });
+  EXPECT_EQ(builds, 1) << "built once for its bounds";
+  EXPECT_EQ(mesh.vertexCount(), 0);
+  EXPECT_TRUE(mesh.bounds().extents == Vector3(1, 1, 1));
+  RenderFrame f = BaseFrame(sky_);
+  f.draws.push_back({&mesh, &red_, Matrix4x4::TRS({0, 1, 0}, {}, Vector3::one())});
+  EXPECT_GT(Draw(f).GetPixel(kWidth / 2, kHeight / 2).r, 0.7f) << "drawn like the box it builds";
+  Draw(f);
+  EXPECT_EQ(builds, 2) << "one upload, kept on the GPU";
+  EXPECT_EQ(mesh.vertexCount(), 0);
+  mesh.ReleaseGpu();
+  EXPECT_GT(Draw(f).GetPixel(kWidth / 2, kHeight / 2).r, 0.7f);
+  EXPECT_EQ(builds, 3) << "built again after its GPU copy was freed";
 }
 
 TEST_F(RendererTest, TrianglesWithBadIndicesAreDroppedNotSentToTheGpu) {
@@ -229,6 +286,80 @@ TEST_F(RendererTest, ScreenshotRoundTripsThroughPng) {
   ASSERT_EQ(back.width(), kWidth);
   ASSERT_EQ(back.height(), kHeight);
   EXPECT_EQ(back.pixels(), shot.pixels());
+}
+
+// Rain falls as streaks only when the frame has rain and the quality allows streaks; it greys the sky
+// and dims the sunlit ground either way.
+TEST_F(RendererTest, RainStreaksGreySkyAndDimmedSun) {
+  Mesh ground = Shapes::Box({40, 0.2f, 40});
+  Material grass("Grass");
+  grass.SetColor({0.3f, 0.6f, 0.2f, 1});
+  struct Case { float rain; int streaks; int drawn; };
+  const Case cases[] = {{0, 1800, 0}, {1, 1800, 1800}, {0.5f, 1800, 900}, {1, 0, 0}, {1, 99999, 1800}};
+  Color dryTop, dryGround;
+  for (const Case& c : cases) {
+    RenderFrame f = BaseFrame(sky_);
+    f.environment.rain = c.rain;
+    f.draws.push_back({&ground, &grass, Matrix4x4::TRS({0, -0.1f, 10}, {}, Vector3::one())});
+    renderer_->options.rainStreaks = c.streaks;
+    Image image = Draw(f);
+    EXPECT_EQ(renderer_->stats().rainStreaks, c.drawn) << "rain " << c.rain << ", streaks " << c.streaks;
+    const Color top = image.GetPixel(kWidth / 2, 2), low = image.GetPixel(kWidth / 2, kHeight - 4);
+    if (c.rain == 0) {
+      dryTop = top;
+      dryGround = low;
+    } else if (c.rain == 1 && c.streaks == 0) {
+      EXPECT_LT(top.b - top.r, (dryTop.b - dryTop.r) * 0.5f) << "an overcast sky is grey, not blue";
+      EXPECT_LT(Brightness(low), Brightness(dryGround) * 0.85f) << "wet ground under clouds is darker";
+    }
+  }
+  renderer_->options.rainStreaks = Renderer::Options{}.rainStreaks;
+}
+
+// The sun's shadow falls on the ground beside a caster lifted 3 m over it, from a closed box, from a box
+// whose bottom is left open (as many of the map's meshes are) and from a double-sided roof that faces
+// down; a single-sided roof facing down casts none, and without a shadow picture nothing does.
+TEST_F(RendererTest, SunShadowsFallFromSunFacingSidesAndDoubleSidedFaces) {
+  Mesh ground = Shapes::Box({40, 0.2f, 40});
+  const Mesh box = Shapes::Box({2, 1, 2});
+  Mesh openBox = box, roof;
+  std::vector<int> kept;
+  for (size_t t = 0; t + 2 < box.triangles().size(); t += 3)
+    if (box.normals()[size_t(box.triangles()[t])].y > -0.5f)
+      kept.insert(kept.end(), box.triangles().begin() + std::ptrdiff_t(t), box.triangles().begin() + std::ptrdiff_t(t + 3));
+  openBox.SetTriangles(kept);
+  // A square in y = 0 wound clockwise seen from below: its front faces the ground.
+  roof.SetVertices({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}});
+  roof.SetNormals(std::vector<Vector3>(4, Vector3::down()));
+  roof.SetTriangles({0, 1, 2, 0, 2, 3});
+  Material oneSided("Roof"), twoSided("Roof");
+  twoSided.doubleSided = true;
+  struct Case { const char* name; const Mesh* caster; const Material* material; int shadowSize; bool shadow; };
+  const Case cases[] = {{"closed box", &box, &white_, 512, true},
+                        {"open bottom", &openBox, &white_, 512, true},
+                        {"double-sided roof", &roof, &twoSided, 512, true},
+                        {"one-sided roof facing down", &roof, &oneSided, 512, false},
+                        {"shadows off", &box, &white_, 0, false}};
+  for (const Case& c : cases) {
+    RenderFrame f = BaseFrame(sky_);
+    f.camera.position = {0, 16, -6};
+    f.camera.rotation = Quaternion::Euler(70, 0, 0);
+    f.lights[0].direction = Vector3{1, -1, 0}.normalized();  // the shadow falls 3 m towards +x
+    f.draws.push_back({&ground, &white_, Matrix4x4::TRS({0, -0.1f, 0}, {}, Vector3::one())});
+    f.draws.push_back({c.caster, c.material, Matrix4x4::TRS({0, 3, 0}, {}, Vector3::one())});
+    renderer_->options.shadowMapSize = c.shadowSize;
+    renderer_->options.shadowRange = 30;
+    Image image = Draw(f);
+    const Matrix4x4 vp = f.camera.ProjectionMatrix(float(kWidth) / kHeight) * f.camera.ViewMatrix();
+    auto at = [&](Vector3 p) {
+      const Vector3 ndc = vp.MultiplyPoint(p);
+      return image.GetPixel(int((ndc.x * 0.5f + 0.5f) * kWidth), int((0.5f - ndc.y * 0.5f) * kHeight));
+    };
+    const float shaded = Brightness(at({3, 0, 0})), open = Brightness(at({-3, 0, 0}));
+    if (c.shadow) EXPECT_LT(shaded, open * 0.6f) << c.name;
+    else EXPECT_NEAR(shaded, open, 0.03f) << c.name;
+  }
+  renderer_->options = Renderer::Options{};
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/render/components/RenderSettings.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 
 namespace taiga {
@@ -7,7 +9,7 @@ namespace taiga {
 TAIGA_REGISTER(RenderSettings)
 
 void RenderSettings::Reflect(TypeBuilder<RenderSettings>& t) {
-  TAIGA_FIELDS(t, RenderSettings, ambientLight, fog, fogColor, fogDensity, skybox);
+  TAIGA_FIELDS(t, RenderSettings, ambientLight, fog, fogColor, fogDensity, skybox, rain);
 }
 
 RenderSettings* RenderSettings::Find() {
@@ -30,6 +32,7 @@ SceneEnvironment RenderSettings::ToEnvironment() {
   e.fogColor = fogColor;
   e.fogDensity = fogDensity;
   e.skybox = skyboxMaterial();
+  e.rain = std::clamp(rain, 0.0f, 1.0f);
   return e;
 }
 

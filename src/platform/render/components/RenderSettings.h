@@ -20,6 +20,7 @@ class RenderSettings : public Component {
   Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
   float fogDensity = 0.01f;     ///< exponential squared, per metre
   std::string skybox = "Sunny2 Skybox";  ///< sky material name; empty for none
+  float rain = 0;               ///< 0 dry .. 1 downpour (set from the running mission)
 
   static void Reflect(TypeBuilder<RenderSettings>& t);
   /// The scene's settings, or nullptr when it has none.

@@ -82,6 +82,14 @@ void GpuMesh::Create(unsigned instanceBuffer) {
 }
 
 void GpuMesh::Upload(const Mesh& mesh) {
+  if (mesh.isOnDemand()) {
+    UploadArrays(mesh.Built());  // made for this upload and dropped after it
+    return;
+  }
+  UploadArrays(mesh);
+}
+
+void GpuMesh::UploadArrays(const Mesh& mesh) {
   std::vector<float> vertices;
   vertices.reserve(mesh.vertices().size() * kVertexFloats);
   for (size_t i = 0; i < mesh.vertices().size(); ++i) AppendVertex(vertices, mesh, i);

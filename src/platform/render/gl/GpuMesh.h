@@ -37,6 +37,7 @@ class GpuMesh {
  private:
   void Create(unsigned instanceBuffer);
   void Upload(const Mesh& mesh);
+  void UploadArrays(const Mesh& mesh);
 
   unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;
   int indexCount_ = 0;

@@ -23,6 +23,12 @@ void AppendInstance(std::vector<float>& out, const Matrix4x4& model, Color tint)
 
 bool InMask(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && ((mask >> layer) & 1u); }
 
+// Fog under rain clouds: towards a grey as bright as the fog was.
+Color RainFog(Color fog, float rain) {
+  const float grey = 0.3f * fog.r + 0.55f * fog.g + 0.15f * fog.b;
+  return Color::Lerp(fog, Color(grey * 0.92f, grey * 0.96f, grey, 1), 0.7f * rain);
+}
+
 }  // namespace
 
 MeshPass::~MeshPass() {
@@ -43,6 +49,7 @@ ShaderProgram* MeshPass::Variant(int flags) {
     if (flags & kTexture) defines += "#define TEXTURE\n";
     if (flags & kLights) defines += "#define LIGHTS\n";
     if (flags & kShadows) defines += "#define SHADOWS\n";
+    if (flags & kWet) defines += "#define WET\n";
     const std::string vs = defines + ShaderSource::kMeshVertex, fs = defines + ShaderSource::kMeshFragment;
     p.program = std::make_unique<ShaderProgram>();
     if (!p.program->Build("mesh", vs.c_str(), fs.c_str())) p.program.reset();
@@ -50,20 +57,25 @@ ShaderProgram* MeshPass::Variant(int flags) {
   return p.program.get();
 }
 
-void MeshPass::Begin(const ViewState& view, const ShaderProperties& globals) {
+void MeshPass::Begin(const ViewState& view, const ShaderProperties& globals, int maxLocalLights) {
   view_ = &view;
   globals_ = &globals;
-  // The lights nearest the camera win the few shader slots.
+  // The lights whose reach comes nearest the camera win the few shader slots (a truck's headlights over
+  // its brake lights); a light whose reach lies wholly outside the view lights nothing seen and takes
+  // none. Every light costs every pixel it may reach its sums.
   localLights_.clear();
   for (const LightSource& l : view.frame.lights)
-    if (l.enabled && l.type != LightType::Directional && l.intensity > 0.0f && l.range > 0.0f)
+    if (l.enabled && l.type != LightType::Directional && l.intensity > 0.0f && l.range > 0.0f &&
+        view.frustum.IntersectsBounds(Bounds{l.position, Vector3::one() * l.range}))
       localLights_.push_back(&l);
   Vector3 eye = view.frame.camera.position;
   std::sort(localLights_.begin(), localLights_.end(), [eye](const LightSource* a, const LightSource* b) {
-    return Vector3::Distance(a->position, eye) < Vector3::Distance(b->position, eye);
+    return Vector3::Distance(a->position, eye) - a->range < Vector3::Distance(b->position, eye) - b->range;
   });
-  if (localLights_.size() > size_t(kMaxLocalLights)) localLights_.resize(kMaxLocalLights);
-  frameFlags_ = (localLights_.empty() ? 0 : kLights) | (view.shadow ? kShadows : 0);
+  const size_t slots = size_t(std::clamp(maxLocalLights, 0, kMaxLocalLights));
+  if (localLights_.size() > slots) localLights_.resize(slots);
+  frameFlags_ = (localLights_.empty() ? 0 : kLights) | (view.shadow ? kShadows : 0) |
+                (view.frame.environment.rain > 0.0f ? kWet : 0);
   ++frameSerial_;
   current_ = nullptr;
   UseVariant(false);
@@ -71,8 +83,8 @@ void MeshPass::Begin(const ViewState& view, const ShaderProperties& globals) {
 
 // Switches to the variant for a material with or without a texture; a program used for the first time
 // this frame gets the frame's values first.
-void MeshPass::UseVariant(bool textured) {
-  int flags = frameFlags_ | (textured ? kTexture : 0);
+void MeshPass::UseVariant(bool textured, bool lights) {
+  int flags = (frameFlags_ & (lights ? ~0 : ~kLights)) | (textured ? kTexture : 0);
   if (!Variant(flags)) flags = 0;  // a variant the driver refused: draw without its extra
   ShaderProgram* program = Variant(flags);
   if (program == current_) return;
@@ -90,9 +102,13 @@ void MeshPass::UseVariant(bool textured) {
   current_->Set("u_cameraPosition", view.frame.camera.position);
   current_->Set("u_sunDirection", view.SunDirection());
   current_->Set("u_ambient", Vector3{env.ambientLight.r, env.ambientLight.g, env.ambientLight.b});
+  // Rain greys the fog and draws it in; the ground darkens and shines.
+  const float rain = std::clamp(env.rain, 0.0f, 1.0f);
+  const Color fog = RainFog(env.fogColor, rain);
   current_->Set("u_fog", env.fog ? 1 : 0);
-  current_->Set("u_fogColor", Vector3{env.fogColor.r, env.fogColor.g, env.fogColor.b});
-  current_->Set("u_fogDensity", env.fogDensity);
+  current_->Set("u_fogColor", Vector3{fog.r, fog.g, fog.b});
+  current_->Set("u_fogDensity", env.fogDensity * (1.0f + 0.8f * rain));
+  current_->Set("u_wet", rain);
   current_->Set("_Time", view.frame.time);
   current_->Set("_VertexLitWaveScale", 0.0f);
   current_->Set("_VertexLitTranslucencyColor", Color(0, 0, 0, 0));
@@ -117,7 +133,7 @@ std::vector<MeshPass::Visible> MeshPass::Collect(const ViewState& view, bool tra
       ++stats.culled;
       continue;
     }
-    out.push_back({&item, Vector3::Distance(world.center, view.frame.camera.position)});
+    out.push_back({&item, Vector3::Distance(world.center, view.frame.camera.position), world});
   }
   return out;
 }
@@ -130,7 +146,7 @@ void MeshPass::DrawOpaque(const ViewState& view, RenderStats& stats) {
   });
   for (const Visible& v : items) {
     AppendInstance(instanceData_, v.item->model, v.item->tint);
-    Queue(*v.item->mesh, *v.item->material, v.item->layer);
+    Queue(*v.item->mesh, *v.item->material, v.item->layer, v.world);
   }
   Flush(view, stats, false);
 }
@@ -145,15 +161,30 @@ void MeshPass::DrawTransparent(const ViewState& view, RenderStats& stats) {
   glDepthMask(GL_FALSE);
   for (const Visible& v : items) {
     AppendInstance(instanceData_, v.item->model, v.item->tint);
-    Queue(*v.item->mesh, *v.item->material, v.item->layer);
+    Queue(*v.item->mesh, *v.item->material, v.item->layer, v.world);
   }
   Flush(view, stats, false);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
 
+// Near to far, batch by batch and copy by copy within a batch: the software rasteriser tests depth
+// before it shades, so whatever a nearer copy hides costs little.
 void MeshPass::DrawBatches(const ViewState& view, RenderStats& stats) {
   lastMaterial_ = nullptr;
+  const Vector3 eye = view.frame.camera.position;
+  struct Copy {
+    const Matrix4x4* model;
+    float distance;
+  };
+  struct Order {
+    const InstanceBatch* batch;
+    size_t first, count;  ///< its visible copies in copies_
+    float nearest;
+    Bounds world;         ///< round its visible copies
+  };
+  std::vector<Copy> copies;
+  std::vector<Order> order;
   for (const InstanceBatch& batch : view.frame.batches) {
     if (!batch.mesh || !batch.material || batch.models.empty()) continue;
     if (!InMask(view.frame.camera.cullingMask, batch.layer)) {
@@ -161,13 +192,32 @@ void MeshPass::DrawBatches(const ViewState& view, RenderStats& stats) {
       continue;
     }
     const Bounds& local = batch.mesh->bounds();
+    const size_t first = copies.size();
+    float nearest = 1e30f;
+    Vector3 lo{}, hi{};
     for (const Matrix4x4& model : batch.models) {
-      if (view.IsVisible(Frustum::TransformBounds(local, model), batch.layer))
-        AppendInstance(instanceData_, model, Color::white());
-      else
+      const Bounds world = Frustum::TransformBounds(local, model);
+      if (!view.IsVisible(world, batch.layer)) {
         ++stats.culled;
+        continue;
+      }
+      // The box centre: a ground chunk's nearest point is under the camera, yet most of what it
+      // covers on screen is farther than the trees standing on it.
+      const float d = (world.center - eye).sqrMagnitude();
+      lo = copies.size() == first ? world.min() : Vector3::Min(lo, world.min());
+      hi = copies.size() == first ? world.max() : Vector3::Max(hi, world.max());
+      copies.push_back({&model, d});
+      nearest = std::min(nearest, d);
     }
-    Queue(*batch.mesh, *batch.material, batch.layer);
+    if (copies.size() > first)
+      order.push_back({&batch, first, copies.size() - first, nearest, Bounds::FromMinMax(lo, hi)});
+  }
+  std::stable_sort(order.begin(), order.end(), [](const Order& a, const Order& b) { return a.nearest < b.nearest; });
+  for (const Order& o : order) {
+    auto begin = copies.begin() + std::ptrdiff_t(o.first);
+    std::sort(begin, begin + std::ptrdiff_t(o.count), [](const Copy& a, const Copy& b) { return a.distance < b.distance; });
+    for (auto c = begin; c != begin + std::ptrdiff_t(o.count); ++c) AppendInstance(instanceData_, *c->model, Color::white());
+    Queue(*o.batch->mesh, *o.batch->material, o.batch->layer, o.world);
   }
   Flush(view, stats, false);
   glDisable(GL_BLEND);
@@ -177,10 +227,10 @@ void MeshPass::DrawBatches(const ViewState& view, RenderStats& stats) {
 void MeshPass::BeginFrame() { nextBuffer_ = 0; }
 
 // The copies appended since the last queued draw become one draw of this mesh.
-void MeshPass::Queue(const Mesh& mesh, const Material& material, int layer) {
+void MeshPass::Queue(const Mesh& mesh, const Material& material, int layer, const Bounds& world) {
   const size_t first = queue_.empty() ? 0 : queue_.back().firstFloat + size_t(queue_.back().count) * GpuMesh::kInstanceFloats;
   const int count = int((instanceData_.size() - first) / GpuMesh::kInstanceFloats);
-  if (count > 0) queue_.push_back({&mesh, &material, layer, count, first});
+  if (count > 0) queue_.push_back({&mesh, &material, layer, count, first, world});
 }
 
 // One upload of every queued copy, into a buffer no earlier draw of this frame reads (the software
@@ -198,12 +248,19 @@ void MeshPass::Flush(const ViewState& view, RenderStats& stats, bool depthOnly) 
                  GL_STREAM_DRAW);
     for (const Queued& q : queue_) {
       if (!depthOnly) {
-        UseVariant(q.material->properties.textures().count("_MainTex") > 0);
+        // Only the lights that reach the draw; with none, the variant without the light sums.
+        const uint32_t lights = LightsReaching(q.world, q.layer);
+        UseVariant(q.material->properties.textures().count("_MainTex") > 0, lights != 0);
         if (!current_) continue;
         if (q.material != lastMaterial_) ApplyMaterial(*q.material);
         lastMaterial_ = q.material;
-        if (q.layer != lastLightLayer_) ApplyLights(view, q.layer);
+        if (q.layer != lastLightLayer_ || lights != lastLights_) ApplyLights(view, q.layer, lights);
         lastLightLayer_ = q.layer;
+        lastLights_ = lights;
+      } else if (q.material->doubleSided) {
+        glDisable(GL_CULL_FACE);
+      } else {
+        glEnable(GL_CULL_FACE);
       }
       GpuMesh& gpu = q.mesh->Gpu();
       gpu.Sync(*q.mesh, buffer);
@@ -229,8 +286,8 @@ void MeshPass::DrawShadowCasters(const ViewState& view, const ShadowMap& shadow,
   auto casts = [](const Material* m) {
     return m && !m->isTransparent() && m->shading == ShadingModel::Lit && m->castShadows;
   };
-  // Both faces: thin leaves and planks shadow from either side.
-  glDisable(GL_CULL_FACE);
+  // Only the faces turned to the sun (the meshes' bottoms are often open, so the far faces would leave
+  // holes): about half the depth work. Double-sided materials (thin leaves, planks) draw both faces.
   for (const DrawItem& item : view.frame.draws) {
     if (!item.mesh || !casts(item.material) || !InMask(view.frame.camera.cullingMask, item.layer)) continue;
     if (!box.IntersectsBounds(Frustum::TransformBounds(item.mesh->bounds(), item.model))) continue;
@@ -272,12 +329,26 @@ void MeshPass::ApplyBlend(const Material& material) {
 }
 
 // Sun colour and the local lights that reach this layer.
-void MeshPass::ApplyLights(const ViewState& view, int layer) {
+uint32_t MeshPass::LightsReaching(const Bounds& world, int layer) const {
+  uint32_t mask = 0;
+  const Vector3 lo = world.min(), hi = world.max();
+  for (size_t i = 0; i < localLights_.size(); ++i) {
+    const LightSource& l = *localLights_[i];
+    if (!InMask(l.cullingMask, layer)) continue;
+    const Vector3 p = l.position;
+    const Vector3 nearest{std::clamp(p.x, lo.x, hi.x), std::clamp(p.y, lo.y, hi.y), std::clamp(p.z, lo.z, hi.z)};
+    if ((nearest - p).sqrMagnitude() <= l.range * l.range) mask |= 1u << i;
+  }
+  return mask;
+}
+
+void MeshPass::ApplyLights(const ViewState& view, int layer, uint32_t lights) {
   current_->Set("u_sunColor", view.SunColor(layer));
   float positions[kMaxLocalLights * 4] = {}, colors[kMaxLocalLights * 4] = {}, cones[kMaxLocalLights * 4] = {};
   int n = 0;
-  for (const LightSource* l : localLights_) {
-    if (!InMask(l->cullingMask, layer)) continue;
+  for (size_t i = 0; i < localLights_.size(); ++i) {
+    if (!((lights >> i) & 1u)) continue;
+    const LightSource* l = localLights_[i];
     Vector3 d = l->direction.normalized();
     float cosHalf = l->type == LightType::Spot ? std::cos(l->spotAngle * 0.5f * Mathf::kDeg2Rad) : -2.0f;
     float p[4] = {l->position.x, l->position.y, l->position.z, l->range};

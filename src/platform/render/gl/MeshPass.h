@@ -20,7 +20,7 @@ class MeshPass {
   /// Starts a frame: the instance buffers are free to be filled again.
   void BeginFrame();
   /// Sets the per-frame uniforms (camera, fog, ambient, globals, time) and picks the local lights.
-  void Begin(const ViewState& view, const ShaderProperties& globals);
+  void Begin(const ViewState& view, const ShaderProperties& globals, int maxLocalLights = kMaxLocalLights);
   void DrawOpaque(const ViewState& view, RenderStats& stats);
   void DrawBatches(const ViewState& view, RenderStats& stats);
   void DrawTransparent(const ViewState& view, RenderStats& stats);
@@ -33,6 +33,7 @@ class MeshPass {
   struct Visible {
     const DrawItem* item;
     float distance;
+    Bounds world;
   };
   std::vector<Visible> Collect(const ViewState& view, bool transparent, RenderStats& stats) const;
   struct Queued {
@@ -41,14 +42,17 @@ class MeshPass {
     int layer;
     int count;
     size_t firstFloat;  ///< where its copies start in instanceData_
+    Bounds world;       ///< round every copy, for the lights that reach them
   };
-  void Queue(const Mesh& mesh, const Material& material, int layer);
+  void Queue(const Mesh& mesh, const Material& material, int layer, const Bounds& world = {});
+  /// Bit i set: localLights_[i] reaches this box on this layer.
+  uint32_t LightsReaching(const Bounds& world, int layer) const;
   void Flush(const ViewState& view, RenderStats& stats, bool depthOnly);
   void ApplyMaterial(const Material& material);
-  void ApplyLights(const ViewState& view, int layer);
+  void ApplyLights(const ViewState& view, int layer, uint32_t lights);
   void ApplyBlend(const Material& material);
 
-  enum VariantFlag { kTexture = 1, kLights = 2, kShadows = 4 };
+  enum VariantFlag { kTexture = 1, kLights = 2, kShadows = 4, kWet = 8 };
   struct Program {
     std::unique_ptr<ShaderProgram> program;  ///< null until built, and when the driver refused it
     bool tried = false;
@@ -56,11 +60,11 @@ class MeshPass {
   };
   /// The mesh program with these VariantFlags, built on first use; null when it cannot be built.
   ShaderProgram* Variant(int flags);
-  void UseVariant(bool textured);
+  void UseVariant(bool textured, bool lights = true);
 
-  Program programs_[8];
+  Program programs_[16];
   ShaderProgram* current_ = nullptr;
-  int frameFlags_ = 0;      ///< kLights and kShadows as this frame needs them
+  int frameFlags_ = 0;      ///< kLights, kShadows and kWet as this frame needs them
   unsigned frameSerial_ = 0;
   const ViewState* view_ = nullptr;
   const ShaderProperties* globals_ = nullptr;
@@ -72,6 +76,7 @@ class MeshPass {
   std::vector<const LightSource*> localLights_;
   const Material* lastMaterial_ = nullptr;
   int lastLightLayer_ = -1;
+  uint32_t lastLights_ = 0;
 };
 
 }  // namespace taiga

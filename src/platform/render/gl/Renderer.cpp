@@ -8,6 +8,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/render/gl/MeshPass.h"
+#include "platform/render/gl/RainPass.h"
 #include "platform/render/gl/ShadowMap.h"
 #include "platform/render/gl/SkyPass.h"
 #include "platform/render/gl/SpritePass.h"
@@ -16,6 +17,7 @@ namespace taiga {
 
 Renderer::Renderer()
     : meshPass_(std::make_unique<MeshPass>()), skyPass_(std::make_unique<SkyPass>()),
+      rainPass_(std::make_unique<RainPass>()),
       spritePass_(std::make_unique<SpritePass>()), shadowMap_(std::make_unique<ShadowMap>()) {}
 
 Renderer::~Renderer() {
@@ -25,6 +27,8 @@ Renderer::~Renderer() {
 bool Renderer::Initialize() {
   if (initialized_) return true;
   initialized_ = meshPass_->Initialize() && skyPass_->Initialize() && spritePass_->Initialize();
+  // Rain is an extra: a driver that cannot build it draws the world dry.
+  if (initialized_ && !rainPass_->Initialize()) Log::Error("renderer: the rain shader failed to build");
   if (!initialized_) Log::Error("renderer: built-in shaders failed to build");
   return initialized_;
 }
@@ -88,12 +92,13 @@ void Renderer::DrawScene(const ViewState& view) {
   const RenderFrame& frame = view.frame;
   bool sky = frame.camera.clear == ClearMode::Skybox && frame.environment.skybox;
   Clear(frame.camera, sky);
-  meshPass_->Begin(view, globals_);
+  meshPass_->Begin(view, globals_, options.localLights);
   meshPass_->DrawOpaque(view, stats_);
   meshPass_->DrawBatches(view, stats_);
   // After the opaque meshes, so that only the pixels they left are shaded.
   if (sky) skyPass_->Draw(view);
   meshPass_->DrawTransparent(view, stats_);
+  stats_.rainStreaks = rainPass_->Draw(view, options.rainStreaks);
   spritePass_->DrawSprites(view, stats_);
   spritePass_->DrawFlares(view, stats_);
 }

@@ -10,6 +10,7 @@
 namespace taiga {
 
 class MeshPass;
+class RainPass;
 class ShadowMap;
 class SkyPass;
 class SpritePass;
@@ -24,6 +25,8 @@ class Renderer {
     float resolutionScale = 1.0f;  ///< the scene is drawn at this fraction of the picture's pixels (0.25..1)
     int shadowMapSize = 0;         ///< texels a side of the sun's shadow picture; 0 draws no shadows
     float shadowRange = 70.0f;     ///< metres a side of the box round the camera that gets shadows
+    int rainStreaks = 1800;        ///< streaks of falling rain at full rain (RainPass::kMaxStreaks at most)
+    int localLights = 8;           ///< point and spot lights per pixel, nearest reach first (8 at most)
   };
   Options options;
 
@@ -58,6 +61,7 @@ class Renderer {
 
   std::unique_ptr<MeshPass> meshPass_;
   std::unique_ptr<SkyPass> skyPass_;
+  std::unique_ptr<RainPass> rainPass_;
   std::unique_ptr<SpritePass> spritePass_;
   std::unique_ptr<ShadowMap> shadowMap_;
   ShaderProperties globals_;

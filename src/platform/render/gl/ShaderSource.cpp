@@ -90,6 +90,7 @@ uniform vec3 u_ambient;
 uniform int u_fog;
 uniform vec3 u_fogColor;
 uniform float u_fogDensity;
+uniform float u_wet;
 uniform int u_lightCount;
 uniform vec4 u_lightPositionRange[MAX_LIGHTS];
 uniform vec4 u_lightColor[MAX_LIGHTS];
@@ -141,6 +142,14 @@ void main() {
     }
 #endif
     rgb *= light;
+#ifdef WET
+    // Wet surfaces: darker, and faces turned up catch the grey sky at a glancing look.
+    rgb *= 1.0 - 0.25 * u_wet;
+    if (n.y > 0.3) {
+      float glance = 1.0 - max(dot(n, normalize(u_cameraPosition - v_worldPosition)), 0.0);
+      rgb += u_fogColor * (u_wet * 0.35 * n.y * glance * glance * glance);
+    }
+#endif
   }
   rgb += _EmissionColor.rgb;
   if (u_fog != 0) {
@@ -169,6 +178,7 @@ const char* const ShaderSource::kSkyFragment = R"(
 in vec3 v_ray;
 uniform vec3 u_sunDirection;
 uniform int u_skyKind;
+uniform float u_overcast;
 uniform vec4 _Tint;
 out vec4 fragColor;
 
@@ -201,6 +211,13 @@ void main() {
     // Sunny day.
     rgb = Gradient(vec3(0.22, 0.45, 0.85), vec3(0.68, 0.80, 0.93), vec3(0.36, 0.34, 0.31), dir.y);
     rgb += vec3(1.0, 0.95, 0.8) * (pow(sunDot, 600.0) * 2.0 + pow(sunDot, 12.0) * 0.15);
+  }
+  if (u_overcast > 0.0) {
+    // Rain clouds: a low grey lid, lighter towards the horizon, dark at night.
+    vec3 cloud = mix(vec3(0.52, 0.55, 0.58), vec3(0.34, 0.36, 0.40), clamp(dir.y * 1.5, 0.0, 1.0));
+    if (u_skyKind == 1) cloud *= 0.1;
+    else if (u_skyKind == 2) cloud *= vec3(0.75, 0.65, 0.6);
+    rgb = mix(rgb, cloud, u_overcast * 0.9);
   }
   fragColor = vec4(rgb * _Tint.rgb * 2.0, 1.0);
 }
@@ -244,6 +261,49 @@ void main() {
   }
   fragColor = c;
 }
+)";
+
+const char* const ShaderSource::kRainVertex = R"(
+uniform mat4 u_viewProjection;
+uniform vec3 u_cameraPosition;
+uniform float u_time;
+uniform float u_box;
+out float v_alpha;
+out float v_along;
+
+float Hash(float n) { return fract(sin(n) * 43758.5453); }
+
+void main() {
+  int streak = gl_VertexID / 6, corner = gl_VertexID - streak * 6;
+  float f = float(streak);
+  // Each streak falls at its own speed, a little slanted by the wind, through a box that wraps round
+  // the camera, so the same streaks keep raining wherever the eye goes.
+  vec3 start = vec3(Hash(f * 1.31 + 0.17), Hash(f * 2.17 + 0.31), Hash(f * 3.71 + 0.73)) * u_box;
+  float speed = 8.0 + 3.0 * Hash(f * 5.3 + 0.5);
+  vec3 fall = vec3(0.9, -speed, 0.4);
+  vec3 origin = u_cameraPosition - vec3(u_box * 0.5);
+  vec3 head = origin + mod(start + fall * u_time - origin, u_box);
+  vec3 tail = head - fall * 0.06;
+  vec3 toEye = u_cameraPosition - head;
+  float d = length(toEye);
+  vec3 side = normalize(cross(fall, toEye)) * 0.012;
+  // Two triangles: head left, tail left, tail right; head left, tail right, head right.
+  bool right = corner == 2 || corner == 4 || corner == 5;
+  bool back = corner == 1 || corner == 2 || corner == 4;
+  vec3 p = (back ? tail : head) + (right ? side : -side);
+  v_along = back ? 0.0 : 1.0;
+  // Faint far away, and none right at the eye, where a streak would cover the picture.
+  v_alpha = smoothstep(0.8, 2.0, d) * (1.0 - smoothstep(u_box * 0.3, u_box * 0.5, d));
+  gl_Position = u_viewProjection * vec4(p, 1.0);
+}
+)";
+
+const char* const ShaderSource::kRainFragment = R"(
+in float v_alpha;
+in float v_along;
+uniform vec3 u_color;
+out vec4 fragColor;
+void main() { fragColor = vec4(u_color, v_alpha * v_along * 0.55); }
 )";
 
 }  // namespace taiga

@@ -16,6 +16,8 @@ struct ShaderSource {
   static const char* const kSkyFragment;
   static const char* const kSpriteVertex;
   static const char* const kSpriteFragment;
+  static const char* const kRainVertex;  ///< streaks made from gl_VertexID, no vertex data
+  static const char* const kRainFragment;
 };
 
 }  // namespace taiga

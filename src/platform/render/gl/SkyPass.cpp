@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "platform/render/gl/ShaderSource.h"
 
 namespace taiga {
@@ -30,6 +32,7 @@ void SkyPass::Draw(const ViewState& view) {
   program_.Set("u_cameraPosition", view.frame.camera.position);
   program_.Set("u_sunDirection", view.SunDirection());
   program_.Set("u_skyKind", SkyKind(sky->name));
+  program_.Set("u_overcast", std::clamp(view.frame.environment.rain, 0.0f, 1.0f));
   program_.Set("_Tint", sky->properties.GetColor("_Tint", Color(0.5f, 0.5f, 0.5f, 0.5f)));
   glDepthMask(GL_FALSE);
   glDepthFunc(GL_LEQUAL);

@@ -1,5 +1,7 @@
 #include "platform/render/gl/ViewState.h"
 
+#include <algorithm>
+
 namespace taiga {
 
 namespace {
@@ -16,7 +18,9 @@ bool ViewState::IsVisible(const Bounds& world, int layer) const {
 
 Vector3 ViewState::SunColor(int layer) const {
   if (!sun || !InMask(sun->cullingMask, layer)) return {};
-  return Vector3{sun->color.r, sun->color.g, sun->color.b} * sun->intensity;
+  // Rain clouds take about half the sunlight.
+  const float overcast = 1.0f - 0.5f * std::clamp(frame.environment.rain, 0.0f, 1.0f);
+  return Vector3{sun->color.r, sun->color.g, sun->color.b} * (sun->intensity * overcast);
 }
 
 Vector3 ViewState::SunDirection() const {

@@ -19,7 +19,8 @@ struct ViewState {
   /// Whether an object of this layer with these world bounds is drawn: in the camera's culling mask,
   /// inside the frustum and nearer than its layer's culling distance.
   bool IsVisible(const Bounds& world, int layer) const;
-  /// Colour times intensity of the sun on this layer (black when its culling mask leaves the layer out).
+  /// Colour times intensity of the sun on this layer (black when its culling mask leaves the layer out),
+  /// dimmed by rain.
   Vector3 SunColor(int layer) const;
   Vector3 SunDirection() const;
 };
@@ -31,6 +32,7 @@ struct RenderStats {
   int culled = 0;     ///< objects and instances skipped by frustum, mask or distance
   int instances = 0;  ///< mesh copies drawn, single draws included
   int shadowDrawCalls = 0;  ///< draws into the sun's shadow picture
+  int rainStreaks = 0;      ///< streaks of falling rain drawn
 };
 
 }  // namespace taiga
