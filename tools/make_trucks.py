@@ -454,6 +454,7 @@ def make(name, template):
         if child["name"] == "COM":
             child["position"] = t["com"]
         elif child["name"] == "Chassis":
+            child["components"] = MERGE
             child["children"] = BODIES[name](t)
         elif child["name"] == "Wheel Models":
             child["children"] = models
@@ -494,6 +495,11 @@ def make(name, template):
     return d
 
 
+# The body's fixed parts draw as one mesh per material (the steering wheel, wheels, doors and driver
+# stay apart: they are not plain parts of the chassis).
+MERGE = [{"type": "BodyMeshMerge"}]
+
+
 def rebody(name, body, power=None):
     """Rewrites only the body, the steering wheel and the cockpit eye of a hand-tuned truck prefab, and,
     given the engine's `power` (W), its torque curves from its own gears, torque and wheels."""
@@ -508,6 +514,7 @@ def rebody(name, body, power=None):
                 comp["engineTorqueCurve"] = torque_curves(comp["gearSpeed"], comp["engineTorque"], radius, power)
     for child in d["children"]:
         if child["name"] == "Chassis":
+            child["components"] = MERGE
             child["children"] = body()
         elif child["name"] == "Camera Mounts":
             for mount in child["children"]:

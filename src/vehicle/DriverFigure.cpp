@@ -18,7 +18,7 @@ namespace {
 constexpr float kUpperArm = 0.28f, kForearm = 0.27f;  // metres
 constexpr float kShoulderDrop = 0.2f, kShoulderHalf = 0.19f;
 constexpr float kRate = 6;                            // 1/s, how fast a pose blends in
-constexpr float kHoldAngle = 35;                      // degrees above the rim's middle (ten to two)
+constexpr float kHoldAngle = 60;                      // degrees from the rim's top (ten to two)
 constexpr float kInsideHead = 0.75f;                  // m from the head within which a camera is the driver's eyes
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "core/LoseReason.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/render/components/MeshRenderer.h"
 #include "core/LevelState.h"
 #include "vehicle/VdxCarControllerV2.h"
 #include "vehicle/VehicleSounds.h"
@@ -41,7 +42,9 @@ bool VehicleDamage::ExcludedFromDamage(const VdxCarControllerV2& car, const Tran
   for (const Ref<Transform>& extra : car.ExtraRearWheelsTransform) wheels.push_back(extra.get());
   for (const Transform* wheel : wheels)
     if (wheel && meshObject.IsChildOf(*wheel)) return true;
-  return false;
+  // A part not drawn (a body part drawn by the merged body mesh, a hidden part) has nothing to dent.
+  const MeshRenderer* renderer = meshObject.object().GetComponent<MeshRenderer>();
+  return renderer && !renderer->enabled();
 }
 
 void VehicleDamage::DamageInit(VdxCarControllerV2& car) {

@@ -7,6 +7,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/render/components/MeshFilter.h"
 #include "platform/render/components/MeshRenderer.h"
+#include "vehicle/BodyMeshMerge.h"
 #include "vehicle/DriverFigure.h"
 #include "vehicle/VdxCarControllerV2.h"
 
@@ -37,11 +38,13 @@ class TruckCab : public ::testing::TestWithParam<const char*> {
     ASSERT_TRUE(figure && figure->built());
     for (MeshRenderer* r : figure->GetComponentsInChildren<MeshRenderer>())
       if (r->object().name == "Head") head_ = r->transform().position();
-    // The opaque parts of the truck; the driver's own parts do not count.
+    // The opaque parts of the truck, one by one (also those the merged body mesh draws, not the merged
+    // mesh itself); the driver's own parts do not count.
     for (MeshRenderer* r : truck_->GetComponentsInChildren<MeshRenderer>()) {
       MeshFilter* filter = r->GetComponent<MeshFilter>();
       if (!filter || !filter->sharedMesh() || r->sharedMaterial()->isTransparent()) continue;
-      if (r->GetComponentInParent<DriverFigure>()) continue;
+      if (r->GetComponentInParent<DriverFigure>() || BodyMeshMerge::IsMergedMesh(*r)) continue;
+      if (!r->enabled() && r->color.a <= 0) continue;  // hidden
       const Bounds local = filter->sharedMesh()->bounds();
       Bounds world = Bounds::FromMinMax(r->transform().TransformPoint(local.min()),
                                         r->transform().TransformPoint(local.min()));
