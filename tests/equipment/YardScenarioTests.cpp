@@ -395,9 +395,9 @@ TEST_F(LogYard, CraneLoadsThreeLogsFromTheGroundOntoTheBed) {
     const Vector3 along = car->transform().InverseTransformDirection(log->transform().forward());
     EXPECT_GT(std::fabs(along.z), 0.95f) << log->name << " lies along the bed";
   }
-  // Tyres and suspension give a few centimetres under the work, and a loaded truck kept awake creeps on its
-  // brakes by a centimetre or two a second; a shove or a roll would be metres.
-  EXPECT_LT(worstShift, 0.5f) << "the truck stands while the crane works";
+  // Tyres and suspension give a few centimetres under the work; a shove, a roll or a creep on the brakes
+  // would be more.
+  EXPECT_LT(worstShift, 0.15f) << "the truck stands while the crane works";
   EXPECT_GT(worstUp, 0.98f) << "and stays level";
   EXPECT_EQ(LevelReport::gameOverCalls(), 0);
   Click("UI/CranePanel/DriveButton");
@@ -424,6 +424,39 @@ TEST_F(LogYard, LoadSleepsBesideTheParkedGrapple) {
   EXPECT_TRUE(car->object().GetComponent<RigidBody>()->IsSleeping());
   EXPECT_LT(Vector3::Distance(car->transform().position(), settled), 0.01f) << "the parked truck stands";
   EXPECT_EQ(OnBed(), 3);
+}
+
+// A parked truck kept awake under its load (a light one and a full bed of twelve logs, some six tonnes,
+// woken every frame as a working crane would) holds its place on its brakes: under a millimetre a second.
+TEST_F(LogYard, AwakeLoadedTruckHoldsOnItsBrakes) {
+  struct Case {
+    int rows;  // of three logs each
+  };
+  for (const Case c : {Case{1}, Case{4}}) {
+    SCOPED_TRACE(c.rows);
+    Load("yard_logs");
+    SceneLoader loader(*engine);
+    std::vector<RigidBody*> awake{car->object().GetComponent<RigidBody>()};
+    for (int row = 0; row < c.rows; ++row) {
+      for (int i = 0; i < 3; ++i) {
+        SceneObject* log = loader.InstantiatePrefab("CargoLog", nullptr);
+        log->transform().SetPosition(
+            car->transform().TransformPoint({-0.42f + 0.42f * float(i), 1.8f + 0.42f * float(row), -2.45f}));
+        awake.push_back(log->GetComponent<RigidBody>());
+      }
+      Run(2);
+    }
+    auto wake = [&] {
+      for (RigidBody* body : awake) body->WakeUp();
+      return true;
+    };
+    Run(8, wake);
+    ASSERT_EQ(OnBed(), 3 * c.rows);
+    const Vector3 settled = car->transform().position();
+    Run(5, wake);
+    const Vector3 moved = car->transform().position() - settled;
+    EXPECT_LT(std::hypot(moved.x, moved.z), 0.005f) << "m the truck crept in 5 s";
+  }
 }
 
 // Three logs on the bed ride 200 m of the dirt road with its washboard humps at 40 km/h and stay aboard,

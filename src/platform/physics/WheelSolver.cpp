@@ -113,7 +113,31 @@ struct Tyre {
   float brakeLeft = -1;          ///< unused brake capacity (rad/s) holding a locked wheel, -1 when turning
   float spinBefore = 0;          ///< rad/s after motor and brake
   float sumF = 0, sumS = 0;      ///< impulses applied so far, N s
+  float holdF = 0, holdS = 0;    ///< contact velocity (m/s) a held tyre aims for, back towards its spot
 };
+
+// Velocities only stop a parked truck within the step: whatever pushes it after the wheels (the load
+// resting on its bed, the crane, the world's contacts) would be left over as a slow creep. So a tyre the
+// brake holds at rest keeps the spot it stands on and aims its contact back at it, a fraction of the drift
+// per step, within the grip it has: the truck holds its place instead of only its speed.
+void Hold(const Motion& m, Tyre& t, float vLong, float vLat, float dt) {
+  constexpr float kReturn = 0.5f, kMaxReturn = 0.3f;
+  WheelState& s = t.wheel->state;
+  const bool still = t.ground->groundVelocity.sqrMagnitude() < 1e-6f;
+  if (t.brakeLeft < 0 || !still || std::sqrt(vLong * vLong + vLat * vLat) > WheelSolver::kHoldSpeed) {
+    s.held = false;
+    return;
+  }
+  // Where the tyre stood when the step began (the sub-steps' own drift is not yet the truck's).
+  const Vector3 at = t.contact.application - m.dx;
+  if (!s.held || (at - s.holdPoint).magnitude() > WheelSolver::kHoldSlip) {
+    s.held = true;
+    s.holdPoint = at;
+  }
+  const Vector3 drift = at - s.holdPoint;
+  t.holdF = Mathf::Clamp(-kReturn * Vector3::Dot(drift, t.forward) / dt, -kMaxReturn, kMaxReturn);
+  t.holdS = Mathf::Clamp(-kReturn * Vector3::Dot(drift, t.side) / dt, -kMaxReturn, kMaxReturn);
+}
 
 // A sunk tyre pushes the soft ground ahead of it: a drag against the contact's motion that grows with the
 // sinkage and with speed up to 1 m/s, never more than stops the contact within the sub-step.
@@ -130,7 +154,7 @@ void Bulldoze(Motion& m, Tyre& t, float vLong, float vLat, float load, float h) 
 }
 
 // Motor, brake, slips and friction limits, from the velocities after the suspension impulses.
-void PrepareTyre(Motion& m, Tyre& t, Quaternion frame, float load, float h) {
+void PrepareTyre(Motion& m, Tyre& t, Quaternion frame, float load, float h, float dt) {
   t.springLoad = load;
   Wheel& wheel = *t.wheel;
   const WheelDesc& d = wheel.desc;
@@ -143,6 +167,7 @@ void PrepareTyre(Motion& m, Tyre& t, Quaternion frame, float load, float h) {
   const float vLong = Vector3::Dot(vc, t.forward), vLat = Vector3::Dot(vc, t.side);
   t.brakeLeft = Spin(wheel, h, load);
   t.spinBefore = s.angularVelocity;
+  Hold(m, t, vLong, vLat, dt);
   const float surface = s.angularVelocity * d.radius;
   s.forwardSlip = WheelSlip::Forward(surface, vLong);
   s.sidewaysSlip = WheelSlip::Sideways(vLat, vLong);
@@ -191,13 +216,17 @@ void SolveTyre(Motion& m, Tyre& t, float h) {
   const float vLong = Vector3::Dot(vc, t.forward), vLat = Vector3::Dot(vc, t.side);
   const float kF = t.kF, kS = t.kS;
   const float surface = (locked ? 0.0f : omega) * d.radius;
-  float f = Mathf::Clamp(t.sumF + (surface - vLong) / (locked ? kF : kF + d.radius * d.radius / inertia), -limitF, limitF);
-  float s = Mathf::Clamp(t.sumS - vLat / kS, -limitS, limitS);
+  float f = Mathf::Clamp(t.sumF + (surface + t.holdF - vLong) / (locked ? kF : kF + d.radius * d.radius / inertia),
+                         -limitF, limitF);
+  float s = Mathf::Clamp(t.sumS + (t.holdS - vLat) / kS, -limitS, limitS);
   const float e = (peakF > 0 ? (f / peakF) * (f / peakF) : 0) + (peakS > 0 ? (s / peakS) * (s / peakS) : 0);
   if (e > 1) {
     f /= std::sqrt(e);
     s /= std::sqrt(e);
   }
+  // A held wheel passes the ground no more than its brake can resist: beyond that the tyre's push would
+  // be given to the body as if the brake were rigid while the wheel still turned, and a heavy truck crept.
+  if (locked) f = Mathf::Clamp(f, -t.brakeLeft * inertia / d.radius, t.brakeLeft * inertia / d.radius);
   const float dF = f - t.sumF, dS = s - t.sumS;
   t.sumF = f;
   t.sumS = s;
@@ -217,6 +246,7 @@ void SettleLockedSpin(Tyre& t) {
 void Unground(Wheel& wheel, float h) {
   WheelState& s = wheel.state;
   s.isGrounded = false;
+  s.held = false;
   Spin(wheel, h, 0);
   s.sinkage = 0;
   s.force = s.forwardSlip = s.sidewaysSlip = 0;
@@ -233,7 +263,7 @@ constexpr int kBumpStopPasses = 8;
 // together over a few passes, so that wheels sharing a body do not each cancel the same motion.
 void SubStep(Motion& m, const std::vector<Wheel*>& wheels, const std::vector<WheelGround>& ground,
              const std::vector<Vector3>& tops, const std::vector<Quaternion>& frames, std::vector<Tyre>& tyres,
-             float h) {
+             float h, float dt) {
   tyres.clear();
   for (size_t i = 0; i < wheels.size(); ++i) {
     Wheel& wheel = *wheels[i];
@@ -254,7 +284,7 @@ void SubStep(Motion& m, const std::vector<Wheel*>& wheels, const std::vector<Whe
     t.wheel = &wheel;
     t.ground = &ground[i];
     t.contact = c;
-    PrepareTyre(m, t, frames[i], load, h);
+    PrepareTyre(m, t, frames[i], load, h, dt);
     tyres.push_back(t);
   }
   const bool onStops = std::any_of(tyres.begin(), tyres.end(), [](const Tyre& t) { return t.contact.position < 0; });
@@ -295,7 +325,7 @@ VehicleImpulse WheelSolver::Step(const VehicleBody& body, const std::vector<Whee
   for (int step = 0; step < subSteps; ++step) {
     // Gravity first, so the tyres can hold against it within the same sub-step.
     m.v += body.gravity * h;
-    SubStep(m, wheels, ground, tops, frames, tyres, h);
+    SubStep(m, wheels, ground, tops, frames, tyres, h, dt);
     m.dx += m.v * h;
     m.dTheta += m.w * h;
   }

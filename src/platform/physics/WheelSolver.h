@@ -60,6 +60,8 @@ struct WheelState {
   Vector3 impulse;            ///< what the ground gave the body through this wheel over the step, N s
   Vector3 center;             ///< wheel centre, world
   Quaternion rotation;        ///< wheel frame with steer (no spin), world
+  bool held = false;          ///< the brake holds the wheel at rest on still ground: `holdPoint` is kept
+  Vector3 holdPoint;          ///< where the held tyre stands, world; the tyre pulls the truck back to it
 };
 
 /// The ground under one wheel as the step's ray cast found it.
@@ -103,6 +105,10 @@ class WheelSolver {
  public:
   /// Speed (m/s) below which tyres stick like static friction (parked vehicles hold on slopes).
   static constexpr float kStickSpeed = 0.5f;
+  /// Contact speed (m/s) below which a braked, locked tyre takes hold of the spot it stands on.
+  static constexpr float kHoldSpeed = 0.1f;
+  /// Drift (m) from that spot beyond which the tyre has slipped: it takes hold afresh where it is.
+  static constexpr float kHoldSlip = 0.05f;
   /// Wheel load (N) at which a tyre sinks its surface's full depth; lighter wheels sink less.
   static constexpr float kSinkLoad = 15000;
 
