@@ -151,12 +151,18 @@ TEST_F(TestTrack, KeyLSwitchesTheHeadlightsAndKeyCStepsTheCamera) {
 }
 
 TEST_F(TestTrack, ParkedOnTheThirtyPercentSlopeWithTheHandbrakeNoTruckCreeps) {
-  for (const char* truck : {"UAZ", "Ural"}) {
+  struct Case {
+    const char* truck;
+    float loadKg;
+  };
+  for (const Case c : {Case{"UAZ", 0}, Case{"Ural", 0}, Case{"Kraz", 7500}}) {
+    const char* truck = c.truck;
     Load(truck);
     // Mid-slope on the 30 % ramp (x 90, rising 0.3 m per metre from z -100), nose uphill.
     const float grade = 0.3f, z = -85;
     const float pitch = -std::atan(grade) * Mathf::kRad2Deg;
     Place({90, grade * (z + 100) + 0.2f, z}, {pitch, 0, 0});
+    car->rigid->mass += c.loadKg;
     Key("Space", true);
     RunUntil(4);
     Vector3 before = car->transform().position();
