@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "core/Tags.h"
+#include "equipment/CraneGrip.h"
 #include "equipment/HarvesterHandHandler.h"
 #include "equipment/LogTrigger.h"
 #include "platform/physics/BoxCollider.h"
@@ -17,14 +20,14 @@ namespace taiga {
 
 namespace {
 constexpr const char* kCutName = "Cargo";  ///< the name the saw gives a trunk
-constexpr const char* kKind = "felling";
+constexpr const char* kFelling = "felling";
 constexpr float kPausedScale = 0.05f;  ///< time scale below which the game counts as paused
 }  // namespace
 
 TAIGA_REGISTER(FellingJob)
 
 void FellingJob::Reflect(TypeBuilder<FellingJob>& t) {
-  TAIGA_FIELDS(t, FellingJob, treesContainer, label, group, settleSeconds, restSpeed);
+  TAIGA_FIELDS(t, FellingJob, kind, treesContainer, label, group, settleSeconds, restSpeed);
 }
 
 BoxCollider* FellingJob::Bed() {
@@ -40,6 +43,10 @@ bool FellingJob::Inside(const BoxCollider& bed, Vector3 point) {
   return std::fabs(p.x) <= bed.size.x / 2 && std::fabs(p.y) <= bed.size.y / 2 && std::fabs(p.z) <= bed.size.z / 2;
 }
 
+bool FellingJob::Counts(const SceneObject& piece) const {
+  return kind == kFelling ? piece.name == kCutName : piece.CompareTag(Tags::kCargo);
+}
+
 void FellingJob::OnFrame() {
   if (group) {
     const bool playing = Time::timeScale() >= kPausedScale;
@@ -48,25 +55,37 @@ void FellingJob::OnFrame() {
   }
   GameManager* level = GameManager::instance.get();
   TaskController* tasks = level ? level->taskController.get() : nullptr;
-  const bool felling = tasks && tasks->currentTask.Kind() == kKind;
-  if (label && label->object().activeSelf() != felling) label->object().SetActive(felling);
-  if (!felling || done_ || !treesContainer) return;
+  const bool mine = tasks && tasks->currentTask.Kind() == kind;
+  if (label && label->object().activeSelf() != mine) label->object().SetActive(mine);
+  const bool felling = kind == kFelling;
+  if (!mine || done_ || (felling && !treesContainer)) return;
   const int required = std::max(1, int(tasks->currentTask.quantityActionRequired));
   BoxCollider* bed = Bed();
-  const HarvesterHandHandler* head =
-      level->playerTransform ? level->playerTransform->object().GetComponentInChildren<HarvesterHandHandler>() : nullptr;
-  const RigidBody* held = head ? head->treeRigidbody.get() : nullptr;
+  const RigidBody* held = nullptr;
+  if (Transform* truck = level->playerTransform.get()) {
+    if (felling) {
+      if (const auto* head = truck->object().GetComponentInChildren<HarvesterHandHandler>()) held = head->treeRigidbody.get();
+    } else if (const auto* grip = truck->object().GetComponentInChildren<CraneGrip>()) {
+      held = grip->held();
+    }
+  }
+  // The pieces lie in the job's container, or (crane logs) ride on the bed once there.
+  std::vector<Transform*> pieces;
+  if (treesContainer) pieces = treesContainer->children();
+  if (!felling && bed)
+    for (Transform* child : bed->transform().children()) pieces.push_back(child);
   int cut = held ? 1 : 0, onBed = 0;
-  for (Transform* child : treesContainer->children()) {
-    if (child->object().name != kCutName) continue;
+  for (Transform* child : pieces) {
+    if (!Counts(child->object())) continue;
     const RigidBody* body = child->object().GetComponent<RigidBody>();
     if (!body || body == held) continue;
-    ++cut;
-    if (bed && Inside(*bed, child->position()) && body->velocity().magnitude() < restSpeed) ++onBed;
+    const bool there = bed && Inside(*bed, child->position());
+    if (felling || there) ++cut;
+    if (there && body->velocity().magnitude() < restSpeed) ++onBed;
   }
   cut_ = cut;
   onBed_ = onBed;
-  tasks->SetCurrentTreesChoped(cut);
+  if (felling) tasks->SetCurrentTreesChoped(cut);
   tasks->SetCurrentLogInCar(onBed);
   if (label) label->text = "ON THE BED " + std::to_string(std::min(onBed, required)) + "/" + std::to_string(required);
   settled_ = onBed >= required ? settled_ + Time::deltaTime() : 0;

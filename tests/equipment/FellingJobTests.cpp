@@ -129,5 +129,55 @@ TEST_F(Felling, PausedGameHidesTheInterfaceAndLetsPointersThrough) {
   }
 }
 
+// The logging crane's job: logs tagged as cargo count once they lie still in the bed's volume, whether
+// they ride on the bed (the load bed takes them in) or still lie in the site's container; a felling job's
+// counter of cut trees is left alone.
+TEST_F(Felling, CraneJobCountsCargoLogsLyingStillOnTheBed) {
+  job->kind = "crane";
+  tasks->currentTask.special_name = "crane";
+  Transform* bed = truck->transform().Find("LoadBed");
+  struct Log {
+    const char* tag;
+    bool onBedObject;  ///< a child of the load bed, else of the site's container
+    Vector3 at;        ///< truck space
+    float speed;
+  };
+  struct CraneCase {
+    const char* what;
+    std::vector<Log> logs;
+    int onBed;
+    bool win;
+  };
+  const Vector3 middle{0, 1.7f, -3};
+  const std::vector<CraneCase> cases{
+      {"one on the ground beside", {{"Cargo", true, middle, 0}, {"Cargo", false, {3.5f, 0.2f, -1}, 0}}, 1, false},
+      {"one still rolling", {{"Cargo", true, middle, 0}, {"Cargo", true, middle + Vector3{0.6f, 0, 0}, 1}}, 1, false},
+      {"one not cargo", {{"Cargo", true, middle, 0}, {"Tree", true, middle + Vector3{0.6f, 0, 0}, 0}}, 1, false},
+      {"past the tailboard", {{"Cargo", true, middle, 0}, {"Cargo", true, {0, 1.7f, -6.6f}, 0}}, 1, false},
+      {"two on the bed", {{"Cargo", true, middle, 0}, {"Cargo", false, middle + Vector3{-0.6f, 0, 0}, 0}}, 2, true},
+  };
+  for (const CraneCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (Transform* parent : {&container->transform(), bed})
+      for (Transform* t : std::vector<Transform*>(parent->children())) engine().Destroy(&t->object());
+    LevelReport::Reset();
+    Frames(1);
+    for (const Log& l : c.logs) {
+      SceneObject* log = Make("CargoLog", l.onBedObject ? &bed->object() : container, l.tag);
+      log->transform().SetPosition(truck->transform().TransformPoint(l.at));
+      auto* body = log->AddComponent<RigidBody>();
+      body->useGravity = false;
+      Frames(1);
+      body->SetVelocity({0, 0, l.speed});
+    }
+    Seconds(job->settleSeconds + 0.3f);
+    EXPECT_EQ(job->onBed(), c.onBed);
+    EXPECT_EQ(tasks->CurrentLogInCar(), c.onBed);
+    EXPECT_EQ(tasks->CurrentTreesChoped(), 0);
+    EXPECT_EQ(LevelReport::outcome() == "win", c.win);
+    EXPECT_EQ(job->label->text, "ON THE BED " + std::to_string(c.onBed) + "/2");
+  }
+}
+
 }  // namespace
 }  // namespace taiga::test

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "equipment/CraneGrip.h"
 #include "equipment/HarvesterHandHandler.h"
 #include "equipment/HarvesterHeadTilt.h"
 #include "equipment/LoggingTruckManipulator.h"
@@ -37,6 +38,9 @@ class HarvesterOperator {
       if (t->object().name == "LoadBed") bed = t->object().GetComponent<BoxCollider>();
   }
   bool Ready() const { return crane && head && tilt && tilt->seat && bed; }
+  /// The logging truck's grapple instead of a harvester head: `along` then lines up the rotator's z (the
+  /// jaws close across it).
+  bool GrappleReady() const { return crane && !head && bed; }
 
   /// Runs one frame; counts the game time the script's events are stamped with.
   void Frame() {
@@ -110,6 +114,27 @@ class HarvesterOperator {
     ASSERT_FALSE(head->treeRigidbody) << "the open head let go";
     ASSERT_TRUE(MoveTo(over)) << Where();
     Wait(2);
+  }
+  /// Lifts the log `log` from the ground with the grapple and sets it down along the bed, `bedX` across
+  /// from the truck's middle line; every step must succeed.
+  void LoadOntoBed(const Transform& log, float bedX) {
+    const Vector3 across = bed->transform().right();
+    Vector3 at = log.position();
+    Head(1, 1.5f);
+    ASSERT_TRUE(MoveTo(at + Vector3{0, 4.4f, 0}, across)) << Where();  // over the cab and the stakes
+    ASSERT_TRUE(MoveTo(at + Vector3{0, 2.2f, 0}, across)) << Where();
+    at = log.position();  // the open jaws may have nudged it
+    ASSERT_TRUE(MoveTo(at + Vector3{0, 0.9f, 0}, across)) << Where();
+    Head(-1, 3);
+    ASSERT_TRUE(MoveTo(at + Vector3{0, 4.4f, 0}, across)) << Where();
+    ASSERT_GT(log.position().y, at.y + 2.0f) << "the log hangs in the jaws";
+    const Vector3 onBed = bed->transform().parent()->TransformPoint({bedX, 1.8f, -2.9f});
+    ASSERT_TRUE(MoveTo(onBed + Vector3{0, 3.2f, 0}, across)) << Where();
+    ASSERT_TRUE(MoveTo(onBed + Vector3{0, 0.95f, 0}, across)) << Where();
+    Head(1, 1.5f);
+    ASSERT_FALSE(crane->object().GetComponentInChildren<CraneGrip>()->holding()) << "the open jaws let go";
+    MoveTo(onBed + Vector3{0, 3.2f, 0});  // clear of the load, unless the job is won meanwhile (which pauses the crane)
+    Wait(1);
   }
   /// The recorded work as an input script: axis events at the frames the input system applied them,
   /// taps at the frames they were pressed.
@@ -194,7 +219,7 @@ class HarvesterOperator {
     Axis("CraneJib", nowFold < fold - 0.7f ? 1 : (nowFold > fold + 0.7f ? -1 : 0));
     float headError = 0;
     if (along.sqrMagnitude() > 0) {
-      Vector3 x = tilt->seat->right();
+      Vector3 x = tilt ? tilt->seat->right() : crane->unit3->forward();
       if (Vector3::Dot(x, along) < 0) x = x * -1.0f;  // a trunk lies either way round
       headError = Turn(x, along);
     }

@@ -233,8 +233,8 @@ TEST_F(AutopilotScenario, KeepsToTheDeliverySpeedAndTheCargoStaysOn) {
     ASSERT_TRUE(car && car->GetComponent<Autopilot>());
     const Transform& truck = car->transform();
     std::vector<std::pair<SceneObject*, Vector3>> cargo;  // each piece and where it lies on the bed
-    for (SceneObject* piece : engine_->FindAllWithTag(Tags::kCargo))
-      cargo.push_back({piece, truck.InverseTransformPoint(piece->transform().position())});
+    for (SceneObject* piece : engine_->FindAllWithTag(Tags::kCargo))  // the truck's load, not logs lying about
+      if (piece->transform().IsChildOf(truck)) cargo.push_back({piece, truck.InverseTransformPoint(piece->transform().position())});
     ASSERT_GE(cargo.size(), 2u);
     float fastest = 0, moved = 0;
     for (int frame = 0; frame < 60 * 45; ++frame) {

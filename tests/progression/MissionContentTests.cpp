@@ -70,15 +70,16 @@ TEST_F(MissionContent, BothModesHaveThirtyOneMissionsWithEveryFieldSet) {
     int lastReward = 0;
     for (size_t i = 0; i < tasks->size(); ++i) {
       const Task& t = (*tasks)[i];
-      // A felling job is won on the harvester's bed where it starts: no target, a number of trees.
-      if (t.Kind() == "felling") {
+      // A felling or crane job is won on the truck's bed where it starts: no target, a number of pieces.
+      const bool onBed = t.Kind() == "felling" || t.Kind() == "crane";
+      if (onBed) {
         EXPECT_GE(t.quantityActionRequired, 1) << "level " << i;
       } else {
         EXPECT_TRUE(Target(t)) << "level " << i;
       }
       EXPECT_TRUE(t.startPosition) << "level " << i;
       // A tow job's target shows only once the car is coupled: no zone before.
-      if (t.Kind() == "tow" || t.Kind() == "felling") {
+      if (t.Kind() == "tow" || onBed) {
         EXPECT_EQ(t.radius, 0) << "level " << i;
       } else {
         EXPECT_GT(t.radius, 0) << "level " << i;

@@ -130,15 +130,23 @@ def harvester():
             "overrides": {"Crane": crane}}
 
 
-def level_switches():
-    """The felling interface on the felling levels of each mode (the game scene adds the mission
-    controller's own finish and marker, switched off there: the job is won on the bed)."""
+def level_switches(ui, name="Felling", story=STORY, career=CAREER):
+    """The site's interface `ui` on its levels of each mode (the game scene adds the mission controller's
+    own finish and marker, switched off there: the job is won on the bed)."""
     out = []
-    for mode, jobs in (("story", STORY), ("career", CAREER)):
-        out.append(obj(mode.capitalize() + "FellingSwitch", comps=[
+    for mode, jobs in (("story", story), ("career", career)):
+        out.append(obj(mode.capitalize() + name + "Switch", comps=[
             {"type": "SetObjActiveOnLevel", "story": mode == "story",
-             "setActiveObj": ["fellingUI" if n in jobs else None for n in range(31)], "setInactiveObj": []}]))
+             "setActiveObj": [ui if n in jobs else None for n in range(31)], "setInactiveObj": []}]))
     return out
+
+
+def hide_finish(overrides, name="Felling", story=STORY, career=CAREER):
+    """The game scene's overrides of the site's level switches: no finish or marker on its levels."""
+    for mode, jobs in (("story", story), ("career", career)):
+        overrides[mode.capitalize() + name + "Switch"] = {"SetObjActiveOnLevel": {"setInactiveObj": [
+            {"objects": ["tasks/Finish", "tasks/Marker"] if n in jobs else []} for n in range(31)]}}
+    return overrides
 
 
 def write_prefab():
@@ -151,7 +159,7 @@ def write_prefab():
                          "(FellingJob) that wins those levels. Written by tools/world/fellingsite.py.",
               "name": "FellingSite",
               "children": [site, {"prefab": "HarvesterLog", "id": "logTemplate", "active": False, "position": [0, -50, 0]},
-                           harvester(), felling_ui()] + level_switches()}
+                           harvester(), felling_ui()] + level_switches("fellingUI")}
     with open(PREFAB, "w") as f:
         json.dump(prefab, f, indent=1)
         f.write("\n")
@@ -182,10 +190,7 @@ def edit_game():
     gm["cars"] = [c for c in gm["cars"] if not c.startswith(INSTANCE + "/")] + [INSTANCE + "/HarvesterTruck"]
     objects[:] = [o for o in objects if o.get("prefab") != "FellingSite"]
     at = next(i for i, o in enumerate(objects) if o.get("name") == "Level")
-    overrides = {"FellingUI": {"CranePanelSwitch": {"drivePanel": "ui/CommonGUI/CarGUI"}}}
-    for mode, jobs in (("story", STORY), ("career", CAREER)):
-        overrides[mode.capitalize() + "FellingSwitch"] = {"SetObjActiveOnLevel": {"setInactiveObj": [
-            {"objects": ["tasks/Finish", "tasks/Marker"] if n in jobs else []} for n in range(31)]}}
+    overrides = hide_finish({"FellingUI": {"CranePanelSwitch": {"drivePanel": "ui/CommonGUI/CarGUI"}}})
     objects.insert(at, {"prefab": "FellingSite", "id": INSTANCE, "name": "FellingSite", "overrides": overrides})
     with open(GAME) as f:
         before = f.read()
