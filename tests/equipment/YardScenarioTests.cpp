@@ -239,6 +239,15 @@ class LogYard : public Yard {
     Run(seconds);
     Axis("CraneJaws", 0);
   }
+  // Loads the log yard, takes the crane panel (its levers take the keys; the truck parks) and lets the
+  // pile settle; the pile's logs.
+  std::vector<SceneObject*> StartCraneWork() {
+    Load("yard_logs");
+    crane = car->object().GetComponentInChildren<LoggingTruckManipulator>();
+    Click("UI/DrivePanel/CraneButton");
+    Run(2);
+    return PileLogs();
+  }
   std::vector<SceneObject*> PileLogs() {
     std::vector<SceneObject*> out;
     for (SceneObject* log : engine->FindAllWithTag("Cargo"))
@@ -258,12 +267,8 @@ class LogYard : public Yard {
 // The crane reaches out over the pile, closes its jaws round a log and lifts it clear of the ground;
 // the truck stays where it stands.
 TEST_F(LogYard, CraneGripsAPileLogAndLiftsIt) {
-  Load("yard_logs");
-  crane = car->object().GetComponentInChildren<LoggingTruckManipulator>();
+  std::vector<SceneObject*> pile = StartCraneWork();
   ASSERT_NE(crane, nullptr);
-  Click("UI/DrivePanel/CraneButton");  // the crane panel: its levers take the keys
-  Run(2);                              // the pile settles
-  std::vector<SceneObject*> pile = PileLogs();
   ASSERT_EQ(pile.size(), 3u);
   SceneObject* log = pile.front();
   for (SceneObject* l : pile)
@@ -286,13 +291,9 @@ TEST_F(LogYard, CraneGripsAPileLogAndLiftsIt) {
 // against what resists, so a log pressed against the bed, a stake or the ground does not shove the
 // 8.5 t truck (with unlimited kinematic pushes it rolled the truck over).
 TEST_F(LogYard, CraneSwingsAPileLogOverTheBedWithoutShovingTheTruck) {
-  Load("yard_logs");
-  crane = car->object().GetComponentInChildren<LoggingTruckManipulator>();
+  std::vector<SceneObject*> pile = StartCraneWork();
   ASSERT_NE(crane, nullptr);
-  Click("UI/DrivePanel/CraneButton");
   EXPECT_FALSE(car->canControl) << "parked while the crane works";
-  Run(2);
-  std::vector<SceneObject*> pile = PileLogs();
   ASSERT_EQ(pile.size(), 3u);
   SceneObject* log = *std::min_element(pile.begin(), pile.end(), [](SceneObject* a, SceneObject* b) {
     return a->transform().position().x < b->transform().position().x;
@@ -332,13 +333,9 @@ TEST_F(LogYard, CraneSwingsAPileLogOverTheBedWithoutShovingTheTruck) {
 // jaws and the held log push with at most their hydraulic limit and stall against what resists, and what
 // drives a held log comes back to the truck.
 TEST_F(LogYard, CraneLoadsThreeLogsFromTheGroundOntoTheBed) {
-  Load("yard_logs");
-  crane = car->object().GetComponentInChildren<LoggingTruckManipulator>();
+  std::vector<SceneObject*> pile = StartCraneWork();
   ASSERT_NE(crane, nullptr);
-  Click("UI/DrivePanel/CraneButton");
   EXPECT_FALSE(car->canControl) << "parked while the crane works";
-  Run(2);
-  std::vector<SceneObject*> pile = PileLogs();
   ASSERT_EQ(pile.size(), 3u);
   std::sort(pile.begin(), pile.end(), [](SceneObject* a, SceneObject* b) {
     return a->transform().position().x < b->transform().position().x;
