@@ -11,7 +11,7 @@ import copy, json, os, sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "content")
-YARDS = ["yard_logs", "yard_felling", "yard_barrels", "yard_tow"]
+YARDS = ["yard_logs", "yard_felling", "yard_barrels", "yard_tow", "yard_timber"]
 
 
 def rect_of(o):
@@ -22,11 +22,11 @@ def child(o, name):
     return next((c for c in o.get("children", []) if c.get("name") == name), None)
 
 
-def find(o, name):
-    if o.get("name") == name:
+def find(o, name, key="name"):
+    if o.get(key) == name:
         return o
     for c in o.get("children", []):
-        r = find(c, name)
+        r = find(c, name, key)
         if r:
             return r
     return None
@@ -107,24 +107,30 @@ def lay_out(ui):
         b = child(drive, name)
         if b:
             place(b, [0, 0], [264, y], [150, 64], [0, 0])
-    # The mission text and clocks as in a level: the text wraps to fit, a clock shows only when a timer runs it.
+    # The mission text as in a level: it wraps to fit.
     game_gui, hud_game_gui = child(ui, "GameGUI"), find(hud, "GameGUI")
-    if game_gui:
-        text = child(game_gui, "MissionText")
-        if text:
-            copy_rect(text, child(hud_game_gui, "MissionText"))
-            copy_children(text, child(hud_game_gui, "MissionText"))
-            label = child(text, "Text")
-            hud_label = child(child(hud_game_gui, "MissionText"), "Text")
-            for c, h in zip(label["components"], hud_label["components"]):
-                if c.get("type") == h.get("type") == "UiText":
-                    c.update({k: h[k] for k in ("fontSize", "wrap", "minFontSize")})
-        for clock in ("StoryTimerPanel", "CareerTimerPanel"):
-            if child(game_gui, clock):
-                child(game_gui, clock)["active"] = False
+    text = child(game_gui, "MissionText") if game_gui else None
+    if text:
+        copy_rect(text, child(hud_game_gui, "MissionText"))
+        copy_children(text, child(hud_game_gui, "MissionText"))
+        hud_label = child(child(hud_game_gui, "MissionText"), "Text")
+        for c, h in zip(child(text, "Text")["components"], hud_label["components"]):
+            if c.get("type") == h.get("type") == "UiText":
+                c.update({k: h[k] for k in ("fontSize", "wrap", "minFontSize")})
     lever = child(drive, "TowGearLever")
     if lever:  # REV and FWD on the lever's two halves, as on the map
         take_children(lever, child(child(work_ui, "TowButtons"), "TowGearLever"))
+    # As on the level HUD: only the equipment the driven truck carries has its buttons (the tow pedal, which
+    # nothing acts on, stays hidden), and the mission clock shows only once the yard's mission has a time limit.
+    buttons = {"type": "EquipmentButtons", "craneButton": "craneButton" if find(ui, "CraneButton") else None,
+               "towButtons": [b for b in ("sw5",) if find(ui, b, "id")]}
+    if buttons["craneButton"] is None:
+        del buttons["craneButton"]
+    ui["components"] = [c for c in ui["components"] if c.get("type") != "EquipmentButtons"] + [buttons]
+    for name in ("StoryTimerPanel", "CareerTimerPanel"):
+        timer = find(ui, name)
+        if timer:
+            timer["active"] = False
     for name in ("DamagePanel", "DamagePanel20"):
         p = child(ui, name)
         if p:
