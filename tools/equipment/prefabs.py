@@ -32,7 +32,7 @@ write("CargoBarrel", {
   {"type":"RigidBody","mass":190,"angularDrag":1.0,"sleepThreshold":0.05,"interpolation":"Interpolate"},
   mesh("cylinder",radius=0.3,height=0.9,segments=10), paint((0.62,0.16,0.1)),
   {"type":"MeshCollider","convex":True,"sharedMaterial":"Barrel"},
-  {"type":"CargoHull"}],
+  {"type":"CargoHull"},{"type":"CargoSettle"}],
  "children":[
   cyl("HoopTop",[0,0.28,0],0.305,0.04,DARK,segments=10),
   cyl("HoopBottom",[0,-0.28,0],0.305,0.04,DARK,segments=10),
