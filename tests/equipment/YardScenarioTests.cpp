@@ -556,6 +556,31 @@ TEST_F(LogYard, ThreeLogsOnTheBedRideTwoHundredMetresAtFortyKmh) {
   EXPECT_EQ(LevelReport::gameOverCalls(), 0);
 }
 
+// While the truck is driven its crane is stowed and stays where it is: the slew keys and the gamepad's
+// right stick, which slew it while its panel is up, do nothing to it (before, they swung the stowed crane
+// round while the player drove, and it came back to life wherever it had been swung, in the load).
+TEST_F(Yard, StowedCraneDoesNotSlewWhileTheTruckIsDriven) {
+  for (const char* scene : {"yard_logs", "yard_timber"}) {
+    SCOPED_TRACE(scene);
+    Load(scene);
+    test::CraneOperator op(*engine, *car);
+    ASSERT_TRUE(op.GrappleReady());
+    InputSystem& input = engine->System<InputSystem>();
+    auto slew = [&] {
+      const Quaternion before = op.crane.rotTransform->localRotation();
+      input.SetAxisOverride("RotationStickHor3", 1);
+      Run(1);
+      input.ReleaseAxisOverride("RotationStickHor3");
+      Run(0.5f);
+      return Quaternion::Angle(before, op.crane.rotTransform->localRotation());
+    };
+    EXPECT_LT(slew(), 0.01f) << "degrees the stowed crane turned";
+    Click("UI/DrivePanel/CraneButton");
+    Run(0.5f);
+    EXPECT_GT(slew(), 20.0f) << "degrees the crane turned with its panel up";
+  }
+}
+
 /// The timber yard with the crane panel up (the truck parked) and an operator at the crane.
 class TimberYard : public Yard {
  protected:
