@@ -617,6 +617,7 @@ TEST_F(TimberYard, CraneStallsPressingAHeldLogOnTheBedAndBacksOff) {
   ASSERT_TRUE(op->MoveTo(onBed + Vector3{0, 1.6f, 0}, op->bed->transform().right())) << op->Where();
   auto* grip = car->object().GetComponentInChildren<CraneGrip>();
   ASSERT_TRUE(grip->holding());
+  EXPECT_EQ(RunReport::CollectSections()["player"]["crane"]["heldLog"], log->name) << "the report names it";
   struct Case {
     const char* what;
     const char* lever;
