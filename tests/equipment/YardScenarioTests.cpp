@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "damage/DamageController.h"
+#include "equipment/CraneOperator.h"
 #include "equipment/CraneGrip.h"
 #include "equipment/LoggingTruckManipulator.h"
 #include "equipment/TowController.h"
@@ -552,6 +553,39 @@ TEST_F(LogYard, ThreeLogsOnTheBedRideTwoHundredMetresAtFortyKmh) {
   EXPECT_GT(top, 36);
   EXPECT_EQ(OnBed(), 3) << "the logs ride the whole way";
   for (SceneObject* log : PileLogs()) ADD_FAILURE() << log->name << " fell off";
+  EXPECT_EQ(LevelReport::gameOverCalls(), 0);
+}
+
+// The timber truck's crane takes the log lying nearest beside the truck, lifts it over the stakes, lays it
+// along the truck's own long bed and lets go: it lies there asleep, and the truck, parked on its brakes
+// under the work, stays where it stood, level, and does not creep once the load rests.
+TEST_F(Yard, TimberCraneLaysALogFromTheGroundAlongItsOwnBed) {
+  Load("yard_timber");
+  Click("UI/DrivePanel/CraneButton");
+  Run(2);
+  test::CraneOperator op(*engine, *car);
+  ASSERT_TRUE(op.GrappleReady());
+  std::vector<SceneObject*> pile;
+  for (SceneObject* log : engine->FindAllWithTag("Cargo")) pile.push_back(log);
+  ASSERT_EQ(pile.size(), 3u);
+  const Transform& body = car->transform();
+  SceneObject* log = *std::min_element(pile.begin(), pile.end(), [&](SceneObject* a, SceneObject* b) {
+    return std::fabs(body.InverseTransformPoint(a->transform().position()).x) <
+           std::fabs(body.InverseTransformPoint(b->transform().position()).x);
+  });
+  const Vector3 parked = body.position();
+  op.LoadOntoBed(log->transform(), 0, 0);
+  ASSERT_FALSE(HasFatalFailure());
+  op.Wait(4);
+  EXPECT_EQ(log->transform().parent()->object().name, "LoadBed");
+  const Vector3 along = body.InverseTransformDirection(log->transform().forward());
+  EXPECT_GT(std::fabs(along.z), 0.95f) << "the log lies along the bed";
+  EXPECT_TRUE(log->GetComponent<RigidBody>()->IsSleeping()) << "and sleeps there";
+  EXPECT_LT(Vector3::Distance(body.position(), parked), 0.15f) << "the truck stands while the crane works";
+  EXPECT_GT(Vector3::Dot(body.up(), Vector3::up()), 0.98f) << "and stays level";
+  const Vector3 rested = body.position();
+  op.Wait(5);
+  EXPECT_LT(Vector3::Distance(body.position(), rested), 0.005f) << "m the loaded truck crept in 5 s";
   EXPECT_EQ(LevelReport::gameOverCalls(), 0);
 }
 

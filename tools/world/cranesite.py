@@ -28,7 +28,8 @@ INSTANCE = "crane"  # the id of the prefab's instance in the game scene
 START = (-362.0, 668.0)
 LOGS = [(-3.4, -1.2), (3.2, -1.2), (-2.0, -2.4)]
 LOG_Y = 0.2  # m above the ground
-STORY = {22: (3, "Logs onto the bed\\nLoad three logs from the ground onto the truck's bed with its crane")}
+STORY = {22: (3, "Loading by night\\nLoad three logs from the ground onto the bed under the site's lamps")}
+NIGHT = {("story", 22)}  # Story 22 was a night level before it became crane work (the lamps: CraneSiteLamps)
 CAREER = {10: (2, "First crane job\\nLoad two logs from the ground onto the lent truck's bed with its crane")}
 
 
@@ -98,7 +99,8 @@ def edit_game():
             t = tasks[mode][n]
             t.update({"position": None, "radius": 0, "special_name": "crane", "description": text,
                       "startPosition": INSTANCE + "/Site/startCrane", "carVariant": "LoggingTruck",
-                      "actionRequired": "Default", "quantityActionRequired": logs, "rain": False, "night": False})
+                      "actionRequired": "Default", "quantityActionRequired": logs, "rain": False,
+                      "night": (mode, n) in NIGHT})
             if mode == "story":
                 t["carType"] = "Ural"
     # the work sites' logging truck works its crane from this site's panel

@@ -73,6 +73,8 @@ class Mesh {
   GpuMesh& Gpu() const;
   /// Frees the GPU buffers (with a current GL context); the next draw uploads the mesh again.
   void ReleaseGpu() const;
+  /// Whether the mesh has GPU buffers (made on its first draw, gone after ReleaseGpu).
+  bool hasGpu() const { return gpu_ != nullptr; }
 
  private:
   void Touch() { ++version_; }

@@ -77,6 +77,7 @@ struct RenderFrame {
   float time = 0.0f;  ///< seconds, for swaying leaves ("_Time")
   float distanceScale = 1.0f;  ///< the graphics quality's scale of draw distances of instanced copies
   float lodScale = 1.0f;       ///< the graphics quality's scale of the distances where cheaper meshes start
+  int uploadBudget = 1 << 30;  ///< GPU copies of on-demand meshes this frame may still make (LodResidency)
 };
 
 }  // namespace taiga

@@ -19,6 +19,7 @@
 #include "platform/render/components/MeshRenderer.h"
 #include "platform/render/components/ParticleSystem.h"
 #include "platform/render/components/RenderSettings.h"
+#include "platform/render/gl/GpuMesh.h"
 #include "platform/render/gl/RainPass.h"
 #include "platform/render/Shapes.h"
 #include "platform/render/components/TextMesh.h"
@@ -77,7 +78,10 @@ Json RenderSystem::Report() const {
           {"steadyFrameMs", framesDrawn_ > kSettleFrames ? steadySeconds_ * 1000.0 / double(framesDrawn_ - kSettleFrames) : 0.0},
           {"steadyCpuMs", framesDrawn_ > kSettleFrames ? steadyCpuSeconds_ * 1000.0 / double(framesDrawn_ - kSettleFrames) : 0.0},
           {"meanDrawCalls", double(totals_.drawCalls) / n},
-          {"meanTriangles", double(totals_.triangles) / n}};
+          {"meanTriangles", double(totals_.triangles) / n},
+          {"gpuMeshMiB", double(GpuMesh::liveBytes()) / (1024.0 * 1024.0)},
+          {"gpuMeshPeakMiB", double(GpuMesh::peakBytes()) / (1024.0 * 1024.0)},
+          {"gpuMeshes", GpuMesh::liveMeshes()}};
 }
 
 void RenderSystem::BeginFrame() {
@@ -173,6 +177,7 @@ RenderFrame RenderSystem::BuildFrame() {
   for (float& distance : frame.camera.layerCullDistances) distance *= quality.drawDistance;
   frame.distanceScale = quality.drawDistance;
   frame.lodScale = quality.lodScale;
+  frame.uploadBudget = kUploadsPerFrame;
   if (RenderSettings* settings = engine_.FindObjectOfType<RenderSettings>())
     frame.environment = settings->ToEnvironment();
   for (Light* light : engine_.FindObjectsOfType<Light>()) frame.lights.push_back(light->ToSource());

@@ -99,6 +99,9 @@ class RenderSystem : public EngineSystem {
   bool screenshotWritten_ = false;
   long long framesDrawn_ = 0;
   static constexpr long long kSettleFrames = 10;  ///< frames left out of the steady frame time
+  /// GPU copies of on-demand meshes (ground chunks coming near again) made per frame at most; each is
+  /// a chunk built from the height grid and sent to the GPU, so a frame never makes many at once.
+  static constexpr int kUploadsPerFrame = 2;
   double steadySeconds_ = 0;
   /// CPU seconds of all the game's threads over the same frames: what a frame costs whatever else the
   /// machine runs (on a shared machine the wall time measures the others too).

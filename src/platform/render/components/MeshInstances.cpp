@@ -5,6 +5,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/render/gl/Frustum.h"
+#include "platform/render/LodResidency.h"
 #include "platform/render/Mesh.h"
 
 namespace taiga {
@@ -55,22 +56,40 @@ void MeshInstances::AddBatches(RenderFrame& frame, float aspect) const {
   const float drawLimit = std::min(maxDistance * frame.distanceScale, camera.farClip);
   const float farFrom = lodDistance * frame.lodScale;
   const float midFrom = mid_ ? std::min(midDistance * frame.lodScale, farFrom) : farFrom;
-  InstanceBatch nearBatch{near_.get(), material_.get(), {}, layer};
-  InstanceBatch midBatch{mid_ ? mid_.get() : near_.get(), material_.get(), {}, layer};
-  InstanceBatch farBatch{far_ ? far_.get() : near_.get(), material_.get(), {}, layer};
+  constexpr int kLevels = LodResidency::kLevels;
+  const float ends[kLevels] = {midFrom, farFrom, std::max(farFrom, drawLimit)};
+  const Mesh* meshes[kLevels] = {near_.get(), mid_ ? mid_.get() : near_.get(), far_ ? far_.get() : near_.get()};
+  InstanceBatch batches[kLevels];
+  for (int level = 0; level < kLevels; ++level) batches[level] = {meshes[level], material_.get(), {}, layer};
+  const LodResidency residency{keepMargin};
   for (const Cell& cell : cells_) {
     // Distance from the camera to the nearest point of the cell's box.
     const Vector3 lo = cell.bounds.min(), hi = cell.bounds.max(), e = camera.position;
     const Vector3 nearest{std::clamp(e.x, lo.x, hi.x), std::clamp(e.y, lo.y, hi.y), std::clamp(e.z, lo.z, hi.z)};
     const float distance = Vector3::Distance(nearest, e);
-    if (distance > drawLimit || !frustum.IntersectsBounds(cell.bounds)) continue;
-    std::vector<Matrix4x4>& out = distance < midFrom ? nearBatch.models
-                                  : distance < farFrom ? midBatch.models
-                                                       : farBatch.models;
+    // Only a mesh built on demand is freed and made again; the others keep their copy (and count as
+    // resident). A mesh serving two levels is freed once both let it go.
+    bool resident[kLevels];
+    for (int level = 0; level < kLevels; ++level) {
+      const Mesh* mesh = meshes[level];
+      if (!mesh->isOnDemand()) {
+        resident[level] = true;
+        continue;
+      }
+      bool frees = mesh->hasGpu();
+      for (int other = 0; other < kLevels && frees; ++other)
+        if (meshes[other] == mesh) frees = residency.Frees(other, distance, ends);
+      if (frees) mesh->ReleaseGpu();
+      resident[level] = mesh->hasGpu();
+    }
+    const int wanted = LodResidency::Wanted(distance, ends);
+    if (wanted < 0 || distance > drawLimit || !frustum.IntersectsBounds(cell.bounds)) continue;
+    const int drawn = LodResidency::Drawn(wanted, resident, frame.uploadBudget);
+    std::vector<Matrix4x4>& out = batches[drawn].models;
     out.insert(out.end(), cell.models.begin(), cell.models.end());
   }
-  for (InstanceBatch* batch : {&nearBatch, &midBatch, &farBatch})
-    if (!batch->models.empty()) frame.batches.push_back(std::move(*batch));
+  for (InstanceBatch& batch : batches)
+    if (!batch.models.empty()) frame.batches.push_back(std::move(batch));
 }
 
 }  // namespace taiga

@@ -24,6 +24,9 @@ class MeshInstances : public Component {
   float lodDistance = 120;   ///< metres from the camera to a cell's nearest point where the far mesh starts
   float maxDistance = 900;   ///< metres; cells farther away are not drawn
   float midDistance = 0;     ///< metres where the middle mesh starts (used only when one is set)
+  /// Metres past a level's band before the GPU copy of an on-demand mesh is freed (LodResidency); such
+  /// copies are made again, paced by the frame's upload budget, when the camera comes back.
+  float keepMargin = 100;
 
   /// The two meshes and the material (the far mesh may be null: the near one is drawn at every distance).
   void SetModel(std::shared_ptr<Mesh> nearMesh, std::shared_ptr<Mesh> farMesh, std::shared_ptr<Material> material);
@@ -33,7 +36,9 @@ class MeshInstances : public Component {
   void Add(const Matrix4x4& model);
   int count() const { return count_; }
 
-  /// For the render system: appends this frame's batches for a camera of the given aspect ratio.
+  /// For the render system, with the GL context current: appends this frame's batches for a camera of
+  /// the given aspect ratio, frees the GPU copies of on-demand meshes left far behind and takes the
+  /// copies it makes from the frame's upload budget.
   void AddBatches(RenderFrame& frame, float aspect) const;
 
  private:

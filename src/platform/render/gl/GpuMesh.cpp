@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/render/Mesh.h"
@@ -51,6 +52,8 @@ void InstanceAttribute(int location, size_t offsetFloats) {
 }  // namespace
 
 GpuMesh::~GpuMesh() {
+  liveBytes_ -= bytes_;
+  if (vao_) --liveMeshes_;
   if (!vao_ || !SDL_GL_GetCurrentContext()) return;
   glDeleteVertexArrays(1, &vao_);
   glDeleteBuffers(1, &vbo_);
@@ -65,6 +68,7 @@ void GpuMesh::Sync(const Mesh& mesh, unsigned instanceBuffer) {
 }
 
 void GpuMesh::Create(unsigned instanceBuffer) {
+  ++liveMeshes_;
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ebo_);
@@ -102,6 +106,10 @@ void GpuMesh::UploadArrays(const Mesh& mesh) {
   glBindVertexArray(0);
   indexCount_ = int(indices.size());
   ++uploads_;
+  liveBytes_ -= bytes_;
+  bytes_ = vertices.size() * sizeof(float) + indices.size() * sizeof(uint32_t);
+  liveBytes_ += bytes_;
+  peakBytes_ = std::max(peakBytes_, liveBytes_);
 }
 
 void GpuMesh::BindInstances(unsigned buffer, size_t firstFloat) const {

@@ -33,6 +33,11 @@ class GpuMesh {
   int indexCount() const { return indexCount_; }
   /// How many uploads happened (tests check that unchanged meshes are not re-sent).
   int uploadCount() const { return uploads_; }
+  /// Bytes of vertex and index data held by every mesh's GL buffers now, the most they held at once, and
+  /// how many meshes hold buffers (for the run report).
+  static size_t liveBytes() { return liveBytes_; }
+  static size_t peakBytes() { return peakBytes_; }
+  static int liveMeshes() { return liveMeshes_; }
 
  private:
   void Create(unsigned instanceBuffer);
@@ -43,6 +48,9 @@ class GpuMesh {
   int indexCount_ = 0;
   int uploads_ = 0;
   uint64_t version_ = 0;
+  size_t bytes_ = 0;  ///< of vertex and index data in this mesh's buffers
+  static inline size_t liveBytes_ = 0, peakBytes_ = 0;
+  static inline int liveMeshes_ = 0;
 };
 
 }  // namespace taiga
