@@ -255,18 +255,23 @@ TEST(WheelCollider, LoadGoesIntoADynamicGround) {
 namespace taiga {
 namespace {
 
+/// An 8 t three-axle truck standing at the origin on a truck's wheels (0.55 m, 125 kg) set up as `w`.
+TestVehicle HeavyTruck(PhysicsWorld& world, WheelDesc w) {
+  w.radius = 0.55f;
+  w.mass = 125;
+  return MakeVehicle(world, {0, 0.9f, 0}, {}, 8000, 3, w, {2.4f, 0.8f, 7});
+}
+
 // The builder's springs (35000 N/m, 0.2 m travel) cannot carry a heavy truck: it rests on its bump stops,
 // which must hold it as still as the springs would.
 TEST(WheelCollider, OverloadedTruckRestsOnItsBumpStopsWithoutCreeping) {
   WheelWorld t;
   t.Floor();
   WheelDesc w = CarWheel();
-  w.radius = 0.55f;
   w.suspensionDistance = 0.2f;
   w.damper = 1500;
-  w.mass = 125;
   w.forceAppPointDistance = 0.15f;
-  TestVehicle v = MakeVehicle(t.world, {0, 0.9f, 0}, {}, 8000, 3, w, {2.4f, 0.8f, 7});
+  TestVehicle v = HeavyTruck(t.world, w);
   t.SetAll(v, 0, 2000);
   t.Simulate(3);
   float load = 0;
@@ -414,11 +419,9 @@ TEST(WheelCollider, LoadRestingOnTheBedDoesNotPushTheTruck) {
   WheelWorld t;
   t.Floor();
   WheelDesc w = CarWheel();
-  w.radius = 0.55f;
   w.spring = 150000;
   w.damper = 12000;
-  w.mass = 125;
-  TestVehicle v = MakeVehicle(t.world, {0, 0.9f, 0}, {}, 8000, 3, w, {2.4f, 0.8f, 7});
+  TestVehicle v = HeavyTruck(t.world, w);
   BodyDesc d{BodyKind::Dynamic, {0, 1.8f, -2}, {}, {}};
   d.settings.mass = 6000;
   d.settings.sleepThreshold = 0;
