@@ -137,7 +137,12 @@ class CraneOperator {
     const Vector3 over = RotatorFor(OnBed(bedX, 0, bedZ), 2.0f);
     ASSERT_TRUE(MoveTo(over, along)) << Where();
     ASSERT_TRUE(MoveTo(RotatorFor(OnBed(bedX, 0, bedZ), 0.45f), along)) << Where();
-    Head(1, 1.5f);
+    // The head opens until it lets go: the arms clear a trunk lying beside another after about 1.5 s.
+    Axis("CraneJaws", 1);
+    for (int i = 0; i < int(2 / kFrame) && head->treeRigidbody; ++i) Frame();
+    Axis("CraneJaws", 0);
+    Frame();
+    ReleaseAxes();
     ASSERT_FALSE(head->treeRigidbody) << "the open head let go";
     ASSERT_TRUE(MoveTo(over)) << Where();
     Wait(2);
