@@ -41,7 +41,7 @@ std::string CommandLineHelp() {
                          (default $XDG_DATA_HOME/taiga-haul or ~/.local/share/taiga-haul)
   --content DIR          content folder
                          (default: content/ next to the game, else its installed ../share/taiga-haul/content)
-  --input-script FILE    play timed input events from FILE
+  --input-script FILE    play timed input events from FILE (fixed 1/60 s frames, in a window too)
   --record FILE          record the input of this run to FILE (same format)
   --report FILE          write a JSON report of the run to FILE at the end
   --screenshot FILE      write the frame at --at seconds to FILE (PNG) and stop

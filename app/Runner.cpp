@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "AppHooks.h"
+#include "FrameClock.h"
 #include "platform/engine/Api.h"
 #include "platform/engine/RunReport.h"
 #include "platform/engine/SceneLoader.h"
@@ -21,7 +22,7 @@
 namespace taiga {
 namespace {
 
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr float kHeadlessFrame = FrameClock::kFixedFrame;
 constexpr double kMemorySamplePeriod = 5.0;  // s of run time between resident-memory samples
 
 // Resident memory of this process in MiB, from the kernel's status file (0 where there is none).
@@ -238,21 +239,21 @@ bool Runner::ShouldStop() const {
 void Runner::Loop() {
   using Clock = std::chrono::steady_clock;
   auto start = Clock::now();
-  auto last = start;
+  // A scripted run steps fixed frames in a window too, so that the script plays as it does headless.
+  FrameClock clock(FrameClock::FixedFor(options_.headless, !options_.inputScript.empty()));
   while (!ShouldStop()) {
     if (AppHooks::PausedForFocus()) {  // the time away from the game does not count as a frame
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      last = Clock::now();
+      clock.Skip(Clock::now());
       continue;
     }
     auto frameStart = Clock::now();
-    float dt = options_.headless ? kHeadlessFrame : std::chrono::duration<float>(frameStart - last).count();
-    last = frameStart;
+    const float dt = clock.Next(frameStart);
     if (!options_.screenshotFile.empty() && Time::unscaledTime() + kHeadlessFrame >= options_.screenshotAt - 1e-9) {
       AppHooks::RequestScreenshot(options_.screenshotFile);
       screenshotRequested_ = true;
     }
-    engine_->RunFrame(frames_ == 0 && !options_.headless ? kHeadlessFrame : dt);
+    engine_->RunFrame(dt);
     ++frames_;
     if (frames_ == 1 && options_.spawn) Spawn();
     // Memory is sampled on run time, not wall time, so a headless run that is over in seconds still
@@ -260,8 +261,8 @@ void Runner::Loop() {
     if (Time::unscaledTime() >= double(memorySamples_.size()) * kMemorySamplePeriod) memorySamples_.push_back(ResidentMiB());
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
     maxFrameMs_ = std::max(maxFrameMs_, ms);
-    if (!options_.headless && !AppHooks::HasWindow())
-      std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16667));
+    // Without a window nothing else paces the frames; with one, fixed frames play no faster than real time.
+    if (!options_.headless && (clock.fixed() || !AppHooks::HasWindow())) std::this_thread::sleep_until(clock.NextFrameAt());
   }
   wallSeconds_ = std::chrono::duration<double>(Clock::now() - start).count();
   if (!options_.screenshotFile.empty() && !AppHooks::ScreenshotWritten()) {

@@ -35,6 +35,12 @@ void CraneGrip::Step(bool closing, bool opening, bool tight) {
     if (RigidBody* body = Nearest()) Take(*body);
 }
 
+void CraneGrip::Lever(bool pressed, float value, bool jawsTight) {
+  const bool moving = pressed && value != 0.5f;
+  const bool closing = moving && value < 0.5f;
+  Step(closing, moving && !closing, closing && jawsTight);
+}
+
 // The cargo whose centre line passes closest to the middle of the jaws, measured across them (the grip's
 // x runs along a gripped log).
 RigidBody* CraneGrip::Nearest() const {

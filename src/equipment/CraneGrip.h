@@ -44,6 +44,9 @@ class CraneGrip : public Component {
   /// while it is not pressed); `tight`: the jaws press on something or stand closed. Takes hold of the
   /// nearest cargo in the box when the jaws close tightly, lets go when they open.
   void Step(bool closing, bool opening, bool tight);
+  /// Step() from the jaws lever: `pressed` and its `value` (below the middle closes, above opens);
+  /// `jawsTight`: the jaws press on something or stand closed.
+  void Lever(bool pressed, float value, bool jawsTight);
   /// Lets go of what is held.
   void Release();
   bool holding() const { return static_cast<bool>(held_.body); }

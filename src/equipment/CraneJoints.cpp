@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/RigidBody.h"
 #include "vehicle/VdxCarControllerV2.h"
@@ -14,6 +16,33 @@ float SlewYaw(float yaw, float stick, float frameTime) {
   if (stick > 0) return Mathf::Lerp(yaw, yaw + kSlewRate, frameTime);
   if (stick < 0) return Mathf::Lerp(yaw, yaw - kSlewRate, frameTime);
   return yaw;
+}
+
+bool Slew(Transform& base, Transform& rotator, float frameTime) {
+  bool moved = false;
+  if (const float stick = Input::GetAxis("RotationStickHor3"); stick != 0) {
+    SetLocal(base, 0, SlewYaw(base.localEulerAngles().y, stick, frameTime), 0);
+    moved = true;
+  }
+  if (const float stick = Input::GetAxis("RotationHandHor3"); stick != 0) {
+    const Vector3 e = rotator.localEulerAngles();
+    SetLocal(rotator, e.x, SlewYaw(e.y, stick, frameTime), 0);
+    moved = true;
+  }
+  return moved;
+}
+
+bool JawsTight(const Transform& top, const Transform& bottom, float topClosed, float bottomClosed, float within) {
+  for (const Transform* jaw : {&top, &bottom})
+    if (const RigidBody* part = jaw->object().GetComponent<RigidBody>(); part && part->pushAtLimit()) return true;
+  return std::fabs(Mathf::DeltaAngle(top.localEulerAngles().x, topClosed)) <= within &&
+         std::fabs(Mathf::DeltaAngle(bottom.localEulerAngles().x, bottomClosed)) <= within;
+}
+
+void Hydraulics(AudioSource* sound, bool working) {
+  if (!sound) return;
+  if (!working) sound->Stop();
+  else if (!sound->isPlaying()) sound->Play();
 }
 
 void SetLocal(Transform& joint, float pitch, float yaw, float roll) {

@@ -2,6 +2,7 @@
 
 namespace taiga {
 
+class AudioSource;
 class SceneObject;
 class Transform;
 
@@ -15,6 +16,14 @@ inline constexpr float kSlewRate = 30;
 /// One frame's turn of a yaw joint towards the stick's side: lerp(y, y +- 30, frame time). Returns the
 /// new yaw, or the old one when the stick is at 0 (nothing to write).
 float SlewYaw(float yaw, float stick, float frameTime);
+/// One frame of both yaw joints: the base follows the stick "RotationStickHor3", the grapple rotator
+/// "RotationHandHor3" (only the side of the deflection counts). Returns true when either moved.
+bool Slew(Transform& base, Transform& rotator, float frameTime);
+/// The jaws press on something (a jaw's part pushes at its limit) or stand within `within` degrees of
+/// their closed pitches `topClosed` and `bottomClosed`.
+bool JawsTight(const Transform& top, const Transform& bottom, float topClosed, float bottomClosed, float within);
+/// The hydraulic sound: plays (from the start, unless it is playing) while `working`, else stops.
+void Hydraulics(AudioSource* sound, bool working);
 /// Sets a joint's local rotation from Euler angles (pitch, yaw, roll).
 void SetLocal(Transform& joint, float pitch, float yaw, float roll);
 /// Sets a joint's local pitch, keeping its local yaw and roll.

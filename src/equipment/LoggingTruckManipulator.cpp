@@ -7,8 +7,6 @@
 #include "equipment/EquipmentLayers.h"
 #include "equipment/LoggingTruckManipulatorScrollbar.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
-#include "platform/physics/RigidBody.h"
 #include "platform/ui/OnScreenJoystick.h"
 
 namespace taiga {
@@ -53,26 +51,12 @@ void LoggingTruckManipulator::OnFrame() {
   const CraneStall::Joints joints{rotTransform.get(), unit1.get(), unit2.get(), unit3.get(), unit4_top.get(), unit4_bottom.get()};
   stall_.Begin(joints);
   playSound = false;
-  Slew();
+  if (CraneJoints::Slew(*rotTransform, *unit3, Time::deltaTime())) playSound = true;
   CraneJoints::HoldLevel(*unit3, unit3rotX, unit3rotZ);
   MoveLevers();
   stall_.End(joints, grip_ && grip_->pressing());  // held against what resists, the pump strains on: the sound stays
   Grip();
-  UpdateSound();
-}
-
-// Base and rotator follow their joysticks; only the side of the deflection counts.
-void LoggingTruckManipulator::Slew() {
-  const float dt = Time::deltaTime();
-  if (float stick = Input::GetAxis("RotationStickHor3"); stick != 0) {
-    CraneJoints::SetLocal(*rotTransform, 0, CraneJoints::SlewYaw(rotTransform->localEulerAngles().y, stick, dt), 0);
-    playSound = true;
-  }
-  if (float stick = Input::GetAxis("RotationHandHor3"); stick != 0) {
-    const Vector3 e = unit3->localEulerAngles();
-    CraneJoints::SetLocal(*unit3, e.x, CraneJoints::SlewYaw(e.y, stick, dt), 0);
-    playSound = true;
-  }
+  CraneJoints::Hydraulics(hydSound.get(), playSound);
 }
 
 void LoggingTruckManipulator::MoveLevers() {
@@ -97,25 +81,11 @@ void LoggingTruckManipulator::Stow() {
   if (CraneJoints::Stow(object(), stowed_) && stowed_ && grip_) grip_->Release();
 }
 
-bool LoggingTruckManipulator::JawsTight() const {
-  for (const Transform* jaw : {unit4_top.get(), unit4_bottom.get()})
-    if (const RigidBody* part = jaw->object().GetComponent<RigidBody>(); part && part->pushAtLimit()) return true;
-  return std::fabs(Mathf::DeltaAngle(unit4_top->localEulerAngles().x, unit4tdef - kJawTravel)) <= kJawsTight &&
-         std::fabs(Mathf::DeltaAngle(unit4_bottom->localEulerAngles().x, unit4bdef + kJawTravel)) <= kJawsTight;
-}
-
 // The jaws lever below the middle closes the jaws (the top jaw towards unit4tdef - 30).
 void LoggingTruckManipulator::Grip() {
   if (!grip_) return;
-  const bool lever = unit4Scroll && unit4Scroll->pressed && unit4Scroll->value != 0.5f;
-  const bool closing = lever && unit4Scroll->value < 0.5f;
-  grip_->Step(closing, lever && !closing, closing && JawsTight());
-}
-
-void LoggingTruckManipulator::UpdateSound() {
-  if (!hydSound) return;
-  if (!playSound) hydSound->Stop();
-  else if (!hydSound->isPlaying()) hydSound->Play();
+  grip_->Lever(unit4Scroll && unit4Scroll->pressed, unit4Scroll ? unit4Scroll->value : 0.5f,
+               CraneJoints::JawsTight(*unit4_top, *unit4_bottom, unit4tdef - kJawTravel, unit4bdef + kJawTravel, kJawsTight));
 }
 
 void LoggingTruckManipulator::RotateTransform(float minRot, float maxRot, Transform& unit,

@@ -69,12 +69,8 @@ class LoggingTruckManipulator : public Component {
  private:
   /// Every joint is set (a crane missing one is a content error: it stays still instead of crashing).
   bool Ready() const;
-  void Slew();
   void MoveLevers();
-  void UpdateSound();
   void SetPose(float u1, float u2, float u3, float top, float bottom);
-  /// The jaws press on something or stand within kJawsTight of their closed stop.
-  bool JawsTight() const;
   void Grip();
   void Stow();
 

@@ -1,10 +1,12 @@
 #include "equipment/TimberTruckManipulator.h"
 
+#include <cmath>
+
+#include "equipment/CraneGrip.h"
 #include "equipment/CraneJoints.h"
 #include "equipment/EquipmentLayers.h"
 #include "equipment/ManipulatorScrollbar.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
 
 namespace taiga {
 
@@ -20,6 +22,11 @@ void TimberTruckManipulator::Reflect(TypeBuilder<TimberTruckManipulator>& t) {
       .Method("ReleaseSmoothAll", &C::ReleaseSmoothAll);
 }
 
+void TimberTruckManipulator::OnFirstFrame() {
+  grip_ = GetComponentInChildren<CraneGrip>();
+  CheckDefaults();
+}
+
 bool TimberTruckManipulator::Ready() const {
   return rotTransform && unit1 && unit2 && unit3 && unit4_top && unit4_bottom;
 }
@@ -29,6 +36,7 @@ void TimberTruckManipulator::CheckDefaults() {
   EquipmentLayers::Apply();
   unit3rotY_ = unit3->eulerAngles().y;
   unit3rotX_ = unit3->eulerAngles().x;
+  unit3rotZ_ = unit3->eulerAngles().z;
   unit1def_ = unit1->localEulerAngles().x;
   unit2def_ = unit2->localEulerAngles().x;
   unit4tdef_ = unit4_top->localEulerAngles().x;
@@ -37,35 +45,32 @@ void TimberTruckManipulator::CheckDefaults() {
 }
 
 void TimberTruckManipulator::OnFrame() {
-  CraneJoints::Stow(object(), stowed_);
+  // Stowing lets go of what the grapple holds.
+  if (CraneJoints::Stow(object(), stowed_) && stowed_ && grip_) grip_->Release();
   if (Time::timeScale() < kPausedScale || !Ready()) return;
-  Slew();
-  const Vector3 rotator = unit3->eulerAngles();
-  if (rotator.x != unit3rotX_) unit3->SetEulerAngles({unit3rotX_, rotator.y, rotator.z});
-  if (unit1Scroll && unit1Scroll->pressed)
-    MoveJoint(*unit1, *unit1Scroll, ClampAngle(unit1def_, -180, 180) - kUnit1Raise,
-              ClampAngle(unit1def_, -180, 180) + kUnit1Lower, false);
-  if (unit2Scroll && unit2Scroll->pressed) MoveJoint(*unit2, *unit2Scroll, kUnit2Min, kUnit2Max, false);
-  if (unit4Scroll && unit4Scroll->pressed) {
-    const float top = ClampAngle(unit4tdef_, -180, 180), bottom = ClampAngle(unit4bdef_, -180, 180);
-    MoveJoint(*unit4_top, *unit4Scroll, top - kJawTravel, top, false);
-    MoveJoint(*unit4_bottom, *unit4Scroll, bottom, bottom + kJawTravel, true);
-  }
-  if (!hydSound) return;
-  if (!playSound_) hydSound->Stop();
-  else if (!hydSound->isPlaying()) hydSound->Play();
+  const CraneStall::Joints joints{rotTransform.get(), unit1.get(), unit2.get(), unit3.get(), unit4_top.get(), unit4_bottom.get()};
+  stall_.Begin(joints);
+  if (CraneJoints::Slew(*rotTransform, *unit3, Time::deltaTime())) playSound_ = true;
+  CraneJoints::HoldLevel(*unit3, unit3rotX_, unit3rotZ_);
+  MoveLevers();
+  stall_.End(joints, grip_ && grip_->pressing());
+  Grip();
+  CraneJoints::Hydraulics(hydSound.get(), playSound_);
 }
 
-void TimberTruckManipulator::Slew() {
-  const float dt = Time::deltaTime();
-  if (float stick = Input::GetAxis("RotationStickHor3"); stick != 0) {
-    CraneJoints::SetLocal(*rotTransform, 0, CraneJoints::SlewYaw(rotTransform->localEulerAngles().y, stick, dt), 0);
-    playSound_ = true;
+// The limits are given in the form the joints' pitch is read in ([0, 360), as captured), so that
+// RotateTransform's wrap point lies on the far side of the joint from its working range.
+void TimberTruckManipulator::MoveLevers() {
+  if (unit1Scroll && unit1Scroll->pressed) MoveJoint(*unit1, *unit1Scroll, unit1def_ - kUnit1Raise, unit1def_ + kUnit1Lower, false);
+  if (unit2Scroll && unit2Scroll->pressed) {
+    if (std::fabs(unit2->localEulerAngles().y) < 90)
+      MoveJoint(*unit2, *unit2Scroll, kFoldMin, kFoldMax, false);
+    else  // mirrored: the reported pitch is 180 - fold
+      MoveJoint(*unit2, *unit2Scroll, 180 - kFoldMax, 180 - kFoldMin, true);
   }
-  if (float stick = Input::GetAxis("RotationHandHor3"); stick != 0) {
-    const Vector3 e = unit3->localEulerAngles();
-    CraneJoints::SetLocal(*unit3, e.x, CraneJoints::SlewYaw(e.y, stick, dt), 0);
-    playSound_ = true;
+  if (unit4Scroll && unit4Scroll->pressed) {
+    MoveJoint(*unit4_top, *unit4Scroll, unit4tdef_ - kJawTravel, unit4tdef_, false);
+    MoveJoint(*unit4_bottom, *unit4Scroll, unit4bdef_, unit4bdef_ + kJawTravel, true);
   }
 }
 
@@ -75,6 +80,13 @@ void TimberTruckManipulator::MoveJoint(Transform& unit, const ManipulatorScrollb
   const float pitch = unit.localEulerAngles().x;
   const float clamped = ClampAngle(pitch, minRot, maxRot);
   if (clamped != ClampAngle(pitch, -180, 180)) CraneJoints::SetLocalPitch(unit, clamped);
+}
+
+// The jaws lever below the middle closes the jaws (the top jaw towards unit4tdef - 30).
+void TimberTruckManipulator::Grip() {
+  if (!grip_) return;
+  grip_->Lever(unit4Scroll && unit4Scroll->pressed, unit4Scroll ? unit4Scroll->value : 0.5f,
+               CraneJoints::JawsTight(*unit4_top, *unit4_bottom, unit4tdef_ - kJawTravel, unit4bdef_ + kJawTravel, kJawsTight));
 }
 
 void TimberTruckManipulator::RotateTransform(float minRot, float maxRot, Transform& unit,

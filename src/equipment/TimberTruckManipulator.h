@@ -1,18 +1,23 @@
 #pragma once
 
+#include "equipment/CraneStall.h"
 #include "platform/engine/Api.h"
 
 namespace taiga {
 
 class AudioSource;
+class CraneGrip;
 class ManipulatorScrollbar;
 
 /// The timber truck's loader crane: the six joints of the logging-truck crane, moved by rate-limited joint
 /// steps. Its control step (every frame, unless paused) slews the base and the rotator by the joystick axes
-/// like the logging truck's, keeps the grapple's pitch level, and moves the main boom, the second boom
+/// like the logging truck's, keeps the grapple hanging level, and moves the main boom, the second boom
 /// and the jaws with their levers through RotateTransform (at most 0.12 degrees a frame), each joint
-/// clamped (ClampAngle) to its working range; the hydraulic sound plays while anything moved. The
-/// physics step only clears `playSound`. While the truck is driven the crane is stowed (CraneJoints::Stow).
+/// clamped (ClampAngle) to its working range; the hydraulic sound plays while anything moved. The levers
+/// work in the logging crane's senses. Like the logging crane it stalls against what its parts press on
+/// (CraneStall), holds what its jaws close tightly round (CraneGrip, among its children) and is stowed
+/// while the truck is driven (CraneJoints::Stow), which lets go of what it holds. The physics step only
+/// clears `playSound`.
 class TimberTruckManipulator : public Component {
   TAIGA_COMPONENT(TimberTruckManipulator)
  public:
@@ -28,15 +33,19 @@ class TimberTruckManipulator : public Component {
   static constexpr float kPausedScale = 0.05f;
   static constexpr float kMaxStep = 0.12f;       ///< degrees a joint moves per RotateTransform call
   static constexpr float kSlowFactor = 0.4f;     ///< rate towards a limit on the joint's own side
-  // Working ranges of the control step: the main boom rises 45 degrees above its rest pitch and drops 25
-  // below; the second boom works from 60 degrees above the main boom's line to 89 below it (never past
-  // the vertical, where the engine reports the pitch mirrored); each jaw closes by 30 degrees.
-  static constexpr float kUnit1Raise = 45, kUnit1Lower = 25;
-  static constexpr float kUnit2Min = -60, kUnit2Max = 89;
+  // Working ranges of the control step, in degrees. The main boom rises 38 above its rest pitch (50 up:
+  // to 88 up, short of the vertical, past which the engine reports the pitch mirrored) and drops 35 below
+  // it (to 15 up: with the second boom hanging down the grapple reaches the ground beside the truck).
+  // The second boom folds from 45 to 150 degrees off the main boom's line (its rest pose, 140, folds it
+  // down behind the cab); past 90 the engine reports its pitch mirrored (180 - fold, yaw and roll 180),
+  // where its lever works inverted, as on the logging crane. Each jaw closes by 30.
+  static constexpr float kUnit1Raise = 38, kUnit1Lower = 35;
+  static constexpr float kFoldMin = 45, kFoldMax = 150;
   static constexpr float kJawTravel = 30;
+  static constexpr float kJawsTight = 6;  ///< degrees from their stop at which the jaws count as closed
 
   static void Reflect(TypeBuilder<TimberTruckManipulator>& t);
-  void OnFirstFrame() override { CheckDefaults(); }
+  void OnFirstFrame() override;
   void OnFrame() override;
   void OnPhysicsStep() override { playSound_ = false; }
 
@@ -62,16 +71,20 @@ class TimberTruckManipulator : public Component {
 
  private:
   bool Ready() const;
-  void Slew();
+  void MoveLevers();
   /// A lever step of `unit` then the clamp into [minRot, maxRot].
   void MoveJoint(Transform& unit, const ManipulatorScrollbar& lever, float minRot, float maxRot, bool invert);
+  void Grip();
   void SetPose(float u1, float u2, float u3, float top, float bottom);
 
   float unit3rotY_ = 0, unit3rotX_ = 0;
+  float unit3rotZ_ = 0;  ///< rotator world roll, held with its pitch to keep the grapple level
   float unit1def_ = 0, unit2def_ = 0, unit4tdef_ = 0, unit4bdef_ = 0;
   float rotTransformY_ = 0;
   bool playSound_ = false;
   bool stowed_ = false;  ///< while its truck is driven (CraneJoints::Stow)
+  CraneStall stall_;
+  Ref<CraneGrip> grip_;
 };
 
 }  // namespace taiga

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "equipment/CraneStall.h"
 #include "support/EngineFixture.h"
 
@@ -15,18 +17,21 @@ class CraneStallTest : public test::EngineFixture {
     for (int i = 0; i < CraneStall::kJoints; ++i) joints[i] = &engine().CreateObject("Joint")->transform();
     stall = {};
   }
-  /// One control step: joint `i` turns by `degrees` (pitch, or yaw for the base and the rotator).
+  static bool Yaw(int i) { return i == 0 || i == CraneStall::kRotator; }
+  static Quaternion Turn(int i, float degrees) {
+    return Yaw(i) ? Quaternion::Euler(0, degrees, 0) : Quaternion::Euler(degrees, 0, 0);
+  }
+  /// One control step: joint `i` turns by `degrees` about its own axis (pitch, or yaw for the base and
+  /// the rotator).
   bool Step(int i, float degrees, bool pressing) {
     stall.Begin(joints);
-    Vector3 e = joints[i]->localEulerAngles();
-    if (i == 0 || i == CraneStall::kRotator) e.y += degrees;
-    else e.x += degrees;
-    joints[i]->SetLocalEulerAngles(e);
+    joints[i]->SetLocalRotation(joints[i]->localRotation() * Turn(i, degrees));
     return stall.End(joints, pressing);
   }
+  /// The joint's angle about its own axis (each joint here turns about that one axis only).
   float Angle(int i) const {
-    const Vector3 e = joints[i]->localEulerAngles();
-    return Mathf::DeltaAngle(0, i == 0 || i == CraneStall::kRotator ? e.y : e.x);
+    const Quaternion q = joints[i]->localRotation();
+    return 2 * std::atan2(Yaw(i) ? q.y : q.x, q.w) * Mathf::kRad2Deg;
   }
 
   CraneStall stall;
@@ -35,7 +40,10 @@ class CraneStallTest : public test::EngineFixture {
 
 // A joint that moved one way while nothing pressed is held in that sense once something presses, and may
 // always back off; the rotator, which also keeps the grapple level, is never held; a joint that had not
-// moved before the press may move either way.
+// moved before the press may move either way. The second boom works on both sides of the vertical (at
+// rest it is folded 140 degrees, past it, where the engine reads its pitch mirrored), and the timber
+// crane's steps of at most 0.12 degrees a frame unfold it across the vertical: the sense is its turn,
+// whichever way the pitch reads.
 TEST_F(CraneStallTest, HoldsOnlyThePressingSense) {
   struct Case {
     const char* what;
@@ -43,6 +51,7 @@ TEST_F(CraneStallTest, HoldsOnlyThePressingSense) {
     float before;  ///< degrees moved while free (0: not moved)
     float pressed; ///< degrees asked while pressing
     bool kept;
+    float start = 0;  ///< the joint's pitch before
   };
   const Case cases[] = {
       {"main boom presses on", 1, 2, 2, false},
@@ -53,10 +62,15 @@ TEST_F(CraneStallTest, HoldsOnlyThePressingSense) {
       {"base slewing back", 0, 1, -1, true},
       {"rotator levelling", CraneStall::kRotator, 1, 1, true},
       {"second boom not moved before", 2, 0, 3, true},
+      {"second boom past the vertical folds on", 2, 0.12f, 0.12f, false, 140},
+      {"second boom past the vertical backs off", 2, 0.12f, -0.12f, true, 140},
+      {"second boom unfolding across the vertical presses on", 2, -0.12f, -0.12f, false, 90.06f},
+      {"second boom folding across the vertical backs off", 2, 0.12f, -0.12f, true, 89.94f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Fresh();
+    joints[c.joint]->SetLocalRotation(Turn(c.joint, c.start));
     if (c.before != 0) {
       EXPECT_FALSE(Step(c.joint, c.before, false)) << "nothing presses: every move stands";
     }

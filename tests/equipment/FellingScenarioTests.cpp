@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "equipment/HarvesterOperator.h"
+#include "equipment/CraneOperator.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/RigidBody.h"
 #include "progression/LevelSession.h"
@@ -21,7 +21,7 @@ class FellingYard : public ::testing::Test {
     ASSERT_TRUE(engine->LoadSceneNow("yard_felling"));
     truck = VdxCarControllerV2::Player();
     ASSERT_NE(truck, nullptr);
-    op = std::make_unique<HarvesterOperator>(*engine, *truck);
+    op = std::make_unique<CraneOperator>(*engine, *truck);
     op->Wait(0.5f);
     ASSERT_TRUE(op->Ready());
     op->sawPath = "UI/CranePanel/SawButton";
@@ -33,7 +33,7 @@ class FellingYard : public ::testing::Test {
   std::unique_ptr<LevelSession> session;
   Engine* engine = nullptr;
   VdxCarControllerV2* truck = nullptr;
-  std::unique_ptr<HarvesterOperator> op;
+  std::unique_ptr<CraneOperator> op;
 };
 
 // The operator closes the head round the nearest spruce, saws it, swings the trunk over the bed and

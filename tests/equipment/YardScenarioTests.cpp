@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "damage/DamageController.h"
+#include "equipment/CraneOperator.h"
 #include "equipment/CraneGrip.h"
 #include "equipment/LoggingTruckManipulator.h"
 #include "equipment/TowController.h"
 #include "platform/engine/RunReport.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Button.h"
 #include "progression/level/LevelReport.h"
@@ -186,6 +188,76 @@ TEST_F(Yard, BarrelRunIsLostOnTheThirdHardKnock) {
   }
   EXPECT_GE(LevelReport::gameOverCalls(), 1);
   EXPECT_EQ(LevelReport::outcome(), "lose");
+}
+
+// A firm stop from 40 km/h on the dirt road: the Story loads (the barrel truck's four barrels, the
+// logging truck's two strapped logs) stay where they were put on the bed, the barrels standing and the
+// logs lying along the bed. Before, the barrels slid up to 1.6 m forward and the rear ones fell over,
+// and the logs rolled 0.2 m to one side.
+TEST_F(Yard, LoadStaysPutThroughAFirmStopFromFortyKmh) {
+  struct Case {
+    const char* scene;
+    bool logs;
+  };
+  for (const Case c : {Case{"yard_barrels", false}, Case{"yard_logs", true}}) {
+    SCOPED_TRACE(c.scene);
+    Load(c.scene);
+    std::vector<SceneObject*> load;
+    if (c.logs) {
+      SceneLoader loader(*engine);
+      auto strapped = PhysicMaterial::Named("StrappedLog");  // as the logging truck's delivery logs have it
+      strapped->staticFriction = 2.0f;
+      strapped->dynamicFriction = 1.6f;
+      for (float x : {-0.19f, 0.19f}) {
+        SceneObject* log = loader.InstantiatePrefab("DeliveryLog", &car->transform());
+        log->transform().SetLocalPosition({x, 1.79f, -2.55f});
+        log->GetComponent<Collider>()->SetSharedMaterial(strapped);
+        load.push_back(log);
+      }
+    } else {
+      engine->Find("Posts")->SetActive(false);  // the road ahead is clear
+      load = engine->FindAllWithTag("Cargo");
+    }
+    ASSERT_FALSE(load.empty());
+    Run(3);
+    std::vector<Vector3> put;
+    for (SceneObject* piece : load) put.push_back(car->transform().InverseTransformPoint(piece->transform().position()));
+    float slide = 0, tilt = 0;
+    auto measure = [&] {
+      for (size_t i = 0; i < load.size(); ++i) {
+        const Transform& t = load[i]->transform();
+        Vector3 moved = car->transform().InverseTransformPoint(t.position()) - put[i];
+        slide = std::max(slide, std::hypot(moved.x, moved.z));
+        // a log's axis against the bed's, a barrel's against the bed's up
+        const Vector3 axis = car->transform().InverseTransformDirection(c.logs ? t.forward() : t.up());
+        tilt = std::max(tilt, std::acos(Mathf::Clamp(c.logs ? std::fabs(axis.z) : axis.y, -1.0f, 1.0f)) * Mathf::kRad2Deg);
+      }
+    };
+    const std::vector<Vector2> road = Densify({{0, -10}, {0, 300}});
+    Run(40, [&] {
+      Steer(road, 46);
+      measure();
+      return car->speed < 40;
+    });
+    ASSERT_GE(car->speed, 40);
+    Key("W", false);
+    Key("S", true);
+    float stop = 0;
+    Run(10, [&] {
+      Steer(road, 0);  // keep to the road, brake held
+      Key("W", false);
+      Key("S", true);
+      stop += kFrame;
+      measure();
+      return car->speed > 0.5f;
+    });
+    Key("S", false);
+    Run(2, [&] { measure(); return true; });
+    EXPECT_LT(stop, 2.5f) << "s: a firm stop";
+    EXPECT_LT(slide, 0.1f) << "m a piece moved on the bed";
+    EXPECT_LT(tilt, 5.0f) << "degrees a piece turned out of its place";
+    EXPECT_EQ(LevelReport::gameOverCalls(), 0);
+  }
 }
 
 /// The log yard with a crane operator: it works the crane's keys (slew, grapple, boom, jib, jaws axes) to
@@ -481,6 +553,39 @@ TEST_F(LogYard, ThreeLogsOnTheBedRideTwoHundredMetresAtFortyKmh) {
   EXPECT_GT(top, 36);
   EXPECT_EQ(OnBed(), 3) << "the logs ride the whole way";
   for (SceneObject* log : PileLogs()) ADD_FAILURE() << log->name << " fell off";
+  EXPECT_EQ(LevelReport::gameOverCalls(), 0);
+}
+
+// The timber truck's crane takes the log lying nearest beside the truck, lifts it over the stakes, lays it
+// along the truck's own long bed and lets go: it lies there asleep, and the truck, parked on its brakes
+// under the work, stays where it stood, level, and does not creep once the load rests.
+TEST_F(Yard, TimberCraneLaysALogFromTheGroundAlongItsOwnBed) {
+  Load("yard_timber");
+  Click("UI/DrivePanel/CraneButton");
+  Run(2);
+  test::CraneOperator op(*engine, *car);
+  ASSERT_TRUE(op.GrappleReady());
+  std::vector<SceneObject*> pile;
+  for (SceneObject* log : engine->FindAllWithTag("Cargo")) pile.push_back(log);
+  ASSERT_EQ(pile.size(), 3u);
+  const Transform& body = car->transform();
+  SceneObject* log = *std::min_element(pile.begin(), pile.end(), [&](SceneObject* a, SceneObject* b) {
+    return std::fabs(body.InverseTransformPoint(a->transform().position()).x) <
+           std::fabs(body.InverseTransformPoint(b->transform().position()).x);
+  });
+  const Vector3 parked = body.position();
+  op.LoadOntoBed(log->transform(), 0, 0);
+  ASSERT_FALSE(HasFatalFailure());
+  op.Wait(4);
+  EXPECT_EQ(log->transform().parent()->object().name, "LoadBed");
+  const Vector3 along = body.InverseTransformDirection(log->transform().forward());
+  EXPECT_GT(std::fabs(along.z), 0.95f) << "the log lies along the bed";
+  EXPECT_TRUE(log->GetComponent<RigidBody>()->IsSleeping()) << "and sleeps there";
+  EXPECT_LT(Vector3::Distance(body.position(), parked), 0.15f) << "the truck stands while the crane works";
+  EXPECT_GT(Vector3::Dot(body.up(), Vector3::up()), 0.98f) << "and stays level";
+  const Vector3 rested = body.position();
+  op.Wait(5);
+  EXPECT_LT(Vector3::Distance(body.position(), rested), 0.005f) << "m the loaded truck crept in 5 s";
   EXPECT_EQ(LevelReport::gameOverCalls(), 0);
 }
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "equipment/HarvesterOperator.h"
+#include "equipment/CraneOperator.h"
 #include "progression/LevelSession.h"
 #include "progression/autopilot/Autopilot.h"
 #include "progression/level/GameManager.h"
@@ -32,7 +32,7 @@ TEST(CraneScript, DISABLED_OperatorWinsTheStoryCraneLevel) {
   ASSERT_EQ(task.Kind(), "crane");
   auto* truck = GameManager::instance->playerTransform->object().GetComponent<VdxCarControllerV2>();
   ASSERT_NE(truck, nullptr);
-  HarvesterOperator op(engine, *truck);
+  CraneOperator op(engine, *truck);
   ASSERT_TRUE(op.GrappleReady());
   op.Wait(0.5f);  // the level's first frames: the crane interface is switched on
   op.Tap("CraneSite/CraneUI/CraneButton");

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "equipment/HarvesterOperator.h"
+#include "equipment/CraneOperator.h"
 #include "progression/LevelSession.h"
 #include "progression/autopilot/Autopilot.h"
 #include "platform/audio/AudioSource.h"
@@ -30,7 +30,7 @@ TEST(FellingScript, OperatorWinsTheStoryFellingLevel) {
   ASSERT_EQ(task.Kind(), "felling");
   auto* truck = GameManager::instance->playerTransform->object().GetComponent<VdxCarControllerV2>();
   ASSERT_NE(truck, nullptr);
-  HarvesterOperator op(engine, *truck);
+  CraneOperator op(engine, *truck);
   ASSERT_TRUE(op.Ready());
   op.sawPath = "FellingSite/FellingUI/CranePanel/SawButton";
   op.Wait(0.5f);  // the level's first frames: the felling interface is switched on

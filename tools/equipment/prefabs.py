@@ -11,10 +11,10 @@ CRANE=8; CARGO=9
 # ---------------- cargo
 LOG_R=0.18; LOG_L=6.0
 write("CargoLog", {
- "comment":"A 6 m pine log, 0.36 m thick, about 490 kg: a capsule body on the Cargo layer, tagged Cargo. Sleeps once at rest (LoggingTruckLog lowers its threshold). No velocity damper: on a moving truck every bump would cost it a tenth of its speed and it would creep off the bed.",
+ "comment":"A 6 m pine log, 0.36 m thick, about 490 kg: a capsule body on the Cargo layer, tagged Cargo. Sleeps once at rest (LoggingTruckLog lowers its threshold). Its angular drag stands for the bark's grip on boards and ground: a log set down does not roll on across a flat bed. No velocity damper: on a moving truck every bump would cost it a tenth of its speed and it would creep off the bed.",
  "name":"CargoLog","tag":"Cargo","layer":"Cargo",
  "components":[
-  {"type":"RigidBody","mass":490,"angularDrag":1.5,"drag":0,"interpolation":"Interpolate"},
+  {"type":"RigidBody","mass":490,"angularDrag":6,"drag":0,"interpolation":"Interpolate"},
   {"type":"CapsuleCollider","radius":LOG_R,"height":LOG_L,"direction":2,"sharedMaterial":{"name":"Log","staticFriction":0.9,"dynamicFriction":0.9}},
   {"type":"LoggingTruckLog"}],
  "id":"self",
@@ -32,7 +32,7 @@ write("CargoBarrel", {
   {"type":"RigidBody","mass":190,"angularDrag":1.0,"sleepThreshold":0.05,"interpolation":"Interpolate"},
   mesh("cylinder",radius=0.3,height=0.9,segments=10), paint((0.62,0.16,0.1)),
   {"type":"MeshCollider","convex":True,"sharedMaterial":"Barrel"},
-  {"type":"CargoHull"}],
+  {"type":"CargoHull"},{"type":"CargoSettle"}],
  "children":[
   cyl("HoopTop",[0,0.28,0],0.305,0.04,DARK,segments=10),
   cyl("HoopBottom",[0,-0.28,0],0.305,0.04,DARK,segments=10),
@@ -73,7 +73,10 @@ def crane(kind, name, comment, color):
                 box("Tip",[0,-1.06,0.14*sign],[0.55,0.1,0.3],DARK,collider=True,layer=CRANE)],id=idn)
         head=[box("Hub",[0,-0.15,0],[0.35,0.3,0.5],DARK),
               jaw("jawTop","JawTop",-0.22,1,30),
-              jaw("jawBottom","JawBottom",0.22,-1,-34)]
+              jaw("jawBottom","JawBottom",0.22,-1,-34),
+              obj("Grip",[0,-0.95,0],None,[{"type":"BoxCollider","isTrigger":True,"size":[0.5,0.7,0.1]},
+                  {"type":"CraneGrip","holdPushForce":PUSH,"tearOutDistance":1.0}],
+                  comment="The space between the jaws' fingers: the log nearest its middle when the jaws close tight is held (CraneGrip).")]
     rotator=obj("Rotator",[0,0,L2],rotator_q,None,[cyl("Link",[0,0.1,0],0.08,0.35,DARK,segments=8)]+head,id="rotator")
     boom2=obj("Boom2",[0,0,L1],[REST2,0,0],[part_body()],[
         box("Jib",[0,0,L2/2],[0.26,0.26,L2],color,collider=True,layer=CRANE),

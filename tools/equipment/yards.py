@@ -137,7 +137,7 @@ scene("yard_felling","Felling area: the harvester truck beside four spruces prep
    base_ui([crane_button],crane_panel("harvester"))]+level_objects(task("Fell a spruce and lay it on the bed",car="Kraz")))
 
 # ---- the barrel run: four barrels on the bed, a dirt road with humps, posts to knock and breakables
-barrels=[{"prefab":"CargoBarrel","name":"Barrel%d"%i,"position":[x,1.33+0.47,z]} for i,(x,z) in enumerate([(-0.55,-0.5),(0.55,-0.5),(-0.55,-2.4),(0.55,-2.4)])]
+barrels=[{"prefab":"CargoBarrel","name":"Barrel%d"%i,"position":[x,1.33+0.47,z]} for i,(x,z) in enumerate([(-0.305,0.06),(0.305,0.06),(-0.305,-0.55),(0.305,-0.55)])]
 posts=[obj("Post%d"%i,[x,1.0,z],None,[mesh("box",size=[0.5,2.0,0.5]),paint((0.55,0.55,0.52)),{"type":"BoxCollider","size":[0.5,2.0,0.5]}])
        for i,(x,z) in enumerate([(0,70),(0,120),(0,170)])]
 breakables=[{"prefab":"Fence","name":"Fence%d"%i,"position":[5.5,0,30+9*i]} for i in range(3)]+\

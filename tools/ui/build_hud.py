@@ -135,9 +135,14 @@ def game_gui():
                    [obj(prefix + "TimerText", [fill(), text("00:00", 34, WHITE)], id=id + "Text")], id=id,
                    active=False)  # a timed mission's timer shows it
 
-    body = obj("MissionText", [rect("top", (0, 84), (520, 96)), image([0, 0, 0, 0.55]),
+    # The mission text takes the middle 55 % of the screen's width (528 units at 4:3, clear of the switch
+    # columns and the right-hand buttons; wider on wider screens) and wraps, or shrinks, to fit.
+    mission_rect = {"type": "RectTransform", "anchorMin": [0.225, 0], "anchorMax": [0.775, 0], "pivot": [0.5, 0],
+                    "anchoredPosition": [0, 84], "sizeDelta": [0, 96]}
+    body = obj("MissionText", [mission_rect, image([0, 0, 0, 0.55]),
                                {"type": "Button", "onClick": [call("gameGUI", "Collapse")]}],
-               [obj("Text", [fill(10), text("", 22)])], id="missionText", active=False)
+               [obj("Text", [fill(10), text("", 22) | {"wrap": True, "minFontSize": 16}])], id="missionText",
+               active=False)
     tab = button("MissionTab", "MISSION", [call("gameGUI", "Expand")], at="top", pos=(0, 84), size=(180, 44),
                  color=BUTTON_DARK, font=20, active=False)
     return obj("GameGUI", [fill(), {"type": "MissionTextPanel", "body": "missionText", "tab": "gameGUI/MissionTab",

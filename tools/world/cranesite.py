@@ -28,7 +28,7 @@ INSTANCE = "crane"  # the id of the prefab's instance in the game scene
 START = (-362.0, 668.0)
 LOGS = [(-3.4, -1.2), (3.2, -1.2), (-2.0, -2.4)]
 LOG_Y = 0.2  # m above the ground
-STORY = {22: (3, "Loading by night\\nLoad three logs from the ground onto the truck's bed under the site's lamps")}
+STORY = {22: (3, "Loading by night\\nLoad three logs from the ground onto the bed under the site's lamps")}
 NIGHT = {("story", 22)}  # Story 22 was a night level before it became crane work (the lamps: CraneSiteLamps)
 CAREER = {10: (2, "First crane job\\nLoad two logs from the ground onto the lent truck's bed with its crane")}
 

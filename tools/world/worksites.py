@@ -44,8 +44,9 @@ def label(text, size=22):
 LOGS_URAL = [(-0.19, 1.79, -2.55), (0.19, 1.79, -2.55)]  # inside the open jaws of the parked grapple, 5 cm behind the headboard
 LOGS_MAZ = [(-0.19, 1.83, -2.0), (0.19, 1.83, -2.0)]
 # Bark on the bed's boards: the logs of a delivery are strapped, so they hold better than a loose log.
-LOG_GRIP = {"": {"CapsuleCollider": {"sharedMaterial": {"name": "StrappedLog", "staticFriction": 2.0, "dynamicFriction": 1.6}}}}
-BARRELS_ZIL = [(x, 1.8, z) for (x, z) in [(-0.55, -0.5), (0.55, -0.5), (-0.55, -2.4), (0.55, -2.4)]]
+LOG_GRIP = {"": {"BoxCollider": {"sharedMaterial": {"name": "StrappedLog", "staticFriction": 2.0, "dynamicFriction": 1.6}}}}
+# Stood together against the headboard: a firm stop slid loose barrels a metre and a half and tipped them over.
+BARRELS_ZIL = [(x, 1.8, z) for (x, z) in [(-0.305, 0.06), (0.305, 0.06), (-0.305, -0.55), (0.305, -0.55)]]
 
 
 def truck(prefab, car_type, idn, logs=(), barrels=(), overrides=None):

@@ -205,7 +205,18 @@ void PhysicsWorld::SetKind(BodyId id, BodyKind kind) {
   const bool wasStatic = b->kind == BodyKind::Static;
   b->kind = kind;
   impl_->Attach(*b);
-  if (!wasStatic && kind == BodyKind::Dynamic) b->rb->setLinearVelocity(btVector3(0, 0, 0));
+  if (wasStatic || kind != BodyKind::Dynamic) return;
+  // A part carried on a moving body and let go keeps that body's motion (a load let go on a driving
+  // truck moves on with its bed); any other kinematic body starts at rest.
+  const BodyRec* carrier = b->carrier ? impl_->bodies.Get(b->carrier) : nullptr;
+  b->carrier = {};
+  if (carrier && carrier->rb && carrier->kind == BodyKind::Dynamic) {
+    const btRigidBody& c = *carrier->rb;
+    b->rb->setLinearVelocity(c.getVelocityInLocalPoint(b->rb->getCenterOfMassPosition() - c.getCenterOfMassPosition()));
+    b->rb->setAngularVelocity(c.getAngularVelocity());
+  } else {
+    b->rb->setLinearVelocity(btVector3(0, 0, 0));
+  }
 }
 
 const BodySettings& PhysicsWorld::GetSettings(BodyId id) const {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "controls/HornButton.h"
 #include "controls/VdxUIController.h"
@@ -12,6 +16,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/UiText.h"
+#include "progression/level/Task.h"
 #include "progression/menu/MenuFixture.h"
 
 namespace taiga::test {
@@ -53,7 +59,8 @@ void CollectControls(SceneObject& root, std::vector<Box>& boxes) {
 // folded tab, the two damage counters, a lever and its own handle button) may share a place.
 const std::set<std::pair<std::string, std::string>> kExclusive = {
     {"Left", "SteeringWheel"}, {"Right", "SteeringWheel"}, {"CareerTimerPanel", "StoryTimerPanel"},
-    {"MissionTab", "MissionText"}, {"DamagePanel", "DamagePanel20"}};
+    {"MissionTab", "MissionText"}, {"DamagePanel", "DamagePanel20"},
+    {"CraneButton", "LoggingTruckSwitchButton"}};  // a work site's crane button covers the interface's own
 
 void ExpectOnScreenAndApart(const std::vector<Box>& boxes, int w, int h, const std::string& what) {
   const float width = 720.0f * w / h;
@@ -119,6 +126,97 @@ TEST_F(Layout, WorkYardPanelsStayOnScreenAndApart) {
       }
       ASSERT_GT(boxes.size(), 6u);
       ExpectOnScreenAndApart(boxes, w, h, c.scene);
+    }
+  }
+}
+
+// The map's work canvases over the level interface, as each job shows them: the tow buttons, the damage
+// counters, and the crane and felling sites' buttons, progress and crane panels (which hide the cab
+// controls). On the screen and apart at every aspect.
+TEST_F(Layout, MapWorkPanelsStayOnScreenAndClearOfTheLevelInterface) {
+  SceneLoader loader(*engine_);
+  std::map<std::string, SceneObject*> roots;
+  for (const char* prefab : {"LevelHUD", "WorkSites", "CraneSite", "FellingSite"}) {
+    roots[prefab] = loader.InstantiatePrefab(prefab);
+    ASSERT_NE(roots[prefab], nullptr) << prefab;
+  }
+  const std::vector<std::string> driving = {"LevelHUD:CommonGUI", "LevelHUD:GameGUI"};
+  const std::vector<std::string> cranePanel = {"LevelHUD:CommonGUI/PauseButton", "LevelHUD:CommonGUI/MoneyText",
+                                               "LevelHUD:GameGUI"};
+  auto with = [](std::vector<std::string> parts, std::initializer_list<const char*> more) {
+    parts.insert(parts.end(), more.begin(), more.end());
+    return parts;
+  };
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"tow", with(driving, {"WorkSites:WorkUI/TowButtons"})},
+      {"damage budget", with(driving, {"WorkSites:WorkUI/DamagePanel", "WorkSites:WorkUI/DamagePanel20"})},
+      {"crane site, driving", with(driving, {"CraneSite:CraneUI/CraneButton", "CraneSite:CraneUI/Progress"})},
+      {"crane site, crane", with(cranePanel, {"CraneSite:CraneUI/Progress", "CraneSite:CraneUI/CranePanel"})},
+      {"felling site, driving", with(driving, {"FellingSite:FellingUI/CraneButton", "FellingSite:FellingUI/Progress"})},
+      {"felling site, crane", with(cranePanel, {"FellingSite:FellingUI/Progress", "FellingSite:FellingUI/CranePanel"})}};
+  for (const auto& [what, parts] : cases) {
+    for (auto [w, h] : kAspects) {
+      SetScreen(w, h);
+      std::vector<Box> boxes;
+      for (const std::string& part : parts) {
+        const size_t colon = part.find(':');
+        Transform* t = roots[part.substr(0, colon)]->transform().Find(part.substr(colon + 1));
+        ASSERT_NE(t, nullptr) << part;
+        if (t->object().name == "Progress") {  // the job's count, read over the view
+          boxes.push_back(BoxOf(*t->object().GetComponent<RectTransform>()));
+        } else {
+          CollectControls(t->object(), boxes);
+        }
+      }
+      ASSERT_GT(boxes.size(), 8u) << what;
+      ExpectOnScreenAndApart(boxes, w, h, what);
+    }
+  }
+}
+
+// Every mission text of both modes, as the level's text panel shows it, fits the panel whole at every
+// aspect: wrapped between words or drawn smaller, every word kept.
+TEST_F(Layout, EveryMissionTextFitsItsPanelAtEveryAspect) {
+  std::ifstream in(std::string(TAIGA_CONTENT_DIR) + "/scenes/game.json");
+  const Json scene = Json::parse(in);
+  std::vector<std::string> texts;
+  std::function<void(const Json&)> walk = [&](const Json& node) {
+    if (node.is_object() && node.value("type", std::string()) == "TaskController") {
+      for (const char* mode : {"story", "career"})
+        for (const Json& mission : node.at(mode)) {
+          Task task;
+          task.description = mission.value("description", std::string());
+          texts.push_back(task.DisplayDescription());
+        }
+    }
+    if (node.is_structured())
+      for (const Json& item : node) walk(item);
+  };
+  walk(scene);
+  ASSERT_EQ(texts.size(), 62u);
+  auto words = [](const std::string& text) {
+    std::istringstream split(text);
+    std::vector<std::string> out;
+    for (std::string w; split >> w;) out.push_back(w);
+    return out;
+  };
+  SceneLoader loader(*engine_);
+  SceneObject* hud = loader.InstantiatePrefab("LevelHUD");
+  ASSERT_NE(hud, nullptr);
+  Transform* panel = hud->transform().Find("GameGUI/MissionText/Text");
+  ASSERT_NE(panel, nullptr);
+  UiText* label = panel->object().GetComponent<UiText>();
+  ASSERT_NE(label, nullptr);
+  for (auto [w, h] : kAspects) {
+    SetScreen(w, h);
+    const Vector2 box = panel->object().GetComponent<RectTransform>()->rect().size();
+    for (const std::string& text : texts) {
+      label->text = text;
+      const UiText::Fitted f = label->Fit(box);
+      EXPECT_TRUE(f.width <= box.x && float(f.lines) * f.fontSize <= box.y)
+          << text << " at " << w << "x" << h << ": " << f.width << " wide, " << f.lines << " lines of " << f.fontSize
+          << " in " << box.x << "x" << box.y;
+      EXPECT_EQ(words(f.text), words(text)) << f.text;
     }
   }
 }

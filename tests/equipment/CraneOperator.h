@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 #include "equipment/HarvesterHandHandler.h"
 #include "equipment/HarvesterHeadTilt.h"
 #include "equipment/LoggingTruckManipulator.h"
+#include "equipment/TimberTruckManipulator.h"
 #include "platform/engine/Api.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
@@ -21,26 +23,42 @@
 
 namespace taiga::test {
 
-/// A harvester operator for headless scenarios: it works the crane's axes (slew, head rotator, boom,
-/// jib, head lever) through the input system, frame by frame, to bring the head's rotator to a point with
-/// the trunk seat lying along a direction, and presses the crane's buttons. What it does can be written
-/// out as an input script (axis events as the input system saw them, taps by path).
-class HarvesterOperator {
+/// A crane operator for headless scenarios, on any of the loader cranes (the logging and the timber
+/// truck's grapple, the harvester's felling head): it works the crane's axes (slew, rotator, boom, jib,
+/// jaws or head lever) through the input system, frame by frame, to bring the rotator to a point with the
+/// grapple across (or the head's trunk seat along) a direction, and presses the crane's buttons. What it
+/// does can be written out as an input script (axis events as the input system saw them, taps by path).
+class CraneOperator {
  public:
   static constexpr float kBoom = 3.8f, kJib = 3.6f;  ///< m, the crane's boom lengths
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  HarvesterOperator(Engine& engine, VdxCarControllerV2& truck) : engine_(engine) {
-    crane = truck.object().GetComponentInChildren<LoggingTruckManipulator>();
+  /// The crane's joints, whichever crane it is.
+  struct Joints {
+    SceneObject* root = nullptr;  ///< the crane's root object
+    Transform* rotTransform = nullptr;
+    Transform* unit1 = nullptr;
+    Transform* unit2 = nullptr;
+    Transform* unit3 = nullptr;
+  };
+
+  CraneOperator(Engine& engine, VdxCarControllerV2& truck) : engine_(engine) {
+    if (auto* c = truck.object().GetComponentInChildren<LoggingTruckManipulator>())
+      crane = {&c->object(), c->rotTransform.get(), c->unit1.get(), c->unit2.get(), c->unit3.get()};
+    else if (auto* t = truck.object().GetComponentInChildren<TimberTruckManipulator>()) {
+      crane = {&t->object(), t->rotTransform.get(), t->unit1.get(), t->unit2.get(), t->unit3.get()};
+      // Its jaws move at most 0.12 degrees a frame: 30 degrees take over 4 s.
+      openSeconds = closeSeconds = 5;
+    }
     head = truck.object().GetComponentInChildren<HarvesterHandHandler>();
     tilt = truck.object().GetComponentInChildren<HarvesterHeadTilt>();
     for (Transform* t : truck.object().transform().children())
       if (t->object().name == "LoadBed") bed = t->object().GetComponent<BoxCollider>();
   }
-  bool Ready() const { return crane && head && tilt && tilt->seat && bed; }
-  /// The logging truck's grapple instead of a harvester head: `along` then lines up the rotator's z (the
-  /// jaws close across it).
-  bool GrappleReady() const { return crane && !head && bed; }
+  bool Ready() const { return Found() && head && tilt && tilt->seat && bed; }
+  /// A grapple instead of a harvester head: `along` then lines up the rotator's z (the jaws close across
+  /// it).
+  bool GrappleReady() const { return Found() && !head && bed; }
 
   /// Runs one frame; counts the game time the script's events are stamped with.
   void Frame() {
@@ -87,14 +105,14 @@ class HarvesterOperator {
   }
   /// The rotator point that puts the seat `seatHeight` above `p`.
   Vector3 RotatorFor(Vector3 p, float seatHeight) const {
-    return p + Vector3{0, seatHeight + (crane->unit3->position().y - tilt->seat->position().y), 0};
+    return p + Vector3{0, seatHeight + (crane.unit3->position().y - tilt->seat->position().y), 0};
   }
   /// Fells the trunk `log` (a prepared tree's log) and lays it along the bed, its middle `bedX` across and
   /// `bedZ` along from the bed's middle, gripped `gripHeight` above its foot; every step must succeed.
   void FellOntoBed(const Transform& log, float bedX, float bedZ, float gripHeight = 1.1f) {
     const Vector3 foot = log.position() - log.forward() * 3.0f;
     const Vector3 grip = RotatorFor(foot, gripHeight);
-    const Vector3 pivot = crane->unit1->position();
+    const Vector3 pivot = crane.unit1->position();
     Vector3 out{grip.x - pivot.x, 0, grip.z - pivot.z};
     out = out.normalized();
     Head(1, 1.5f);
@@ -116,23 +134,23 @@ class HarvesterOperator {
     Wait(2);
   }
   /// Lifts the log `log` from the ground with the grapple and sets it down along the bed, `bedX` across
-  /// from the truck's middle line; every step must succeed.
-  void LoadOntoBed(const Transform& log, float bedX) {
+  /// from the truck's middle line and `bedZ` along from the bed's middle; every step must succeed.
+  void LoadOntoBed(const Transform& log, float bedX, float bedZ = 0.05f) {
     const Vector3 across = bed->transform().right();
     Vector3 at = log.position();
-    Head(1, 1.5f);
+    Head(1, openSeconds);
     ASSERT_TRUE(MoveTo(at + Vector3{0, 4.4f, 0}, across)) << Where();  // over the cab and the stakes
     ASSERT_TRUE(MoveTo(at + Vector3{0, 2.2f, 0}, across)) << Where();
     at = log.position();  // the open jaws may have nudged it
     ASSERT_TRUE(MoveTo(at + Vector3{0, 0.9f, 0}, across)) << Where();
-    Head(-1, 3);
+    Head(-1, closeSeconds);
     ASSERT_TRUE(MoveTo(at + Vector3{0, 4.4f, 0}, across)) << Where();
     ASSERT_GT(log.position().y, at.y + 2.0f) << "the log hangs in the jaws";
-    const Vector3 onBed = bed->transform().parent()->TransformPoint({bedX, 1.8f, -2.9f});
+    const Vector3 onBed = OnBed(bedX, 0.2f, bedZ);
     ASSERT_TRUE(MoveTo(onBed + Vector3{0, 3.2f, 0}, across)) << Where();
     ASSERT_TRUE(MoveTo(onBed + Vector3{0, 0.95f, 0}, across)) << Where();
-    Head(1, 1.5f);
-    ASSERT_FALSE(crane->object().GetComponentInChildren<CraneGrip>()->holding()) << "the open jaws let go";
+    Head(1, openSeconds);
+    ASSERT_FALSE(crane.root->GetComponentInChildren<CraneGrip>()->holding()) << "the open jaws let go";
     MoveTo(onBed + Vector3{0, 3.2f, 0});  // clear of the load, unless the job is won meanwhile (which pauses the crane)
     Wait(1);
   }
@@ -160,7 +178,7 @@ class HarvesterOperator {
     std::vector<Transform*> out;
     for (SceneObject* log : engine_.FindAllWithTag("Tree"))
       if (log->name.find("Log") != std::string::npos && log->activeInHierarchy()) out.push_back(&log->transform());
-    const Vector3 pivot = crane->unit1->position();
+    const Vector3 pivot = crane.unit1->position();
     auto flat = [&](const Transform* t) {
       Vector3 d = t->position() - pivot;
       d.y = 0;
@@ -170,17 +188,22 @@ class HarvesterOperator {
     return out;
   }
   std::string Where() const {
-    const Vector3 r = crane->unit3->position();
-    return "rotator at " + std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.z);
+    const Vector3 r = crane.unit3->position();
+    return "rotator at " + std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.z) + "; yaw off " +
+           std::to_string(last_[0]) + ", elevation " + std::to_string(last_[1]) + " for " + std::to_string(last_[2]) +
+           ", fold " + std::to_string(last_[3]) + " for " + std::to_string(last_[4]) + ", rotator off " +
+           std::to_string(last_[5]);
   }
 
-  LoggingTruckManipulator* crane = nullptr;
+  Joints crane;
+  float openSeconds = 1.5f, closeSeconds = 3;  ///< how long the grapple's jaws lever is held to open, to close
   HarvesterHandHandler* head = nullptr;
   HarvesterHeadTilt* tilt = nullptr;
   BoxCollider* bed = nullptr;  ///< the load bed's trigger volume
   std::string sawPath;         ///< the saw button's object path
 
  private:
+  bool Found() const { return crane.rotTransform && crane.unit1 && crane.unit2 && crane.unit3; }
   static float Deg(float rad) { return rad * Mathf::kRad2Deg; }
   double Now() const { return frames_ * double(kFrame); }
   /// Holds an axis at `v`. A stopped axis is held at 0 rather than let go: a let-go slew axis falls back
@@ -202,28 +225,29 @@ class HarvesterOperator {
   }
   /// One frame of crane work towards rotator point `r`; true when every joint is there.
   bool Towards(Vector3 r, Vector3 along) {
-    const Vector3 pivot = crane->unit1->position();
+    const Vector3 pivot = crane.unit1->position();
     Vector3 flat{r.x - pivot.x, 0, r.z - pivot.z};
-    const float yawError = Turn(crane->rotTransform->forward(), flat);
+    const float yawError = Turn(crane.rotTransform->forward(), flat);
     const float d = flat.magnitude(), h = r.y - pivot.y;
     const float dist = std::sqrt(d * d + h * h);
     const float cosFold = Mathf::Clamp((dist * dist - kBoom * kBoom - kJib * kJib) / (2 * kBoom * kJib), -1.0f, 1.0f);
     const float fold = Deg(std::acos(cosFold));
     const float elevation = Deg(std::atan2(h, d) + std::atan2(kJib * std::sin(fold * Mathf::kDeg2Rad),
                                                               kBoom + kJib * std::cos(fold * Mathf::kDeg2Rad)));
-    const float nowElevation = Deg(std::asin(crane->unit1->forward().y));
+    const float nowElevation = Deg(std::asin(crane.unit1->forward().y));
     const float nowFold =
-        Deg(std::acos(Mathf::Clamp(Vector3::Dot(crane->unit1->forward(), crane->unit2->forward()), -1.0f, 1.0f)));
+        Deg(std::acos(Mathf::Clamp(Vector3::Dot(crane.unit1->forward(), crane.unit2->forward()), -1.0f, 1.0f)));
     Axis("RotationStickHor3", yawError > 1 ? 1 : (yawError < -1 ? -1 : 0));
     Axis("CraneBoom", nowElevation > elevation + 0.7f ? 1 : (nowElevation < elevation - 0.7f ? -1 : 0));
     Axis("CraneJib", nowFold < fold - 0.7f ? 1 : (nowFold > fold + 0.7f ? -1 : 0));
     float headError = 0;
     if (along.sqrMagnitude() > 0) {
-      Vector3 x = tilt ? tilt->seat->right() : crane->unit3->forward();
+      Vector3 x = tilt ? tilt->seat->right() : crane.unit3->forward();
       if (Vector3::Dot(x, along) < 0) x = x * -1.0f;  // a trunk lies either way round
       headError = Turn(x, along);
     }
     Axis("RotationHandHor3", headError > 1.5f ? 1 : (headError < -1.5f ? -1 : 0));
+    last_ = {yawError, nowElevation, elevation, nowFold, fold, headError};
     return std::fabs(yawError) <= 1.5f && std::fabs(nowElevation - elevation) <= 1.5f &&
            std::fabs(nowFold - fold) <= 1.5f && std::fabs(headError) <= 3;
   }
@@ -232,6 +256,7 @@ class HarvesterOperator {
   std::map<std::string, float> axes_;
   std::vector<std::pair<double, std::string>> taps_;
   long frames_ = 0;
+  std::array<float, 6> last_{};  ///< the last frame's errors, for Where()
 };
 
 }  // namespace taiga::test
