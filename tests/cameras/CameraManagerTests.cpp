@@ -3,6 +3,7 @@
 #include "cameras/VdxCamManager.h"
 #include "cameras/VdxCameraOrbit.h"
 #include "cameras/VdxCarCamera.h"
+#include "cameras/VdxCarCameraConfig.h"
 #include "cameras/VdxWheelCamera.h"
 
 namespace taiga {
@@ -73,6 +74,26 @@ TEST(CameraOrbit, ClampAngleWrapsOnceThenClamps) {
     float angle, expected;
   } rows[] = {{-370, -10}, {370, 10}, {100, 80}, {-50, -20}, {30, 30}};
   for (const Row& r : rows) EXPECT_FLOAT_EQ(VdxCameraOrbit::ClampAngle(r.angle, -20, 80), r.expected) << r.angle;
+}
+
+// A vehicle whose camera settings come into the scene after the followed one (a map's AI truck, a car to
+// tow) leaves the chase camera at the followed truck's distance and height: on the map every level
+// was chased at the last truck's.
+TEST_F(CameraManagerTest, OnlyTheFollowedVehiclesSettingsReachTheChaseCamera) {
+  auto* own = truck->AddComponent<VdxCarCameraConfig>();
+  own->distance = 9.5f;
+  own->height = 5.0f;
+  own->SetEnabled(false);
+  own->SetEnabled(true);
+  EXPECT_FLOAT_EQ(chase->height, 5.0f);
+  SceneObject* other = engine.CreateObject("AITruck");
+  auto* config = other->AddComponent<VdxCarCameraConfig>();
+  config->distance = 12.5f;
+  config->height = 4.4f;
+  config->SetEnabled(false);
+  config->SetEnabled(true);
+  EXPECT_FLOAT_EQ(chase->distance, 9.5f);
+  EXPECT_FLOAT_EQ(chase->height, 5.0f);
 }
 
 }  // namespace
