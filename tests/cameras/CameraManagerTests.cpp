@@ -80,18 +80,16 @@ TEST(CameraOrbit, ClampAngleWrapsOnceThenClamps) {
 // tow) leaves the chase camera at the followed truck's distance and height: on the map every level
 // was chased at the last truck's.
 TEST_F(CameraManagerTest, OnlyTheFollowedVehiclesSettingsReachTheChaseCamera) {
-  auto* own = truck->AddComponent<VdxCarCameraConfig>();
-  own->distance = 9.5f;
-  own->height = 5.0f;
-  own->SetEnabled(false);
-  own->SetEnabled(true);
+  auto enableSettings = [](SceneObject* vehicle, float distance, float height) {
+    auto* config = vehicle->AddComponent<VdxCarCameraConfig>();
+    config->distance = distance;
+    config->height = height;
+    config->SetEnabled(false);
+    config->SetEnabled(true);
+  };
+  enableSettings(truck, 9.5f, 5.0f);
   EXPECT_FLOAT_EQ(chase->height, 5.0f);
-  SceneObject* other = engine.CreateObject("AITruck");
-  auto* config = other->AddComponent<VdxCarCameraConfig>();
-  config->distance = 12.5f;
-  config->height = 4.4f;
-  config->SetEnabled(false);
-  config->SetEnabled(true);
+  enableSettings(engine.CreateObject("AITruck"), 12.5f, 4.4f);
   EXPECT_FLOAT_EQ(chase->distance, 9.5f);
   EXPECT_FLOAT_EQ(chase->height, 5.0f);
 }
