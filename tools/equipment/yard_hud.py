@@ -11,7 +11,7 @@ import json, os, sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "content")
-YARDS = ["yard_logs", "yard_felling", "yard_barrels", "yard_tow"]
+YARDS = ["yard_logs", "yard_felling", "yard_barrels", "yard_tow", "yard_timber"]
 
 
 def rect_of(o):
@@ -22,11 +22,11 @@ def child(o, name):
     return next((c for c in o.get("children", []) if c.get("name") == name), None)
 
 
-def find(o, name):
-    if o.get("name") == name:
+def find(o, name, key="name"):
+    if o.get(key) == name:
         return o
     for c in o.get("children", []):
-        r = find(c, name)
+        r = find(c, name, key)
         if r:
             return r
     return None
@@ -84,6 +84,17 @@ def lay_out(ui):
         b = child(drive, name)
         if b:
             place(b, [0, 0], [264, y], [150, 64], [0, 0])
+    # As on the level HUD: only the equipment the driven truck carries has its buttons, and the mission clock
+    # shows only once the yard's mission has a time limit.
+    buttons = {"type": "EquipmentButtons", "craneButton": "craneButton" if find(ui, "CraneButton") else None,
+               "towButtons": [b for b in ("tow", "sw5") if find(ui, b, "id")]}
+    if buttons["craneButton"] is None:
+        del buttons["craneButton"]
+    ui["components"] = [c for c in ui["components"] if c.get("type") != "EquipmentButtons"] + [buttons]
+    for name in ("StoryTimerPanel", "CareerTimerPanel"):
+        timer = find(ui, name)
+        if timer:
+            timer["active"] = False
     for name in ("DamagePanel", "DamagePanel20"):
         p = child(ui, name)
         if p:
