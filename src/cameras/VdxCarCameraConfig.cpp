@@ -13,8 +13,13 @@ void VdxCarCameraConfig::Reflect(TypeBuilder<VdxCarCameraConfig>& t) {
 void VdxCarCameraConfig::OnEnabled() {
   VdxCarCamera* chase = FindObjectOfType<VdxCarCamera>();
   if (!chase || !chase->GetComponent<Camera>()) return;
-  chase->distance = distance;
-  chase->height = height;
+  if (chase->playerCar && chase->playerCar.get() != &transform()) return;  // it follows another vehicle
+  ApplyTo(*chase);
+}
+
+void VdxCarCameraConfig::ApplyTo(VdxCarCamera& chase) const {
+  chase.distance = distance;
+  chase.height = height;
 }
 
 }  // namespace taiga

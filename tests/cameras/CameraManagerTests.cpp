@@ -3,6 +3,7 @@
 #include "cameras/VdxCamManager.h"
 #include "cameras/VdxCameraOrbit.h"
 #include "cameras/VdxCarCamera.h"
+#include "cameras/VdxCarCameraConfig.h"
 #include "cameras/VdxWheelCamera.h"
 
 namespace taiga {
@@ -73,6 +74,24 @@ TEST(CameraOrbit, ClampAngleWrapsOnceThenClamps) {
     float angle, expected;
   } rows[] = {{-370, -10}, {370, 10}, {100, 80}, {-50, -20}, {30, 30}};
   for (const Row& r : rows) EXPECT_FLOAT_EQ(VdxCameraOrbit::ClampAngle(r.angle, -20, 80), r.expected) << r.angle;
+}
+
+// A vehicle whose camera settings come into the scene after the followed one (a map's AI truck, a car to
+// tow) leaves the chase camera at the followed truck's distance and height: on the map every level
+// was chased at the last truck's.
+TEST_F(CameraManagerTest, OnlyTheFollowedVehiclesSettingsReachTheChaseCamera) {
+  auto enableSettings = [](SceneObject* vehicle, float distance, float height) {
+    auto* config = vehicle->AddComponent<VdxCarCameraConfig>();
+    config->distance = distance;
+    config->height = height;
+    config->SetEnabled(false);
+    config->SetEnabled(true);
+  };
+  enableSettings(truck, 9.5f, 5.0f);
+  EXPECT_FLOAT_EQ(chase->height, 5.0f);
+  enableSettings(engine.CreateObject("AITruck"), 12.5f, 4.4f);
+  EXPECT_FLOAT_EQ(chase->distance, 9.5f);
+  EXPECT_FLOAT_EQ(chase->height, 5.0f);
 }
 
 }  // namespace

@@ -183,5 +183,60 @@ TEST(MapTraffic, BridgeDecksOnlyWhereARoadCrossesTheRiver) {
   }
 }
 
+// A road runs onto its bridge without a step: along each lane of both bridged roads, within 60 m of the
+// bridge, what a wheel's ray meets (the ground, a ramp or the deck) never jumps between two points
+// 5 cm apart by more than the road's steepest grade explains and a couple of centimetres (the deck
+// stood 0.35 m over the ground at one end and 0.66 m at another), and the traffic's surface agrees.
+TEST(MapTraffic, RoadsRunOntoTheirBridgeDecksWithoutAStep) {
+  LevelSession session("taiga-mapramps");
+  ASSERT_TRUE(StartLevelFromCommandLine(GameRegime::Story, 15));
+  for (int f = 0; f < 5; ++f) session.engine().RunFrame(1.0f / 60.0f);  // the colliders reach the physics
+  const TerrainRecipe* map = TerrainRecipe::Find();
+  ASSERT_TRUE(map);
+  const struct {
+    const char* road;
+    const BridgeCase& bridge;
+    float lane;  ///< m from the centre line to a lane's middle
+  } roads[] = {{"NorthRoad", kBridges[0], 1.9f}, {"CampTrack", kBridges[1], 1.4f}};
+  RayFilter filter;
+  filter.queryTriggers = false;
+  filter.targets = RayTargets::StaticSolidsOnly;
+  constexpr float kStep = 0.05f;
+  for (const auto& r : roads) {
+    SCOPED_TRACE(r.road);
+    const std::vector<Vector3> line = map->RoadLine(r.road);
+    ASSERT_GT(line.size(), 2u);
+    float worst = 0, rise = 0, offSurface = 0;
+    Vector3 worstAt;
+    for (float side : {-r.lane, 0.0f, r.lane}) {
+      float last = Mathf::kInfinity;
+      for (size_t i = 0; i + 1 < line.size(); ++i) {
+        const Vector3 a = line[i], b = line[i + 1];
+        const Vector3 dir = Vector3{b.x - a.x, 0, b.z - a.z}.normalized(), across{dir.z, 0, -dir.x};
+        const float length = std::hypot(b.x - a.x, b.z - a.z);
+        for (float t = 0; t < length; t += kStep) {
+          const Vector3 p = a + dir * t + across * side;
+          if (std::hypot(p.x - r.bridge.bridgeX, p.z - r.bridge.bridgeZ) > 60) {
+            last = Mathf::kInfinity;
+            continue;
+          }
+          RaycastHit hit;
+          ASSERT_TRUE(Physics::Raycast({p.x, map->SurfaceAt(p.x, p.z) + 4, p.z}, Vector3::down(), hit, 20, filter));
+          if (last < Mathf::kInfinity && std::abs(hit.point.y - last) > worst) {
+            worst = std::abs(hit.point.y - last);
+            worstAt = p;
+          }
+          rise = std::max(rise, hit.point.y - map->HeightAt(p.x, p.z));
+          offSurface = std::max(offSurface, std::abs(hit.point.y - map->SurfaceAt(p.x, p.z)));
+          last = hit.point.y;
+        }
+      }
+    }
+    EXPECT_GT(rise, 3.0f) << "the samples cross the deck";
+    EXPECT_LT(worst, 0.13f * kStep + 0.02f) << "m up or down in " << kStep << " m at " << worstAt.x << ", " << worstAt.z;
+    EXPECT_LT(offSurface, 0.08f) << "m between the surface the cars ride (SurfaceAt) and what the trucks' wheels meet";
+  }
+}
+
 }  // namespace
 }  // namespace taiga::test

@@ -1,6 +1,7 @@
 #include "progression/level/GameManager.h"
 
 #include "cameras/VdxCarCamera.h"
+#include "cameras/VdxCarCameraConfig.h"
 #include "core/SceneNames.h"
 #include "platform/render/components/ParticleSystem.h"
 #include "platform/services/AdNetwork.h"
@@ -166,7 +167,10 @@ void GameManager::ActivatePlayerCar() {
   inDirt = false;
   zoneGround_.clear();
   playerTransform = &playerCar->transform();
-  if (VdxCarCamera* camera = Engine::Current().FindObjectOfType<VdxCarCamera>()) camera->playerCar = playerTransform;
+  if (VdxCarCamera* camera = Engine::Current().FindObjectOfType<VdxCarCamera>()) {
+    camera->playerCar = playerTransform;
+    if (const VdxCarCameraConfig* config = playerCar->GetComponent<VdxCarCameraConfig>()) config->ApplyTo(*camera);
+  }
   if (commonGUI) commonGUI->SetActive(true);
   if (commonCarGUI) commonCarGUI->SetActive(true);
   if (taskController && taskController->currentTask.startPosition) {

@@ -43,6 +43,8 @@ constexpr float kBridgeClearance = 0.3f;  // m the road must stand above the gro
 constexpr float kBridgeMargin = 2.5f;     // m of deck each side beyond the road's width
 constexpr float kDeckHalfThickness = 0.35f;  // m: a deck's top stands this over the road's profile
 constexpr float kBridgeReach = 30;        // m from a river bank within which a raised road is a bridge
+constexpr int kRampPoints = 3;            // path points (4 m apart) over which a road climbs onto a deck
+constexpr float kRampMargin = 0.5f;       // m of ramp each side beyond the road's width
 constexpr float kMaxRoadGrade = 0.13f;    // rise per metre along a road
 
 float SmoothStep01(float t) {
@@ -129,7 +131,8 @@ float TerrainRecipe::SurfaceAt(float x, float z) const {
     const float ox = x - (d.a.x + dx * t), oz = z - (d.a.z + dz * t);
     if (ox * ox + oz * oz <= d.halfWidth * d.halfWidth) top = std::max(top, d.a.y + (d.b.y - d.a.y) * t);
   }
-  return top > -Mathf::kInfinity ? top : HeightAt(x, z);
+  // A ramp's foot lies under the ground.
+  return std::max(top, HeightAt(x, z));
 }
 
 bool TerrainRecipe::InPatch(float x, float z, float margin) const {
@@ -420,6 +423,72 @@ void TerrainRecipe::BuildDrawnGround() {
     }
 }
 
+// Which segments of road r (between its points i and i + 1) are bridge deck: where the road's profile
+// stands over the ground near the river.
+std::vector<char> TerrainRecipe::DeckSegments(size_t r) const {
+  const std::vector<Vector3>& pts = roadPoints_[r];
+  std::vector<char> decks(pts.size() > 1 ? pts.size() - 1 : 0, 0);
+  for (size_t i = 0; i < decks.size(); ++i) {
+    const Vector3 a = pts[i], b = pts[i + 1];
+    const float pa = roadProfiles_[r][i] + origin_.y, pb = roadProfiles_[r][i + 1] + origin_.y;
+    const bool deckA = pa > HeightAt(a.x, a.z) + kBridgeClearance, deckB = pb > HeightAt(b.x, b.z) + kBridgeClearance;
+    // Only a river is bridged. A road standing a little above the ground elsewhere is one that meets
+    // another road's graded bed (a track joining the highway), and a deck there, with its rails, would
+    // lie across the other road as a kerb.
+    const bool nearRiver = WaterDistance((a.x + b.x) * 0.5f, (a.z + b.z) * 0.5f) < kBridgeReach;
+    decks[i] = (deckA || deckB) && nearRiver;
+  }
+  return decks;
+}
+
+// The top of the ramp at each point of road r (minus infinity where there is none). A deck's top stands
+// over the road's profile, and the ground at its ends lies up to the clearance below it: from the deck's
+// end the ramp falls straight to just under the lowest ground across the road kRampPoints points away,
+// so a wheel meets no edge either end.
+std::vector<float> TerrainRecipe::RampTops(size_t r, const std::vector<char>& decks) const {
+  const std::vector<Vector3>& pts = roadPoints_[r];
+  std::vector<float> tops(pts.size(), -Mathf::kInfinity);
+  const float half = roads[r].width * 0.5f + kRampMargin;
+  auto lowestAcross = [&](size_t k) {
+    const size_t j = std::min(k + 1, pts.size() - 1), i = j - 1;
+    const Vector3 dir = Vector3{pts[j].x - pts[i].x, 0, pts[j].z - pts[i].z}.normalized(), side{dir.z, 0, -dir.x};
+    float lowest = Mathf::kInfinity;
+    for (float o = -half; o <= half + 1e-3f; o += half * 0.25f) {
+      const Vector3 q = pts[k] + side * o;
+      lowest = std::min(lowest, HeightAt(q.x, q.z));
+    }
+    return lowest - 0.05f;  // under the ground's triangles, which lie within a few cm of the grid's heights
+  };
+  auto lay = [&](size_t joint, int step) {
+    const float top = roadProfiles_[r][joint] + origin_.y + kDeckHalfThickness;
+    size_t end = joint;
+    for (int n = 0; n < kRampPoints; ++n) {
+      const long next = long(end) + step;
+      const long segment = step > 0 ? long(end) : next;  // the segment between end and next
+      if (next < 0 || size_t(next) >= pts.size() || decks[size_t(segment)]) break;
+      end = size_t(next);
+    }
+    if (end == joint) return;
+    const float foot = std::min(lowestAcross(end), top);
+    float total = 0;
+    for (size_t k = std::min(joint, end); k < std::max(joint, end); ++k)
+      total += std::hypot(pts[k + 1].x - pts[k].x, pts[k + 1].z - pts[k].z);
+    float along = 0;
+    for (size_t k = joint;; k = size_t(long(k) + step)) {
+      tops[k] = std::max(tops[k], top + (foot - top) * (total > 0 ? along / total : 1.0f));
+      if (k == end) break;
+      const size_t n = size_t(long(k) + step);
+      along += std::hypot(pts[n].x - pts[k].x, pts[n].z - pts[k].z);
+    }
+  };
+  for (size_t i = 0; i < decks.size(); ++i) {
+    if (!decks[i]) continue;
+    if (i == 0 || !decks[i - 1]) lay(i, -1);                     // the deck starts at point i
+    if (i + 1 == decks.size() || !decks[i + 1]) lay(i + 1, +1);  // and ends at point i + 1
+  }
+  return tops;
+}
+
 // Road surfaces as ribbons on the ground (decks where the road crosses a river), river water, and
 // trigger volumes in deep water that end the level.
 void TerrainRecipe::BuildRoadsAndWater() {
@@ -438,23 +507,23 @@ void TerrainRecipe::BuildRoadsAndWater() {
     const Color base = surface >= 0 && surface < int(layerColors.size()) ? layerColors[size_t(surface)] : Color::white();
     const float half = road.width * 0.5f;
     FlatMesh ribbon;
-    std::vector<Vector3> deckStart;
+    const std::vector<char> decks = DeckSegments(r);
+    const std::vector<float> ramps = RampTops(r, decks);
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
       const Vector3 a = pts[i], b = pts[i + 1];
       Vector3 dir{b.x - a.x, 0, b.z - a.z};
       dir = dir.normalized();
       const Vector3 side{dir.z, 0, -dir.x};  // to the right of the direction of travel
       const float pa = roadProfiles_[r][i] + origin_.y, pb = roadProfiles_[r][i + 1] + origin_.y;
-      const bool deckA = pa > HeightAt(a.x, a.z) + kBridgeClearance, deckB = pb > HeightAt(b.x, b.z) + kBridgeClearance;
-      // Only a river is bridged. A road standing a little above the ground elsewhere is one that meets
-      // another road's graded bed (a track joining the highway), and a deck there, with its rails, would
-      // lie across the other road as a kerb.
-      const bool nearRiver = WaterDistance((a.x + b.x) * 0.5f, (a.z + b.z) * 0.5f) < kBridgeReach;
-      const bool deck = (deckA || deckB) && nearRiver;
-      // Across the road: a few strips so the surface follows the ground's camber.
+      const bool deck = decks[i] != 0;
+      const bool ramp = !deck && ramps[i] > -Mathf::kInfinity && ramps[i + 1] > -Mathf::kInfinity;
+      // Across the road: a few strips so the surface follows the ground's camber; on a ramp, its top
+      // where it stands above the ground.
       auto at = [&](Vector3 p, float prof, float o, float lift) {
         const Vector3 q = p + side * o;
-        return Vector3{q.x, deck ? prof + 0.35f + lift : std::max(HeightAt(q.x, q.z), prof - 0.3f) + 0.06f + lift, q.z};
+        float y = deck ? prof + kDeckHalfThickness : std::max(HeightAt(q.x, q.z), prof - 0.3f) + 0.06f;
+        if (ramp) y = std::max(y, p == a ? ramps[i] : ramps[i + 1]);
+        return Vector3{q.x, y + lift, q.z};
       };
       // A bridge is wider than its road (trucks meet on it, and it must stay passable on the coarse
       // navigation grid of the whole map once the truck's radius is taken off its edges).
@@ -474,6 +543,20 @@ void TerrainRecipe::BuildRoadsAndWater() {
         const Vector3 m2 = at(b, pb, 0.08f, 0.03f), m3 = at(b, pb, -0.08f, 0.03f);
         ribbon.Facing(m0, m3, m2, white, Vector3::up());
         ribbon.Facing(m0, m2, m1, white, Vector3::up());
+      }
+      if (ramp) {
+        // The approach: a slab whose top climbs from under the ground to the deck's top.
+        const float ta = ramps[i], tb = ramps[i + 1], halfRamp = half + kRampMargin;
+        decks_.push_back({{a.x, ta, a.z}, {b.x, tb, b.z}, halfRamp});
+        SceneObject* slab = engine.CreateObject("BridgeRamp", &root->transform());
+        const float length = std::hypot(b.x - a.x, b.z - a.z) + 0.3f;
+        const float yaw = std::atan2(dir.x, dir.z) * Mathf::kRad2Deg;
+        const float pitch = -std::atan2(tb - ta, length - 0.3f) * Mathf::kRad2Deg;
+        slab->transform().SetPositionAndRotation({(a.x + b.x) * 0.5f, (ta + tb) * 0.5f - kDeckHalfThickness, (a.z + b.z) * 0.5f},
+                                                 Quaternion::Euler(pitch, yaw, 0));
+        auto* box = slab->AddComponent<BoxCollider>();
+        box->size = {2 * halfRamp, 2 * kDeckHalfThickness, length};
+        box->SetSharedMaterial(PhysicMaterial::Named(paved ? "Asphalt" : "Sand"));
       }
       if (deck) {
         // The deck: a solid slab under the ribbon, rails on both sides, a pier at every other point.

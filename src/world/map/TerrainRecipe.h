@@ -97,7 +97,7 @@ class TerrainRecipe : public Component {
   /// Metres from a world point to the nearest river bank (capped at 200).
   float WaterDistance(float x, float z) const;
   /// Height of what one stands on at a world point: the top of a bridge deck where there is one (the
-  /// ground lies far below it), else the ground.
+  /// ground lies far below it) or of the ramp onto it where that stands over the ground, else the ground.
   float SurfaceAt(float x, float z) const;
   /// Whether a world point lies inside a patch.
   bool InPatch(float x, float z, float margin = 0) const;
@@ -116,6 +116,8 @@ class TerrainRecipe : public Component {
   void BuildWeights(TerrainCollider& terrain);
   void BuildDrawnGround();
   void BuildRoadsAndWater();
+  std::vector<char> DeckSegments(size_t road) const;
+  std::vector<float> RampTops(size_t road, const std::vector<char>& decks) const;
   int Sample(float x, float z) const;
 
   Vector3 origin_, size_;
@@ -123,7 +125,7 @@ class TerrainRecipe : public Component {
   float spacing_ = 1;
   std::vector<float> heights_;        ///< metres, n x n
   std::vector<Stamp> roadStamp_, riverStamp_;
-  struct Deck {
+  struct Deck {        ///< a piece of bridge deck, or of the ramp onto one
     Vector3 a, b;     ///< the middle of the deck's top at its two ends (world)
     float halfWidth;  ///< m
   };
