@@ -476,23 +476,35 @@ TEST_F(LogYard, CraneLoadsThreeLogsFromTheGroundOntoTheBed) {
 // A layer of three logs on the bed, round the parked grapple whose open jaws hang down among them, settles
 // and falls asleep with the truck: nothing costs a physics step and the parked truck does not creep. The
 // crane is stowed while the truck is driven (its parts touch nothing); awake, they woke every log they
-// touched each step, and the truck crept forward on its brakes.
+// touched each step, and the truck crept forward on its brakes. A load to one side leans the truck: its
+// anti-roll bars then push steadily, and the truck and load sleep all the same.
 TEST_F(LogYard, LoadSleepsBesideTheParkedGrapple) {
-  Load("yard_logs");
-  SceneLoader loader(*engine);
-  std::vector<RigidBody*> load;
-  for (int i = 0; i < 3; ++i) {
-    SceneObject* log = loader.InstantiatePrefab("CargoLog", nullptr);
-    log->transform().SetPosition(car->transform().TransformPoint({-0.42f + 0.42f * float(i), 1.8f, -2.45f}));
-    load.push_back(log->GetComponent<RigidBody>());
+  struct Case {
+    const char* load;
+    std::vector<Vector3> logs;  // on the bed, truck space
+  };
+  const Case cases[] = {
+      {"a layer of three", {{-0.42f, 1.8f, -2.45f}, {0, 1.8f, -2.45f}, {0.42f, 1.8f, -2.45f}}},
+      {"four to one side", {{-0.5f, 1.8f, -2.45f}, {-0.12f, 1.8f, -2.45f}, {-0.5f, 2.2f, -2.45f}, {-0.12f, 2.2f, -2.45f}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.load);
+    Load("yard_logs");
+    SceneLoader loader(*engine);
+    std::vector<RigidBody*> load;
+    for (const Vector3& at : c.logs) {
+      SceneObject* log = loader.InstantiatePrefab("CargoLog", nullptr);
+      log->transform().SetPosition(car->transform().TransformPoint(at));
+      load.push_back(log->GetComponent<RigidBody>());
+    }
+    Run(10);
+    const Vector3 settled = car->transform().position();
+    Run(10);
+    for (RigidBody* log : load) EXPECT_TRUE(log->IsSleeping()) << log->object().name;
+    EXPECT_TRUE(car->object().GetComponent<RigidBody>()->IsSleeping());
+    EXPECT_LT(Vector3::Distance(car->transform().position(), settled), 0.01f) << "the parked truck stands";
+    EXPECT_EQ(OnBed(), int(c.logs.size()));
   }
-  Run(10);
-  const Vector3 settled = car->transform().position();
-  Run(10);
-  for (RigidBody* log : load) EXPECT_TRUE(log->IsSleeping()) << log->object().name;
-  EXPECT_TRUE(car->object().GetComponent<RigidBody>()->IsSleeping());
-  EXPECT_LT(Vector3::Distance(car->transform().position(), settled), 0.01f) << "the parked truck stands";
-  EXPECT_EQ(OnBed(), 3);
 }
 
 // A parked truck kept awake under its load (a light one and a full bed of twelve logs, some six tonnes,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -47,20 +48,24 @@ TEST(CraneScript, OperatorWinsTheStoryCraneLevel) {
   for (int round = 0; round < task.quantityActionRequired && LevelReport::outcome() == "none"; ++round) {
     SCOPED_TRACE(round);
     Transform* log = nullptr;
-    float firstX = 0;
-    int loaded = 0;
+    std::vector<float> loadedX;
     for (Transform* t : logs) {
       const float x = body.InverseTransformPoint(t->position()).x;
       if (onBed(t)) {
-        firstX = x;
-        ++loaded;
+        loadedX.push_back(x);
       } else if (!log || std::fabs(x) < std::fabs(body.InverseTransformPoint(log->position()).x)) {
         log = t;
       }
     }
-    if (loaded >= task.quantityActionRequired || !log) break;
-    // beside what lies there already: a log set down alone rolls to a stake
-    op.LoadOntoBed(*log, loaded == 0 ? 0 : (firstX > 0 ? -0.6f : 0.6f));
+    if (int(loadedX.size()) >= task.quantityActionRequired || !log) break;
+    // in the middle of the bed or beside what lies there already, in the lane farthest from it
+    float bedX = 0, clearance = -1;
+    for (float x : {0.0f, -0.6f, 0.6f}) {
+      float nearest = 10;
+      for (float other : loadedX) nearest = std::min(nearest, std::fabs(x - other));
+      if (nearest > clearance + 0.01f) bedX = x, clearance = nearest;
+    }
+    op.LoadOntoBed(*log, bedX);
     ASSERT_FALSE(HasFatalFailure());
   }
   for (int i = 0; i < 300 && LevelReport::outcome() == "none"; ++i) op.Wait(1.0f / 60);

@@ -53,6 +53,9 @@ struct BodyRec {
   Vector3 builtCom;                    ///< the centre of mass the Bullet body was built around
   bool autoCom = true;
   Vector3 velocityBefore;
+  btVector3 steadyDv{0, 0, 0}, steadyDw{0, 0, 0};  ///< what the steady pushes given for the coming step would
+                                                   ///< do over the sleep countdown (m/s, rad/s)
+  btVector3 restDv{0, 0, 0}, restDw{0, 0, 0};      ///< the same for the last step the body was awake in
   bool hasTarget = false;
   Vector3 targetPosition;
   Quaternion targetRotation;

@@ -70,6 +70,7 @@ void PhysicsWorld::Impl::BeginStep(BodyRec& b, float dt) {
     b.hasTarget = false;
     b.rb->setWorldTransform(ToBt(b.targetPosition, b.targetRotation) * Translation(b.com));
   }
+  if (b.kind == BodyKind::Dynamic) StepPushes(b);
   if (b.kind == BodyKind::Dynamic && b.rb->isActive()) {
     b.rb->setLinearVelocity(b.rb->getLinearVelocity() / (1.0f + std::max(b.settings.drag, 0.0f) * dt));
     b.rb->setAngularVelocity(b.rb->getAngularVelocity() / (1.0f + std::max(b.settings.angularDrag, 0.0f) * dt));

@@ -368,9 +368,26 @@ void PhysicsWorld::ResetCenterOfMass(BodyId id) {
   impl_->Rebuild(*b);
 }
 
-void PhysicsWorld::Impl::WakeFor(BodyRec& b, btVector3 dv, btVector3 dw) {
-  if (dv.length() > b.rb->getLinearSleepingThreshold() || dw.length() > b.rb->getAngularSleepingThreshold())
+void PhysicsWorld::Impl::WakeFor(BodyRec& b, btVector3 dv, btVector3 dw, bool steady) {
+  if (steady) {
+    b.steadyDv += dv;
+    b.steadyDw += dw;
+  } else if (dv.length() > b.rb->getLinearSleepingThreshold() || dw.length() > b.rb->getAngularSleepingThreshold()) {
     b.rb->activate(true);
+  }
+}
+
+void PhysicsWorld::Impl::StepPushes(BodyRec& b) {
+  if (b.rb->isActive()) {
+    b.restDv = b.steadyDv;
+    b.restDw = b.steadyDw;
+  } else if ((b.steadyDv - b.restDv).length() > b.rb->getLinearSleepingThreshold() ||
+             (b.steadyDw - b.restDw).length() > b.rb->getAngularSleepingThreshold()) {
+    b.rb->activate(true);
+    b.restDv = b.steadyDv;
+    b.restDw = b.steadyDw;
+  }
+  b.steadyDv = b.steadyDw = btVector3(0, 0, 0);
 }
 
 namespace {
@@ -378,9 +395,8 @@ namespace {
 constexpr float kSleepCountdown = 2.0f;
 /// The seconds over which a push of this mode counts: a steady force over the sleep countdown (what it
 /// would do to a body left to sleep), an impulse at once.
-float PushTime(ForceMode mode) {
-  return mode == ForceMode::Force || mode == ForceMode::Acceleration ? kSleepCountdown : 1.0f;
-}
+bool Steady(ForceMode mode) { return mode == ForceMode::Force || mode == ForceMode::Acceleration; }
+float PushTime(ForceMode mode) { return Steady(mode) ? kSleepCountdown : 1.0f; }
 /// The push per kg: forces and impulses are divided by the mass, accelerations and velocity changes not.
 bool PerMass(ForceMode mode) { return mode == ForceMode::Force || mode == ForceMode::Impulse; }
 }  // namespace
@@ -389,7 +405,7 @@ void PhysicsWorld::AddForce(BodyId id, Vector3 f, ForceMode mode) {
   BodyRec* b = impl_->bodies.Get(id);
   if (!b || !b->rb || b->kind != BodyKind::Dynamic) return;
   const float time = PushTime(mode);
-  impl_->WakeFor(*b, ToBt(f) * (time * (PerMass(mode) ? b->rb->getInvMass() : 1.0f)), btVector3(0, 0, 0));
+  impl_->WakeFor(*b, ToBt(f) * (time * (PerMass(mode) ? b->rb->getInvMass() : 1.0f)), btVector3(0, 0, 0), Steady(mode));
   const float mass = 1.0f / b->rb->getInvMass();
   switch (mode) {
     case ForceMode::Force: b->rb->applyCentralForce(ToBt(f)); break;
@@ -405,7 +421,7 @@ void PhysicsWorld::AddForceAtPosition(BodyId id, Vector3 f, Vector3 point, Force
   const btVector3 rel = ToBt(point) - b->rb->getCenterOfMassPosition();
   const float mass = 1.0f / b->rb->getInvMass();
   const btVector3 push = ToBt(f) * (PushTime(mode) * (PerMass(mode) ? b->rb->getInvMass() : 1.0f));
-  impl_->WakeFor(*b, push, b->rb->getInvInertiaTensorWorld() * rel.cross(push * mass));
+  impl_->WakeFor(*b, push, b->rb->getInvInertiaTensorWorld() * rel.cross(push * mass), Steady(mode));
   switch (mode) {
     case ForceMode::Force: b->rb->applyForce(ToBt(f), rel); break;
     case ForceMode::Acceleration: b->rb->applyForce(ToBt(f * mass), rel); break;
@@ -421,7 +437,7 @@ void PhysicsWorld::AddTorque(BodyId id, Vector3 t, ForceMode mode) {
   if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange)
     torque = b->rb->getInvInertiaTensorWorld().inverse() * torque;
   impl_->WakeFor(*b, btVector3(0, 0, 0),
-                 b->rb->getInvInertiaTensorWorld() * torque * PushTime(mode));
+                 b->rb->getInvInertiaTensorWorld() * torque * PushTime(mode), Steady(mode));
   if (mode == ForceMode::Force || mode == ForceMode::Acceleration) b->rb->applyTorque(torque);
   else b->rb->applyTorqueImpulse(torque);
 }

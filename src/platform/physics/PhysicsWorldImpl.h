@@ -150,8 +150,14 @@ struct PhysicsWorld::Impl {
   void BeginStep(BodyRec& b, float dt);
   /// Before a push that would change the body's velocity by `dv` (m/s) and `dw` (rad/s): a push past the
   /// sleep thresholds wakes the body and starts its sleep countdown again; a smaller one leaves its sleep
-  /// as it is, so rounding-level pushes (a parked truck's anti-roll bars and down-force) let it sleep.
-  void WakeFor(BodyRec& b, btVector3 dv, btVector3 dw);
+  /// as it is. A steady push (a force or acceleration, over the sleep countdown) is only gathered here:
+  /// StepPushes judges all of a step's steady pushes together.
+  void WakeFor(BodyRec& b, btVector3 dv, btVector3 dw, bool steady);
+  /// At the start of a step: a sleeping body wakes when the sum of its steady pushes differs from the sum
+  /// it came to rest under by more than its sleep thresholds. A body resting under steady forces (a
+  /// leaning parked truck's anti-roll bars, balanced by its springs) sleeps on; one whose push starts,
+  /// stops or grows wakes.
+  void StepPushes(BodyRec& b);
   void PlaceCarried(BodyRec& b, float dt);
   void EndStep(BodyRec& b);
   void Step(float dt);

@@ -449,3 +449,54 @@ TEST(PhysicsWorld, LoadOnABedSleepsWithItAndWakesWhenTheBedMoves) {
 
 }  // namespace
 }  // namespace taiga
+
+namespace taiga {
+namespace {
+
+// A body at rest under steady pushes that its support balances (pressed down, or a couple like a leaning
+// parked truck's anti-roll bars) falls asleep although each push alone would move it well past its
+// thresholds; a body held up by a steady lift sleeps in the air too. A push that changes wakes it:
+// the lift let go, a shove past the floor's friction.
+TEST(PhysicsWorld, SteadyPushOnARestingBodyLetsItSleepAndAChangeWakesIt) {
+  const Vector3 lift{0, 9.81f, 0};
+  struct Case {
+    const char* how;
+    Vector3 at;  // the box's centre
+    std::function<void(PhysicsWorld&, BodyId)> during, after;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"pressed", {0, 0.5f, 0},
+       [](PhysicsWorld& w, BodyId b) { w.AddForce(b, {0, -5000, 0}); },
+       [](PhysicsWorld& w, BodyId b) { w.AddForce(b, {0, -5000, 0}); }, false},
+      {"couple", {0, 0.5f, 0},
+       [](PhysicsWorld& w, BodyId b) {
+         w.AddForceAtPosition(b, {0, -300, 0}, {-0.5f, 0.5f, 0});
+         w.AddForceAtPosition(b, {0, 300, 0}, {0.5f, 0.5f, 0});
+       },
+       [](PhysicsWorld& w, BodyId b) {
+         w.AddForceAtPosition(b, {0, -300, 0}, {-0.5f, 0.5f, 0});
+         w.AddForceAtPosition(b, {0, 300, 0}, {0.5f, 0.5f, 0});
+       }, false},
+      {"lift let go", {0, 3, 0},
+       [&](PhysicsWorld& w, BodyId b) { w.AddForce(b, lift, ForceMode::Acceleration); },
+       [](PhysicsWorld&, BodyId) {}, true},
+      {"pressed, then shoved", {0, 0.5f, 0},
+       [](PhysicsWorld& w, BodyId b) { w.AddForce(b, {0, -5000, 0}); },
+       [](PhysicsWorld& w, BodyId b) { w.AddForce(b, {20000, -5000, 0}); }, true},
+  };
+  for (const Case& c : cases) {
+    test::PhysicsTestWorld t;
+    t.Floor();
+    const BodyId box = t.DynamicBox(c.at, {1, 1, 1}, 500);
+    t.Simulate(4, [&] { c.during(t.world, box); });
+    ASSERT_TRUE(t.world.IsSleeping(box)) << c.how;
+    const Vector3 rest = t.world.GetPosition(box);
+    t.Simulate(1, [&] { c.after(t.world, box); });
+    EXPECT_EQ(!t.world.IsSleeping(box), c.moves) << c.how;
+    EXPECT_EQ(Vector3::Distance(t.world.GetPosition(box), rest) > 0.1f, c.moves) << c.how;
+  }
+}
+
+}  // namespace
+}  // namespace taiga
