@@ -2,6 +2,7 @@ import json, math, sys, os
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from q import *
 from parts import *
+if len(sys.argv)!=2: sys.exit("usage: prefabs.py OUT (the folder the prefab JSON is written into)")
 OUT=sys.argv[1]
 def write(name, d):
     with open(os.path.join(OUT,name+'.json'),'w') as f: json.dump(d,f,indent=1); f.write('\n')
@@ -10,21 +11,25 @@ CRANE=8; CARGO=9
 
 # ---------------- cargo
 LOG_R=0.18; LOG_L=6.0
-write("CargoLog", {
- "comment":"A 6 m pine log, 0.36 m thick, about 490 kg: a capsule body on the Cargo layer, tagged Cargo. Sleeps once at rest (LoggingTruckLog lowers its threshold). Its angular drag stands for the bark's grip on boards and ground: a log set down does not roll on across a flat bed. No velocity damper: on a moving truck every bump would cost it a tenth of its speed and it would creep off the bed.",
- "name":"CargoLog","tag":"Cargo","layer":"Cargo",
+LOG_MATERIAL={"name":"Log","staticFriction":0.9,"dynamicFriction":0.9}
+write("TimberLog", {
+ "comment":"A 6 m pine log, 0.36 m thick, about 490 kg: a body on the Cargo layer, tagged Cargo, its collider a box along the log (a round log rolled across a bed tilted by a degree or two, and a stack of round logs on a bed never came to rest). Sleeps once at rest (LoggingTruckLog lowers its threshold). Its angular drag stands for the bark's grip on boards and ground. No velocity damper: on a moving truck every bump would cost it a tenth of its speed and it would creep off the bed.",
+ "name":"TimberLog","tag":"Cargo","layer":"Cargo",
  "components":[
   {"type":"RigidBody","mass":490,"angularDrag":6,"drag":0,"interpolation":"Interpolate"},
-  {"type":"CapsuleCollider","radius":LOG_R,"height":LOG_L,"direction":2,"sharedMaterial":{"name":"Log","staticFriction":0.9,"dynamicFriction":0.9}},
+  {"type":"BoxCollider","size":[2*LOG_R,2*LOG_R,LOG_L],"sharedMaterial":LOG_MATERIAL},
   {"type":"LoggingTruckLog"}],
  "id":"self",
  "children":[
   cyl("Bark",[0,0,0],LOG_R,LOG_L-0.04,BARK,rot=[90,0,0],segments=8),
   cyl("CutFront",[0,0,LOG_L/2-0.01],LOG_R*0.92,0.03,WOOD,rot=[90,0,0],segments=8),
   cyl("CutBack",[0,0,-LOG_L/2+0.01],LOG_R*0.92,0.03,WOOD,rot=[90,0,0],segments=8)]})
+write("CargoLog", {
+ "comment":"A loose log (piles, crane work): the timber log as it is; the crane's jaws close across its box.",
+ "prefab":"TimberLog","name":"CargoLog"})
 write("DeliveryLog", {
- "comment":"A cargo log that must never touch the ground: the Log component ends the level when it touches the object named Terrain.",
- "prefab":"CargoLog","name":"DeliveryLog","components":[{"type":"Log"}]})
+ "comment":"A log that rides on a truck from the start of a delivery and must never touch the ground: the Log component ends the level when it touches the object named Terrain. CargoSettle holds it in its place until the truck stands on its wheels at the start.",
+ "prefab":"TimberLog","name":"DeliveryLog","components":[{"type":"Log"},{"type":"CargoSettle"}]})
 write("CargoBarrel", {
  "comment":"A 200 l fuel barrel, 0.9 m tall, about 190 kg: the convex hull of its 10-sided cylinder (CargoHull), on the Cargo layer, tagged Cargo.",
  "name":"CargoBarrel","tag":"Cargo","layer":"Cargo",
@@ -144,10 +149,12 @@ def bed(base, stakes=3, log_bed=True):
         {"type":"BoxCollider","size":[w+0.75,2.4,load+1.2],"isTrigger":True},{"type":"CargoCollider"}]))
     return parts
 
-def variant(name, base, comment, children, components):
+def variant(name, base, comment, children, components, camera_height=None):
     t,cz,L,cy,h,top,z0,z1,w=figures(base)
     front=cz+L/2
-    ov={"":{"BoxCollider":{"center":[0,cy,(z1+front)/2],"size":[w,h,front-z1]}}}
+    root={} if camera_height is None else {"VdxCarCameraConfig":{"height":camera_height}}
+    root["BoxCollider"]={"center":[0,cy,(z1+front)/2],"size":[w,h,front-z1]}
+    ov={"":root}
     for path in t["hide"]: ov[path]={"MeshRenderer":{"color":[0,0,0,0],"blend":"Alpha"}}
     write(name,{"comment":comment,"prefab":base,"name":name,"components":components,"children":children,"overrides":ov})
 
@@ -160,7 +167,7 @@ variant("LoggingTruck","Ural","The logging truck: the Ural with a loader crane b
 variant("TimberTruck","Maz","The timber truck: the Maz with the timber crane (rate-limited joints) behind the cab and a long log bed.",
   [crane_mount("Maz","TimberCrane")]+bed("Maz",4), [{"type":"CarEvacuation"},{"type":"TimberTruckModification"}])
 variant("HarvesterTruck","Kraz","The harvester: the Kraz with a felling head on a crane behind the cab and a log bed to lay felled trunks on.",
-  [crane_mount("Kraz","HarvesterCrane")]+bed("Kraz"), [{"type":"CarEvacuation"}])
+  [crane_mount("Kraz","HarvesterCrane")]+bed("Kraz"), [{"type":"CarEvacuation"}], camera_height=5.4)
 
 def barrel_bed(base):
     t,cz,L,cy,h,top,z0,z1,w=figures(base)
