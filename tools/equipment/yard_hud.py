@@ -1,9 +1,9 @@
 """Lays the work yards' driving and crane panels out as the level HUD is laid out, so that nothing overlaps
 at any aspect from 4:3 to 20:9: the switches in two columns on the left under the mission clock's row, the
 dashboard at the bottom centre between the steering and pedal clusters, CAM and the CRANE / DRIVE toggle
-in the top-right column, and each yard's own buttons (ATTACH and the gear lever, the damage counters, SAW)
-where the level HUD keeps them. Rewrites content/scenes/yard_*.json in place; running it again changes
-nothing.
+in the top-right column (the crane panel has its own CAM there, the same button as the driving panel's),
+and each yard's own buttons (ATTACH and the gear lever, the damage counters, SAW) where the level HUD
+keeps them. Rewrites content/scenes/yard_*.json in place; running it again changes nothing.
 
     python3 tools/equipment/yard_hud.py [CONTENT_DIR]
 """
@@ -86,6 +86,11 @@ def lay_out(ui):
     cam = child(touch, "CameraButton")
     if cam:
         copy_rect(cam, child(car_gui, "CameraButton"))
+    crane_panel = child(ui, "CranePanel")
+    if cam and crane_panel:  # the crane panel's own CAM, the same button working the same camera switch
+        kids = [c for c in crane_panel["children"] if c.get("name") != "CameraButton"]
+        at = next((i for i, c in enumerate(kids) if c.get("name") == "DriveButton"), len(kids))
+        crane_panel["children"] = kids[:at] + [copy.deepcopy(cam)] + kids[at:]
     copy_rect(dash, child(car_gui, "Dashboard"))
     copy_children(dash, child(car_gui, "Dashboard"))
     copy_children(switches, child(car_gui, "Switches"))

@@ -105,12 +105,37 @@ TEST_F(Layout, LevelControlsStayOnScreenAndApart) {
   }
 }
 
+// The crane panel hides the driving controls, so it has its own camera button: where the driving one is,
+// at every aspect, pressing what the driving one presses.
+void ExpectTheDrivingCameraButton(SceneObject& cranePanel, SceneObject& drivingCam, int w, int h) {
+  Transform* cam = cranePanel.transform().Find("CameraButton");
+  ASSERT_NE(cam, nullptr) << cranePanel.transform().path() << " has no camera button";
+  const Box a = BoxOf(*cam->object().GetComponent<RectTransform>()), b = BoxOf(*drivingCam.GetComponent<RectTransform>());
+  EXPECT_TRUE(a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom)
+      << cranePanel.transform().path() << " at " << w << "x" << h << ": " << a.left << "," << a.top << " - " << a.right
+      << "," << a.bottom << " against " << b.left << "," << b.top << " - " << b.right << "," << b.bottom;
+  Button* button = cam->object().GetComponent<Button>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(cam->object().GetComponentInChildren<UiText>(true)->text,
+            drivingCam.GetComponentInChildren<UiText>(true)->text);
+  if (!drivingCam.GetComponent<Button>()->onClickCalls.empty() && !button->onClickCalls.empty()) {
+    // (a map site's button is wired to the level interface's camera switch in the game scene)
+    const UiCall& mine = button->onClickCalls.front();
+    const UiCall& driving = drivingCam.GetComponent<Button>()->onClickCalls.front();
+    EXPECT_EQ(button->onClickCalls.size(), 1u);
+    EXPECT_EQ(mine.method, driving.method);
+    EXPECT_EQ(mine.target.get(), driving.target.get());
+  }
+}
+
 // The work yards' driving panel and crane panel, each with the mission clock and text over it: on the
-// screen and apart at every aspect, like the level's interface.
+// screen and apart at every aspect, like the level's interface. The crane panel's camera button stands
+// where the driving panel's does.
 TEST_F(Layout, WorkYardPanelsStayOnScreenAndApart) {
   struct Case { const char* scene; const char* panel; } cases[] = {
       {"yard_logs", "DrivePanel"}, {"yard_logs", "CranePanel"}, {"yard_felling", "DrivePanel"},
-      {"yard_felling", "CranePanel"}, {"yard_tow", "DrivePanel"}, {"yard_barrels", "DrivePanel"}};
+      {"yard_felling", "CranePanel"}, {"yard_timber", "DrivePanel"}, {"yard_timber", "CranePanel"},
+      {"yard_tow", "DrivePanel"}, {"yard_barrels", "DrivePanel"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " " + c.panel);
     ASSERT_TRUE(engine_->LoadSceneNow(c.scene));
@@ -128,13 +153,19 @@ TEST_F(Layout, WorkYardPanelsStayOnScreenAndApart) {
       }
       ASSERT_GT(boxes.size(), 6u);
       ExpectOnScreenAndApart(boxes, w, h, c.scene);
+      if (std::string(c.panel) == "CranePanel") {
+        Transform* panel = ui->transform().Find("CranePanel");
+        Transform* drivingCam = ui->transform().Find("DrivePanel/TouchControls/CameraButton");
+        ASSERT_TRUE(panel && drivingCam);
+        ExpectTheDrivingCameraButton(panel->object(), drivingCam->object(), w, h);
+      }
     }
   }
 }
 
 // The map's work canvases over the level interface, as each job shows them: the tow buttons, the damage
 // counters, and the crane and felling sites' buttons, progress and crane panels (which hide the cab
-// controls). On the screen and apart at every aspect.
+// controls, and show their own camera button where the level's is). On the screen and apart at every aspect.
 TEST_F(Layout, MapWorkPanelsStayOnScreenAndClearOfTheLevelInterface) {
   SceneLoader loader(*engine_);
   std::map<std::string, SceneObject*> roots;
@@ -172,6 +203,13 @@ TEST_F(Layout, MapWorkPanelsStayOnScreenAndClearOfTheLevelInterface) {
       }
       ASSERT_GT(boxes.size(), 8u) << what;
       ExpectOnScreenAndApart(boxes, w, h, what);
+      if (parts.back().find("/CranePanel") != std::string::npos) {
+        const std::string& panel = parts.back();
+        Transform* t = roots[panel.substr(0, panel.find(':'))]->transform().Find(panel.substr(panel.find(':') + 1));
+        Transform* levelCam = roots["LevelHUD"]->transform().Find("CommonGUI/CarGUI/CameraButton");
+        ASSERT_TRUE(t && levelCam);
+        ExpectTheDrivingCameraButton(t->object(), levelCam->object(), w, h);
+      }
     }
   }
 }
