@@ -76,6 +76,8 @@ def take_children(dst, src):
 
 def is_dashboard_switch(o):
     return any(c.get("type") == "VdxUIDashboardButton" for c in o.get("components", []))
+CAPTION_GAP = 18  # a crane lever's caption: its middle this far under the lever
+STICK_CAPTION_GAP = 40  # a stick's: this far over it (the knob at its rim passes the stick's edge by 20)
 TOP_RIGHT = ([1, 0], [1, 0])  # anchor and pivot of the level HUD's right-hand button column
 
 
@@ -91,6 +93,16 @@ def lay_out(ui):
         kids = [c for c in crane_panel["children"] if c.get("name") != "CameraButton"]
         at = next((i for i, c in enumerate(kids) if c.get("name") == "DriveButton"), len(kids))
         crane_panel["children"] = kids[:at] + [copy.deepcopy(cam)] + kids[at:]
+    for control in (crane_panel or {}).get("children", []):
+        caption, kinds = child(control, "Caption"), {c.get("type") for c in control["components"]}
+        # out of the handle's travel, so that a lever held at its end or a stick pulled to its rim still
+        # reads: under a lever, over a stick (whose knob passes its bottom edge, near the screen's)
+        if caption and "Scrollbar" in kinds:
+            r = rect_of(caption)
+            r.update({"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [0, CAPTION_GAP]})
+        elif caption and "OnScreenJoystick" in kinds:
+            r = rect_of(caption)
+            r.update({"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, -STICK_CAPTION_GAP]})
     copy_rect(dash, child(car_gui, "Dashboard"))
     copy_children(dash, child(car_gui, "Dashboard"))
     copy_children(switches, child(car_gui, "Switches"))

@@ -214,6 +214,63 @@ TEST_F(Layout, MapWorkPanelsStayOnScreenAndClearOfTheLevelInterface) {
   }
 }
 
+// A crane lever's caption reads with the lever held at either end, and a stick's with the knob pulled to
+// its rim in any direction: the handle never covers it, and it stays on the screen. In the yards and on the
+// map's crane and felling sites.
+TEST_F(Layout, CraneControlCaptionsStayClearOfTheirHandles) {
+  std::vector<SceneObject*> panels;
+  SceneLoader loader(*engine_);
+  for (const char* prefab : {"CraneSite", "FellingSite"}) {
+    SceneObject* site = loader.InstantiatePrefab(prefab);
+    ASSERT_NE(site, nullptr) << prefab;
+    panels.push_back(site);
+  }
+  auto check = [&](SceneObject& root, const std::string& what) {
+    int controls = 0;
+    for (auto [w, h] : kAspects) {
+      SetScreen(w, h);
+      const std::string at = what + " at " + std::to_string(w) + "x" + std::to_string(h);
+      auto clear = [&](const Box& handle, const Box& caption, const std::string& pose) {
+        EXPECT_FALSE(Overlap(handle, caption)) << caption.name << " of " << at << " " << pose;
+        EXPECT_TRUE(caption.top >= 0 && caption.bottom <= 720) << caption.name << " of " << at;
+      };
+      for (Scrollbar* bar : root.GetComponentsInChildren<Scrollbar>(true)) {
+        Transform* caption = bar->object().transform().Find("Caption");
+        if (!caption) continue;
+        ++controls;
+        for (float end : {0.0f, 1.0f}) {
+          bar->SetValue(end);
+          bar->UpdateHandle();
+          clear(BoxOf(*bar->handleRect), BoxOf(*caption->object().GetComponent<RectTransform>()),
+                bar->object().name + " held at " + std::to_string(end));
+        }
+        bar->SetValue(0.5f);
+      }
+      for (OnScreenJoystick* stick : root.GetComponentsInChildren<OnScreenJoystick>(true)) {
+        Transform* caption = stick->object().transform().Find("Caption");
+        ASSERT_TRUE(caption && stick->knob) << stick->object().name;
+        ++controls;
+        const float reach = stick->radius > 0 ? stick->radius : stick->GetComponent<RectTransform>()->rect().size().x / 2;
+        for (Vector2 rim : {Vector2{0, reach}, Vector2{0, -reach}, Vector2{reach, 0}, Vector2{-reach, 0}}) {
+          stick->knob->anchoredPosition = rim;
+          clear(BoxOf(*stick->knob), BoxOf(*caption->object().GetComponent<RectTransform>()),
+                stick->object().name + " pulled to " + std::to_string(rim.x) + "," + std::to_string(rim.y));
+        }
+        stick->knob->anchoredPosition = {};
+      }
+    }
+    EXPECT_EQ(controls, 3 * 5) << what << ": two sticks and three levers";
+  };
+  for (SceneObject* site : panels) check(*site, site->name);
+  for (const char* yard : {"yard_logs", "yard_felling", "yard_timber"}) {
+    ASSERT_TRUE(engine_->LoadSceneNow(yard));
+    Frames(1);
+    SceneObject* ui = engine_->Find("UI");
+    ASSERT_NE(ui, nullptr) << yard;
+    check(*ui, yard);
+  }
+}
+
 // The dashboard shades a switch's own image white (on) or dark grey (off). Its caption reads either way:
 // it stands clear in brightness of what is drawn behind it, the switch's face or, without one, the image.
 TEST_F(Layout, DashboardSwitchCaptionsReadWithTheSwitchOnAndOff) {
