@@ -262,8 +262,9 @@ TEST_F(Yard, LoadStaysPutThroughAFirmStopFromFortyKmh) {
 
 /// The log yard with a crane operator: it works the crane's keys (slew, grapple, boom, jib, jaws axes) to
 /// bring the grapple's rotator to a point, with the grapple kept across the logs (which lie along z).
-/// Its own operator rather than test::CraneOperator: with that one's finer rotator hold and axes held at
-/// 0, the three-log round below sets the third log down so that it pushes the first off the back of the bed.
+/// Its own operator rather than test::CraneOperator: worked by that one (the rotator held within 3 degrees,
+/// the axes held at 0 before they are let go) the three-log round below sets the third log down so that it
+/// pushes the first off the back of the bed.
 class LogYard : public Yard {
  protected:
   static constexpr float kBoom = 3.8f, kJib = 3.6f;  ///< m, the crane's boom lengths
