@@ -48,13 +48,16 @@ Json Cargo() {
 }  // namespace
 
 void Describe(const SceneObject& truck, Json& section) {
+  const Component* grapple = nullptr;
   if (auto* crane = truck.GetComponentInChildren<LoggingTruckManipulator>(true)) {
     section["crane"] = Joints(*crane, crane->playSound);
-    if (const CraneGrip* grip = crane->GetComponentInChildren<CraneGrip>(true))  // the log in the jaws
-      section["crane"]["heldLog"] = grip->held() ? Json(grip->held()->object().name) : Json(nullptr);
-  }
-  else if (auto* timber = truck.GetComponentInChildren<TimberTruckManipulator>(true))
+    grapple = crane;
+  } else if (auto* timber = truck.GetComponentInChildren<TimberTruckManipulator>(true)) {
     section["crane"] = Joints(*timber, timber->playSound());
+    grapple = timber;
+  }
+  if (const CraneGrip* grip = grapple ? grapple->GetComponentInChildren<CraneGrip>(true) : nullptr)  // the log in the jaws
+    section["crane"]["heldLog"] = grip->held() ? Json(grip->held()->object().name) : Json(nullptr);
   if (auto* head = truck.GetComponentInChildren<HarvesterHandHandler>(true)) {
     Json captured = Json::array();
     for (const Ref<HarvesterHand>& hand : head->hands) captured.push_back(hand && hand->treeCaptured);

@@ -51,9 +51,10 @@ void LoggingTruckManipulator::OnFrame() {
   const CraneStall::Joints joints{rotTransform.get(), unit1.get(), unit2.get(), unit3.get(), unit4_top.get(), unit4_bottom.get()};
   stall_.Begin(joints);
   playSound = false;
-  if (CraneJoints::Slew(*rotTransform, *unit3, Time::deltaTime())) playSound = true;
+  // Stowed, the crane's controls (and the keys and sticks working them) are off: it stays as it is.
+  if (!stowed_ && CraneJoints::Slew(*rotTransform, *unit3, Time::deltaTime())) playSound = true;
   CraneJoints::HoldLevel(*unit3, unit3rotX, unit3rotZ);
-  MoveLevers();
+  if (!stowed_) MoveLevers();
   stall_.End(joints, grip_ && grip_->pressing());  // held against what resists, the pump strains on: the sound stays
   Grip();
   CraneJoints::Hydraulics(hydSound.get(), playSound);

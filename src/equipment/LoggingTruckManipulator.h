@@ -17,7 +17,8 @@ class OnScreenJoystick;
 /// anything moved. Joints are moved by writing local rotations. A boom or jaw pushing at its hydraulic limit
 /// stalls the crane for that frame (CraneStall). The jaws closing tightly on a log take hold of it and
 /// opening them lets it go (CraneGrip, found among the crane's children). While the truck is driven the crane
-/// is stowed: its parts touch nothing. Field names are the content's.
+/// is stowed: its parts touch nothing and it does not move (the keys and sticks that slew it drive it only
+/// while its panel is up). Field names are the content's.
 class LoggingTruckManipulator : public Component {
   TAIGA_COMPONENT(LoggingTruckManipulator)
  public:

@@ -50,9 +50,10 @@ void TimberTruckManipulator::OnFrame() {
   if (Time::timeScale() < kPausedScale || !Ready()) return;
   const CraneStall::Joints joints{rotTransform.get(), unit1.get(), unit2.get(), unit3.get(), unit4_top.get(), unit4_bottom.get()};
   stall_.Begin(joints);
-  if (CraneJoints::Slew(*rotTransform, *unit3, Time::deltaTime())) playSound_ = true;
+  // Stowed, the crane's controls (and the keys and sticks working them) are off: it stays as it is.
+  if (!stowed_ && CraneJoints::Slew(*rotTransform, *unit3, Time::deltaTime())) playSound_ = true;
   CraneJoints::HoldLevel(*unit3, unit3rotX_, unit3rotZ_);
-  MoveLevers();
+  if (!stowed_) MoveLevers();
   stall_.End(joints, grip_ && grip_->pressing());
   Grip();
   CraneJoints::Hydraulics(hydSound.get(), playSound_);

@@ -16,7 +16,7 @@ class ManipulatorScrollbar;
 /// clamped (ClampAngle) to its working range; the hydraulic sound plays while anything moved. The levers
 /// work in the logging crane's senses. Like the logging crane it stalls against what its parts press on
 /// (CraneStall), holds what its jaws close tightly round (CraneGrip, among its children) and is stowed
-/// while the truck is driven (CraneJoints::Stow), which lets go of what it holds. The physics step only
+/// while the truck is driven (CraneJoints::Stow: it then does not move), which lets go of what it holds. The physics step only
 /// clears `playSound`.
 class TimberTruckManipulator : public Component {
   TAIGA_COMPONENT(TimberTruckManipulator)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ class CraneOperator {
  public:
   static constexpr float kBoom = 3.8f, kJib = 3.6f;  ///< m, the crane's boom lengths
   static constexpr float kFrame = 1.0f / 60.0f;
+  static constexpr float kHighestElevation = 86;  ///< degrees up the operator takes the main boom at most
 
   /// The crane's joints, whichever crane it is.
   struct Joints {
@@ -89,13 +91,20 @@ class CraneOperator {
     ReleaseAxes();
     return there;
   }
-  /// The head lever: +1 opens, -1 closes.
-  void Head(float v, float seconds) {
-    Axis("CraneJaws", v);
-    Wait(seconds);
-    Axis("CraneJaws", 0);
+  /// The head (or jaws) lever: +1 opens, -1 closes.
+  void Head(float v, float seconds) { Lever("CraneJaws", v, seconds); }
+  /// Holds the lever working `axis` at `v` for `seconds`, or until `until` holds (then returns true).
+  bool Lever(const char* axis, float v, float seconds, const std::function<bool()>& until = nullptr) {
+    Axis(axis, v);
+    bool done = false;
+    for (int i = 0; i < int(seconds / kFrame + 0.5f) && !done; ++i) {
+      Frame();
+      done = until && until();
+    }
+    Axis(axis, 0);
     Frame();
     ReleaseAxes();
+    return done;
   }
   /// A point of the truck's load bed, in its own space: x across, y above the bed floor, z along.
   Vector3 OnBed(float x, float y, float z) const {
@@ -128,7 +137,12 @@ class CraneOperator {
     const Vector3 over = RotatorFor(OnBed(bedX, 0, bedZ), 2.0f);
     ASSERT_TRUE(MoveTo(over, along)) << Where();
     ASSERT_TRUE(MoveTo(RotatorFor(OnBed(bedX, 0, bedZ), 0.45f), along)) << Where();
-    Head(1, 1.5f);
+    // The head opens until it lets go: the arms clear a trunk lying beside another after about 1.5 s.
+    Axis("CraneJaws", 1);
+    for (int i = 0; i < int(2 / kFrame) && head->treeRigidbody; ++i) Frame();
+    Axis("CraneJaws", 0);
+    Frame();
+    ReleaseAxes();
     ASSERT_FALSE(head->treeRigidbody) << "the open head let go";
     ASSERT_TRUE(MoveTo(over)) << Where();
     Wait(2);
@@ -136,16 +150,9 @@ class CraneOperator {
   /// Lifts the log `log` from the ground with the grapple and sets it down along the bed, `bedX` across
   /// from the truck's middle line and `bedZ` along from the bed's middle; every step must succeed.
   void LoadOntoBed(const Transform& log, float bedX, float bedZ = 0.05f) {
+    LiftFromGround(log);
+    if (::testing::Test::HasFatalFailure()) return;
     const Vector3 across = bed->transform().right();
-    Vector3 at = log.position();
-    Head(1, openSeconds);
-    ASSERT_TRUE(MoveTo(at + Vector3{0, 4.4f, 0}, across)) << Where();  // over the cab and the stakes
-    ASSERT_TRUE(MoveTo(at + Vector3{0, 2.2f, 0}, across)) << Where();
-    at = log.position();  // the open jaws may have nudged it
-    ASSERT_TRUE(MoveTo(at + Vector3{0, 0.9f, 0}, across)) << Where();
-    Head(-1, closeSeconds);
-    ASSERT_TRUE(MoveTo(at + Vector3{0, 4.4f, 0}, across)) << Where();
-    ASSERT_GT(log.position().y, at.y + 2.0f) << "the log hangs in the jaws";
     const Vector3 onBed = OnBed(bedX, 0.2f, bedZ);
     ASSERT_TRUE(MoveTo(onBed + Vector3{0, 3.2f, 0}, across)) << Where();
     ASSERT_TRUE(MoveTo(onBed + Vector3{0, 0.95f, 0}, across)) << Where();
@@ -153,6 +160,20 @@ class CraneOperator {
     ASSERT_FALSE(crane.root->GetComponentInChildren<CraneGrip>()->holding()) << "the open jaws let go";
     MoveTo(onBed + Vector3{0, 3.2f, 0});  // clear of the load, unless the job is won meanwhile (which pauses the crane)
     Wait(1);
+  }
+  /// Grips the log `log` lying on the ground across its middle and lifts it over the cab and the stakes;
+  /// every step must succeed.
+  void LiftFromGround(const Transform& log) {
+    const Vector3 across = bed->transform().right();
+    Vector3 at = log.position();
+    Head(1, openSeconds);
+    ASSERT_TRUE(MoveTo(OutOfThePillar(at + Vector3{0, 4.4f, 0}), across)) << Where();  // over the cab and the stakes
+    ASSERT_TRUE(MoveTo(at + Vector3{0, 2.2f, 0}, across)) << Where();
+    at = log.position();  // the open jaws may have nudged it
+    ASSERT_TRUE(MoveTo(at + Vector3{0, 0.9f, 0}, across)) << Where();
+    Head(-1, closeSeconds);
+    ASSERT_TRUE(MoveTo(OutOfThePillar(at + Vector3{0, 4.4f, 0}), across)) << Where();
+    ASSERT_GT(log.position().y, at.y + 2.0f) << "the log hangs in the jaws";
   }
   /// The recorded work as an input script: axis events at the frames the input system applied them,
   /// taps at the frames they were pressed.
@@ -223,17 +244,37 @@ class CraneOperator {
     from.y = to.y = 0;
     return Deg(std::asin(Mathf::Clamp(Vector3::Cross(from.normalized(), to.normalized()).y, -1.0f, 1.0f)));
   }
+  /// A point high over a log lying close to the crane's pillar may need the main boom past its upper
+  /// limit (some 88 degrees up on both grapples): `r` moved straight out from the pillar until the boom
+  /// reaches it below kHighestElevation.
+  Vector3 OutOfThePillar(Vector3 r) const {
+    const Vector3 pivot = crane.unit1->position();
+    Vector3 out{r.x - pivot.x, 0, r.z - pivot.z};
+    out = out.normalized();
+    float elevation = 0, fold = 0;
+    for (int i = 0; i < 40; ++i, r = r + out * 0.05f) {
+      Solve(r, elevation, fold);
+      if (elevation <= kHighestElevation) break;
+    }
+    return r;
+  }
+  /// The main boom's elevation and the second boom's fold (degrees) that put the rotator at `r`.
+  void Solve(Vector3 r, float& elevation, float& fold) const {
+    const Vector3 pivot = crane.unit1->position();
+    const float d = Vector3{r.x - pivot.x, 0, r.z - pivot.z}.magnitude(), h = r.y - pivot.y;
+    const float dist = std::sqrt(d * d + h * h);
+    const float cosFold = Mathf::Clamp((dist * dist - kBoom * kBoom - kJib * kJib) / (2 * kBoom * kJib), -1.0f, 1.0f);
+    fold = Deg(std::acos(cosFold));
+    elevation = Deg(std::atan2(h, d) + std::atan2(kJib * std::sin(fold * Mathf::kDeg2Rad),
+                                                  kBoom + kJib * std::cos(fold * Mathf::kDeg2Rad)));
+  }
   /// One frame of crane work towards rotator point `r`; true when every joint is there.
   bool Towards(Vector3 r, Vector3 along) {
     const Vector3 pivot = crane.unit1->position();
     Vector3 flat{r.x - pivot.x, 0, r.z - pivot.z};
     const float yawError = Turn(crane.rotTransform->forward(), flat);
-    const float d = flat.magnitude(), h = r.y - pivot.y;
-    const float dist = std::sqrt(d * d + h * h);
-    const float cosFold = Mathf::Clamp((dist * dist - kBoom * kBoom - kJib * kJib) / (2 * kBoom * kJib), -1.0f, 1.0f);
-    const float fold = Deg(std::acos(cosFold));
-    const float elevation = Deg(std::atan2(h, d) + std::atan2(kJib * std::sin(fold * Mathf::kDeg2Rad),
-                                                              kBoom + kJib * std::cos(fold * Mathf::kDeg2Rad)));
+    float elevation = 0, fold = 0;
+    Solve(r, elevation, fold);
     const float nowElevation = Deg(std::asin(crane.unit1->forward().y));
     const float nowFold =
         Deg(std::acos(Mathf::Clamp(Vector3::Dot(crane.unit1->forward(), crane.unit2->forward()), -1.0f, 1.0f)));

@@ -556,27 +556,113 @@ TEST_F(LogYard, ThreeLogsOnTheBedRideTwoHundredMetresAtFortyKmh) {
   EXPECT_EQ(LevelReport::gameOverCalls(), 0);
 }
 
+// While the truck is driven its crane is stowed and stays where it is: the slew keys and the gamepad's
+// right stick, which slew it while its panel is up, do nothing to it (before, they swung the stowed crane
+// round while the player drove, and it came back to life wherever it had been swung, in the load).
+TEST_F(Yard, StowedCraneDoesNotSlewWhileTheTruckIsDriven) {
+  for (const char* scene : {"yard_logs", "yard_timber"}) {
+    SCOPED_TRACE(scene);
+    Load(scene);
+    test::CraneOperator op(*engine, *car);
+    ASSERT_TRUE(op.GrappleReady());
+    InputSystem& input = engine->System<InputSystem>();
+    auto slew = [&] {
+      const Quaternion before = op.crane.rotTransform->localRotation();
+      input.SetAxisOverride("RotationStickHor3", 1);
+      Run(1);
+      input.ReleaseAxisOverride("RotationStickHor3");
+      Run(0.5f);
+      return Quaternion::Angle(before, op.crane.rotTransform->localRotation());
+    };
+    EXPECT_LT(slew(), 0.01f) << "degrees the stowed crane turned";
+    Click("UI/DrivePanel/CraneButton");
+    Run(0.5f);
+    EXPECT_GT(slew(), 20.0f) << "degrees the crane turned with its panel up";
+  }
+}
+
+/// The timber yard with the crane panel up (the truck parked) and an operator at the crane.
+class TimberYard : public Yard {
+ protected:
+  void SetUp() override {
+    Load("yard_timber");
+    Click("UI/DrivePanel/CraneButton");
+    Run(2);
+    op = std::make_unique<test::CraneOperator>(*engine, *car);
+    ASSERT_TRUE(op->GrappleReady());
+  }
+  /// The pile log lying nearest the truck's middle line.
+  SceneObject* NearestLog() const {
+    const Transform& body = car->transform();
+    SceneObject* best = nullptr;
+    for (SceneObject* log : engine->FindAllWithTag("Cargo"))
+      if (!best || std::fabs(body.InverseTransformPoint(log->transform().position()).x) <
+                       std::fabs(body.InverseTransformPoint(best->transform().position()).x))
+        best = log;
+    return best;
+  }
+  std::unique_ptr<test::CraneOperator> op;
+};
+
+// The timber crane's push limit: with a log held in its jaws pressed down on the truck's own bed, a lever
+// worked on in the sense that pressed moves nothing (the crane stalls, held back by the log, and the truck
+// is not pushed), and worked the other way it moves the joint at once, at the crane's rate of at most
+// 0.12 degrees a frame.
+TEST_F(TimberYard, CraneStallsPressingAHeldLogOnTheBedAndBacksOff) {
+  SceneObject* log = NearestLog();
+  ASSERT_NE(log, nullptr);
+  op->LiftFromGround(log->transform());
+  ASSERT_FALSE(HasFatalFailure());
+  const Vector3 onBed = op->OnBed(0, 0.2f, 0);
+  ASSERT_TRUE(op->MoveTo(onBed + Vector3{0, 1.6f, 0}, op->bed->transform().right())) << op->Where();
+  auto* grip = car->object().GetComponentInChildren<CraneGrip>();
+  ASSERT_TRUE(grip->holding());
+  EXPECT_EQ(RunReport::CollectSections()["player"]["crane"]["heldLog"], log->name) << "the report names it";
+  struct Case {
+    const char* what;
+    const char* lever;
+    float v;
+    Transform* joint;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"the boom lowers the log into the bed", "CraneBoom", 1, op->crane.unit1, false},
+      {"the boom lifts it off", "CraneBoom", -1, op->crane.unit1, true},
+      {"the jib folds it down into the bed", "CraneJib", 1, op->crane.unit2, false},
+      {"the jib unfolds and lifts it off", "CraneJib", -1, op->crane.unit2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.moves) {
+      op->Lever(c.lever, c.v, 4);
+      EXPECT_LT(log->transform().position().y, op->OnBed(0, 0.35f, 0).y) << "the log lies pressed on the bed";
+    }
+    const Quaternion before = c.joint->localRotation();
+    const Vector3 truck = car->transform().position();
+    op->Lever(c.lever, c.v, 1);
+    const float turned = Quaternion::Angle(before, c.joint->localRotation());
+    if (c.moves) {
+      EXPECT_GT(turned, 3.0f);
+      EXPECT_LT(turned, 0.12f * 62);
+    } else {
+      EXPECT_LT(turned, 0.05f) << "stalled";
+      EXPECT_LT(Vector3::Distance(car->transform().position(), truck), 0.01f) << "the truck is not pushed";
+    }
+    EXPECT_TRUE(grip->holding());
+  }
+}
+
 // The timber truck's crane takes the log lying nearest beside the truck, lifts it over the stakes, lays it
 // along the truck's own long bed and lets go: it lies there asleep, and the truck, parked on its brakes
 // under the work, stays where it stood, level, and does not creep once the load rests.
-TEST_F(Yard, TimberCraneLaysALogFromTheGroundAlongItsOwnBed) {
-  Load("yard_timber");
-  Click("UI/DrivePanel/CraneButton");
-  Run(2);
-  test::CraneOperator op(*engine, *car);
-  ASSERT_TRUE(op.GrappleReady());
-  std::vector<SceneObject*> pile;
-  for (SceneObject* log : engine->FindAllWithTag("Cargo")) pile.push_back(log);
-  ASSERT_EQ(pile.size(), 3u);
+TEST_F(TimberYard, CraneLaysALogFromTheGroundAlongItsOwnBed) {
+  SceneObject* log = NearestLog();
+  ASSERT_NE(log, nullptr);
   const Transform& body = car->transform();
-  SceneObject* log = *std::min_element(pile.begin(), pile.end(), [&](SceneObject* a, SceneObject* b) {
-    return std::fabs(body.InverseTransformPoint(a->transform().position()).x) <
-           std::fabs(body.InverseTransformPoint(b->transform().position()).x);
-  });
   const Vector3 parked = body.position();
-  op.LoadOntoBed(log->transform(), 0, 0);
+  op->LoadOntoBed(log->transform(), 0, 0);
   ASSERT_FALSE(HasFatalFailure());
-  op.Wait(4);
+  op->Wait(4);
   EXPECT_EQ(log->transform().parent()->object().name, "LoadBed");
   const Vector3 along = body.InverseTransformDirection(log->transform().forward());
   EXPECT_GT(std::fabs(along.z), 0.95f) << "the log lies along the bed";
@@ -584,7 +670,7 @@ TEST_F(Yard, TimberCraneLaysALogFromTheGroundAlongItsOwnBed) {
   EXPECT_LT(Vector3::Distance(body.position(), parked), 0.15f) << "the truck stands while the crane works";
   EXPECT_GT(Vector3::Dot(body.up(), Vector3::up()), 0.98f) << "and stays level";
   const Vector3 rested = body.position();
-  op.Wait(5);
+  op->Wait(5);
   EXPECT_LT(Vector3::Distance(body.position(), rested), 0.005f) << "m the loaded truck crept in 5 s";
   EXPECT_EQ(LevelReport::gameOverCalls(), 0);
 }

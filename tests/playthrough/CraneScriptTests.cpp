@@ -19,10 +19,10 @@ namespace {
 // gripped across, lifted over the stakes and set down along the bed beside the last, while the truck
 // stands still and level. With TAIGA_RECORD_CRANE=FILE what it did is written there as an input script:
 // tests/fixtures/playthrough/crane.txt, which the play-through plays on the crane levels, is made so.
-// Disabled: since parked trucks hold on their brakes, the second log no longer rises with the grapple
-// (the lift over the stakes stops short). The recorded script still wins both crane levels in the
-// play-through; run with --gtest_also_run_disabled_tests when recording it again.
-TEST(CraneScript, DISABLED_OperatorWinsTheStoryCraneLevel) {
+// The clearing falls gently to the truck's right and a log lying awake there rolls slowly down it, so
+// the logs are found where they lie each round; one that has come close to the crane's pillar is lifted a
+// little out from it, where the main boom reaches over it.
+TEST(CraneScript, OperatorWinsTheStoryCraneLevel) {
   LevelSession session("taiga-crane-script", EngineConfig{.autopilot = true});
   Engine& engine = session.engine();
   Autopilot::Install(engine);
@@ -65,8 +65,7 @@ TEST(CraneScript, DISABLED_OperatorWinsTheStoryCraneLevel) {
   }
   for (int i = 0; i < 300 && LevelReport::outcome() == "none"; ++i) op.Wait(1.0f / 60);
   EXPECT_EQ(LevelReport::outcome(), "win");
-  // Each log set down shoves the parked truck a little (about 15 cm a log), as in the log yard.
-  EXPECT_LT(Vector3::Distance(body.position(), parked), 0.5f) << "the truck stood on its parking brake";
+  EXPECT_LT(Vector3::Distance(body.position(), parked), 0.15f) << "the truck stood on its parking brake";
   EXPECT_GT(Vector3::Dot(body.up(), Vector3::up()), 0.98f) << "and level";
   if (const char* path = std::getenv("TAIGA_RECORD_CRANE")) {
     std::ofstream(path) << op.Script(

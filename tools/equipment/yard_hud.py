@@ -7,7 +7,7 @@ nothing.
 
     python3 tools/equipment/yard_hud.py [CONTENT_DIR]
 """
-import json, os, sys
+import copy, json, os, sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "content")
@@ -59,6 +59,23 @@ def copy_children(dst, src):
 
 hud = json.load(open(os.path.join(CONTENT, "prefabs", "LevelHUD.json")))
 car_gui = find(hud, "CarGUI")
+work_ui = find(json.load(open(os.path.join(CONTENT, "prefabs", "WorkSites.json"))), "WorkUI")
+
+
+def take_children(dst, src):
+    """dst's children become src's (the same faces and captions), each keeping dst's id where it has one."""
+    ids = {c.get("name"): c.get("id") for c in dst.get("children", [])}
+    dst["children"] = []
+    for c in src.get("children", []):
+        c = copy.deepcopy(c)
+        c.pop("id", None)
+        if ids.get(c["name"]):
+            c["id"] = ids[c["name"]]
+        dst["children"].append(c)
+
+
+def is_dashboard_switch(o):
+    return any(c.get("type") == "VdxUIDashboardButton" for c in o.get("components", []))
 TOP_RIGHT = ([1, 0], [1, 0])  # anchor and pivot of the level HUD's right-hand button column
 
 
@@ -72,6 +89,12 @@ def lay_out(ui):
     copy_rect(dash, child(car_gui, "Dashboard"))
     copy_children(dash, child(car_gui, "Dashboard"))
     copy_children(switches, child(car_gui, "Switches"))
+    for switch in switches.get("children", []):  # the dashboard switches' lamp, face and caption
+        if is_dashboard_switch(switch):
+            take_children(switch, child(child(car_gui, "Switches"), switch["name"]))
+    pedal = child(touch, "Tow")
+    if pedal:  # towing is switched on the dashboard's TOW switch, as on the map
+        pedal["active"] = False
     # The panel toggle sits under CAM on both panels, clear of the steering buttons and the slew stick.
     for toggle in (child(drive, "CraneButton"), find(ui, "DriveButton")):
         if toggle:
@@ -84,10 +107,23 @@ def lay_out(ui):
         b = child(drive, name)
         if b:
             place(b, [0, 0], [264, y], [150, 64], [0, 0])
-    # As on the level HUD: only the equipment the driven truck carries has its buttons, and the mission clock
-    # shows only once the yard's mission has a time limit.
+    # The mission text as in a level: it wraps to fit.
+    game_gui, hud_game_gui = child(ui, "GameGUI"), find(hud, "GameGUI")
+    text = child(game_gui, "MissionText") if game_gui else None
+    if text:
+        copy_rect(text, child(hud_game_gui, "MissionText"))
+        copy_children(text, child(hud_game_gui, "MissionText"))
+        hud_label = child(child(hud_game_gui, "MissionText"), "Text")
+        for c, h in zip(child(text, "Text")["components"], hud_label["components"]):
+            if c.get("type") == h.get("type") == "UiText":
+                c.update({k: h[k] for k in ("fontSize", "wrap", "minFontSize")})
+    lever = child(drive, "TowGearLever")
+    if lever:  # REV and FWD on the lever's two halves, as on the map
+        take_children(lever, child(child(work_ui, "TowButtons"), "TowGearLever"))
+    # As on the level HUD: only the equipment the driven truck carries has its buttons (the tow pedal, which
+    # nothing acts on, stays hidden), and the mission clock shows only once the yard's mission has a time limit.
     buttons = {"type": "EquipmentButtons", "craneButton": "craneButton" if find(ui, "CraneButton") else None,
-               "towButtons": [b for b in ("tow", "sw5") if find(ui, b, "id")]}
+               "towButtons": [b for b in ("sw5",) if find(ui, b, "id")]}
     if buttons["craneButton"] is None:
         del buttons["craneButton"]
     ui["components"] = [c for c in ui["components"] if c.get("type") != "EquipmentButtons"] + [buttons]
@@ -99,6 +135,7 @@ def lay_out(ui):
         p = child(ui, name)
         if p:
             place(p, TOP_RIGHT[0], [-16, 80], [180, 56], TOP_RIGHT[1])
+            take_children(p, child(work_ui, name))  # the count under its caption
 
 
 for yard in YARDS:

@@ -37,7 +37,9 @@ def touch_controls():
                 pedal("Brake", "brakePedal", "BRAKE", "S", "bottom-right", (-207, -76), (130, 120), brake),
                 pedal("Handbrake", "handbrake", "HAND", "Space", "bottom-right", (-207, -178), (130, 64), amber),
                 pedal("Boost", "boost", "BOOST", "Left Alt", "bottom-right", (-71, -244), (110, 56), blue, 20),
-                pedal("Tow", "tow", "TOW", "T", "bottom-right", (-207, -244), (130, 56), grey, 20),
+                # The truck controller's tow pedal: it reads it, but towing is switched on the dashboard's
+                # TOW switch, so the pedal stays hidden rather than show a second TOW that does nothing.
+                pedal("Tow", "tow", "TOW", "T", "bottom-right", (-207, -244), (130, 56), grey, 20) | {"active": False},
                 pedal("Left", "left", "<", "A", "bottom-left", (76, -76), (120, 120), arrow, 44),
                 pedal("Right", "right", ">", "D", "bottom-left", (212, -76), (120, 120), arrow, 44),
                 wheel],
@@ -70,10 +72,18 @@ def dashboard():
 
 def switches():
     def switch(name, id, caption, kind, col, row):
+        # The switch's own image is its lamp, which the dashboard shades white (on) or dark (off): a strip at
+        # the left of a dark face with a white caption, readable either way. START and TOW show no state:
+        # their face covers the lamp.
+        lamp = 12 if kind in ("ABS", "ESP", "TCS", "Headlights") else 0
+        face = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [1, 0.5],
+                "anchoredPosition": [0, 0], "sizeDelta": [-lamp, 0]}
+        caption_label = label(caption, 16)
+        caption_label["components"][0].update({"pivot": [1, 0.5], "sizeDelta": [-lamp, 0]})
         return obj(name, [rect("top-left", (16 + col * 96, 110 + row * 56), (88, 48)), image(WHITE),
                           {"type": "VdxUIDashboardButton", "_buttonType": kind},
                           {"type": "Button", "onClick": [call(id, "Act")]}],
-                   [label(caption, 16, [0.05, 0.05, 0.05, 1])], id=id)
+                   [obj("Face", [face, image(BUTTON, raycast=False)]), caption_label], id=id)
 
     horn = obj("Horn", [rect("top-left", (112, 110 + 2 * 56), (88, 48)), image([0.92, 0.86, 0.32, 1]),
                         {"type": "AudioSource", "clip": "horn", "loop": True}, {"type": "HornButton"}],
@@ -87,7 +97,7 @@ def switches():
     return obj("Switches", [fill()],
                [switch("StartButton", "sw0", "START", "Start", 0, 0), switch("ABSButton", "sw1", "ABS", "ABS", 0, 1),
                 switch("ESPButton", "sw2", "ESP", "ESP", 0, 2), switch("TCSButton", "sw3", "TCS", "TCS", 0, 3),
-                switch("LightsButton", "sw4", "LIGHTS", "Headlights", 1, 0), switch("TowButton", "sw5", "HITCH", "Tow", 1, 1),
+                switch("LightsButton", "sw4", "LIGHTS", "Headlights", 1, 0), switch("TowButton", "sw5", "TOW", "Tow", 1, 1),
                 horn, lights])
 
 
@@ -113,7 +123,7 @@ def car_gui():
                         font=22, id="gearUp", active=False)], id="gears")
     for b in gears["children"]:
         b["components"][0]["pivot"] = [0.5, 1]
-    equipment = {"type": "EquipmentButtons", "craneButton": "loggingSwitch", "towButtons": ["tow", "sw5"]}
+    equipment = {"type": "EquipmentButtons", "craneButton": "loggingSwitch", "towButtons": ["sw5"]}
     return obj("CarGUI", [fill(), equipment],
                [touch_controls(), dashboard(), switches(), camera,
                 toggle("DiffLockButton", "DIFF LOCK", "DiffLock", 1, "diffOn", "diffOff", "DiffLock"),

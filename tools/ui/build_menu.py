@@ -208,12 +208,16 @@ def controls_screen():
             "I: engine     C: camera     L: lights\n"
             "Shift / Ctrl: gear up / down (manual)\n"
             "Esc: pause     F11: fullscreen\n"
-            "(change the keys in SETTINGS)")
+            "(change the keys in SETTINGS)\n"
+            "Crane: Z X slew   N M grapple   R F boom\n"
+            "T G jib   Y H jaws")
     pad = ("GAMEPAD\n"
            "Left stick: gas, brake, steer     A: handbrake\n"
            "Shoulders: gears     Start: pause\n"
            "Right stick press: camera     Left: lights\n"
-           "D-pad and A / B: menus")
+           "D-pad and A / B: menus\n"
+           "Crane: right stick slew, grapple\n"
+           "left stick boom   Y X jib   triggers jaws")
     touch = ("TOUCH\n"
              "Pedals at the right, arrows or wheel at the left\n"
              "(or tilt the phone), switches at the upper left;\n"

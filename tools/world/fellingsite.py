@@ -81,8 +81,7 @@ def crane_panel():
             if c["type"] == "Button" and child["name"] in calls:
                 c["onClick"] = calls[child["name"]]
             if c["type"] == "RectTransform" and child["name"] == "DriveButton":
-                c.update({"anchorMin": [0, 1], "anchorMax": [0, 1], "anchoredPosition": [110, -300]})
-                c.pop("pivot", None)  # above the slew stick, clear of its caption
+                c["anchoredPosition"] = [-16, 208]  # where CRANE was, as on the crane site
         for grand in child.get("children", []):
             if child["name"] == "GrappleStick" and grand["name"] == "Caption":
                 grand["components"][1]["text"] = "HEAD TURN"

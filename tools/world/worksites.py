@@ -111,9 +111,13 @@ gear = obj("TowGearLever", id="towGear", comps=[
     rect([0, 0], [340, 460], [150, 64]), {"type": "UiImage", "color": [0.2, 0.2, 0.25, 0.9]}, {"type": "Button"},
     {"type": "Scrollbar", "handleRect": "towGear/Handle", "direction": "BottomToTop", "size": 0.5},
     {"type": "TowGear", "gearBoxScrollbar": "towGear", "gearBoxButton": "towGear"}],
+    # a two-position lever: the handle covers the gear it is in, REV above and FWD below
     children=[obj("Handle", comps=[rect([0, 0], [0, 0], [0, 0], [1, 1]),
-                                   {"type": "UiImage", "color": [0.9, 0.75, 0.2, 0.8], "raycastTarget": False}]),
-              label("F / R", 18)])
+                                   {"type": "UiImage", "color": [0.62, 0.46, 0.12, 0.95], "raycastTarget": False}]),
+              obj("Rev", comps=[rect([0, 0], [0, 0], [0, 0], [1, 0.5]),
+                                {"type": "UiText", "text": "REV", "fontSize": 18, "alignment": "MiddleCenter"}]),
+              obj("Fwd", comps=[rect([0, 0.5], [0, 0], [0, 0], [1, 1]),
+                                {"type": "UiText", "text": "FWD", "fontSize": 18, "alignment": "MiddleCenter"}])])
 tow_buttons = obj("TowButtons", comps=[rect([0, 0], [0, 0], [0, 0], [1, 1])], children=[attach, gear],
                   id="towButtons", active=False)
 
@@ -122,8 +126,11 @@ def damage_panel(name, idn, text_id):
     return obj(name, id=idn, active=False, comps=[
         rect([1, 0], [-256, 44], [180, 56]),
         {"type": "UiImage", "color": [0.35, 0.08, 0.05, 0.7], "raycastTarget": False}],
-        children=[obj("DamageText", id=text_id, comps=[rect([0, 0], [0, 0], [0, 0], [1, 1]),
-                  {"type": "UiText", "text": "3/3", "fontSize": 30, "alignment": "MiddleCenter"}])])
+        children=[obj("Caption", comps=[rect([0, 0], [0, 0], [0, 0], [1, 0.36]),
+                                        {"type": "UiText", "text": "KNOCKS LEFT", "fontSize": 14,
+                                         "color": [1, 0.85, 0.8, 1], "alignment": "MiddleCenter"}]),
+                  obj("DamageText", id=text_id, comps=[rect([0, 0.36], [0, 0], [0, 0], [1, 1]),
+                      {"type": "UiText", "text": "3/3", "fontSize": 28, "alignment": "MiddleCenter"}])])
 
 
 work_ui = obj("WorkUI", layer="UI", comps=[{"type": "Canvas", "sortingOrder": 5}, rect([0, 0], [0, 0], [0, 0], [1, 1])],

@@ -13,7 +13,9 @@ struct InputAxisDefinition {
   std::string altNegativeKey;
   std::string gamepadAxis;     ///< "leftx", "lefty", "rightx", "righty", "triggerleft", "triggerright"
   bool invertGamepadAxis = false;
-  std::string gamepadButton;   ///< "a", "b", "x", "y", "leftshoulder", ...
+  std::string gamepadButton;   ///< "a", "b", "x", "y", "leftshoulder", ...; held, it drives the axis to +1
+  std::string gamepadNegativeButton;  ///< held, drives the axis to -1
+  std::string gamepadNegativeAxis;    ///< a trigger or stick whose value counts against `gamepadAxis`
   std::string pointerAxis;     ///< "x" or "y": pointer motion (the "Mouse X" axes)
   float gravity = 3;           ///< units per second back to 0 when released
   float sensitivity = 3;       ///< units per second towards the target

@@ -59,6 +59,8 @@ bool InputSystem::LoadDefinitions(const std::string& path, std::string& error) {
       d.gamepadAxis = a.value("gamepadAxis", "");
       d.invertGamepadAxis = a.value("invertGamepadAxis", false);
       d.gamepadButton = a.value("gamepadButton", "");
+      d.gamepadNegativeButton = a.value("gamepadNegativeButton", "");
+      d.gamepadNegativeAxis = a.value("gamepadNegativeAxis", "");
       d.pointerAxis = a.value("pointerAxis", "");
       d.gravity = a.value("gravity", d.gravity);
       d.sensitivity = a.value("sensitivity", d.sensitivity);
@@ -281,9 +283,13 @@ bool InputSystem::Held(const std::string& key) const {
 }
 
 float InputSystem::KeyTarget(const InputAxisDefinition& d) const {
+  const auto pad = [this](const std::string& button) {
+    auto it = gamepadButtons_.find(button);
+    return !button.empty() && it != gamepadButtons_.end() && it->second;
+  };
   float t = 0;
-  if (Held(d.positiveKey) || Held(d.altPositiveKey)) t += 1;
-  if (Held(d.negativeKey) || Held(d.altNegativeKey)) t -= 1;
+  if (Held(d.positiveKey) || Held(d.altPositiveKey) || pad(d.gamepadButton)) t += 1;
+  if (Held(d.negativeKey) || Held(d.altNegativeKey) || pad(d.gamepadNegativeButton)) t -= 1;
   return t;
 }
 
@@ -303,6 +309,8 @@ void InputSystem::UpdateAxes(float dt) {
     float stick = 0;
     if (auto g = gamepadAxes_.find(d.gamepadAxis); !d.gamepadAxis.empty() && g != gamepadAxes_.end())
       stick = d.invertGamepadAxis ? -g->second : g->second;
+    if (auto g = gamepadAxes_.find(d.gamepadNegativeAxis); !d.gamepadNegativeAxis.empty() && g != gamepadAxes_.end())
+      stick -= g->second;
     if (std::fabs(stick) > d.dead) {
       value = raw = stick;
       continue;

@@ -63,6 +63,7 @@ struct BodyRec {
   Quaternion placedRotation;
   bool pushAtLimit = false;            ///< kinematic bodies with a push limit: it was reached in the last step
   std::vector<WheelId> wheels;
+  Vector3 loadForce, loadTorque;       ///< vehicles: what rested on the body pushed it with in the last step
   VehicleSubsteps substeps;
   std::vector<JointId> joints;
 };

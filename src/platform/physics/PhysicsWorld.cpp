@@ -134,6 +134,7 @@ void PhysicsWorld::Impl::Step(float dt) {
   for (int i = 0; i < n; ++i) {
     world.stepSimulation(dt / float(n), 0, dt / float(n));
     ReactOnCarriers(dispatcher, bodies, dt / float(n));
+    GatherLoads(1.0f / dt);
   }
   bodies.ForEach([&](BodyId, BodyRec& b) { EndStep(b); });
   tracker.Update(

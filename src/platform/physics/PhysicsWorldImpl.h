@@ -143,6 +143,7 @@ struct PhysicsWorld::Impl {
   bool WheelInputsChanged(const BodyRec& b);
   void StepVehicle(BodyRec& b, float dt);
   void PushGround(const WheelGround& g, const WheelState& s);
+  void GatherLoads(float perSecond);
 
   // ---- Stepping (PhysicsWorld.cpp) -------------------------------------------------------------
   void SyncTriggers(BodyRec& b);

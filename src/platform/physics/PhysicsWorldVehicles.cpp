@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace taiga {
 
@@ -208,6 +209,37 @@ VehicleBody PhysicsWorld::Impl::WithJointPush(const BodyRec& b, VehicleBody vb, 
   return vb;
 }
 
+// What lies on a vehicle (contacts that push it down, from bodies that move: a load on its bed, a log it
+// stands on) pushed it with over the step, summed for the wheels of the next step (StepVehicle takes it):
+// called after each solve of the step with `perSecond` = 1 / the step's time. A pair with a sleeping body
+// was not solved: its points keep old impulses.
+void PhysicsWorld::Impl::GatherLoads(float perSecond) {
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+    if (!m.getBody0()->isActive() || !m.getBody1()->isActive()) continue;
+    for (int side = 0; side < 2; ++side) {
+      const ObjectInfo* info = InfoOf(side == 0 ? m.getBody0() : m.getBody1());
+      const ObjectInfo* other = InfoOf(side == 0 ? m.getBody1() : m.getBody0());
+      BodyRec* vehicle = info ? info->body : nullptr;
+      if (!vehicle || vehicle->wheels.empty() || !vehicle->rb || !other || !other->body ||
+          other->body->kind != BodyKind::Dynamic)
+        continue;
+      const float sign = side == 0 ? 1.0f : -1.0f;  // Bullet gives body 0 the impulse along the normal
+      // Only what lies on it: a side push (a crash, a barrel against the headboard) is no load to carry.
+      if (m.getNumContacts() == 0 || (m.getContactPoint(0).m_normalWorldOnB * sign).y() > -0.5f) continue;
+      const btVector3 com = vehicle->rb->getCenterOfMassPosition();
+      for (int p = 0; p < m.getNumContacts(); ++p) {
+        const btManifoldPoint& cp = m.getContactPoint(p);
+        const btVector3 j = (cp.m_normalWorldOnB * cp.m_appliedImpulse + cp.m_lateralFrictionDir1 * cp.m_appliedImpulseLateral1 +
+                             cp.m_lateralFrictionDir2 * cp.m_appliedImpulseLateral2) * (sign * perSecond);
+        const btVector3 at = side == 0 ? cp.getPositionWorldOnA() : cp.getPositionWorldOnB();
+        vehicle->loadForce += FromBt(j);
+        vehicle->loadTorque += FromBt((at - com).cross(j));
+      }
+    }
+  }
+}
+
 // A parked vehicle may sleep; any new input wakes it.
 bool PhysicsWorld::Impl::WheelInputsChanged(const BodyRec& b) {
   bool changed = false;
@@ -227,7 +259,9 @@ void PhysicsWorld::Impl::StepVehicle(BodyRec& b, float dt) {
   if (b.wheels.empty() || !b.rb || b.kind != BodyKind::Dynamic) return;
   if (WheelInputsChanged(b)) b.rb->activate(true);
   if (!b.rb->isActive()) return;
-  const VehicleBody vb = WithJointPush(b, VehicleOf(b), dt);
+  VehicleBody vb = WithJointPush(b, VehicleOf(b), dt);
+  vb.loadForce = std::exchange(b.loadForce, {});
+  vb.loadTorque = std::exchange(b.loadTorque, {});
   std::vector<Wheel*>& ws = scratchWheels;  // kept between vehicles and steps: no allocation per step
   std::vector<WheelGround>& ground = scratchGround;
   ws.clear();

@@ -323,8 +323,11 @@ VehicleImpulse WheelSolver::Step(const VehicleBody& body, const std::vector<Whee
   }
   tyres.reserve(wheels.size());
   for (int step = 0; step < subSteps; ++step) {
-    // Gravity first, so the tyres can hold against it within the same sub-step.
-    m.v += body.gravity * h;
+    // Gravity and the load first, so the tyres can hold against them within the same sub-step. Without the
+    // load the springs, pressed by a weight they did not know, lifted and pitched the body in every step
+    // and its tyres held against that motion, a push the contacts then left over: a parked truck crept.
+    m.v += (body.gravity + body.loadForce / body.mass) * h;
+    m.w += body.inverseInertiaWorld * body.loadTorque * h;
     SubStep(m, wheels, ground, tops, frames, tyres, h, dt);
     m.dx += m.v * h;
     m.dTheta += m.w * h;

@@ -89,6 +89,10 @@ struct VehicleBody {
   Vector3 velocity;                 ///< m/s at the centre of mass
   Vector3 angularVelocity;          ///< rad/s
   Vector3 gravity;                  ///< m/s^2 acting on the body (zero when gravity is off)
+  /// Force (N) and torque (N m, about the centre of mass) of what rests on the body (a load on its bed),
+  /// as its contacts pushed it in the last step: the wheels carry it through the sub-steps as they carry
+  /// the body's own weight.
+  Vector3 loadForce, loadTorque;
 };
 
 /// Impulse the wheels give the body over the step, gravity excluded (the world applies gravity itself).

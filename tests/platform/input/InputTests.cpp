@@ -100,6 +100,33 @@ TEST_F(InputRun, GamepadFeedsTheSameNames) {
   EXPECT_TRUE(Input::GetButtonUp("Jump"));
 }
 
+// The crane's levers read their axes; a gamepad works each of them both ways: the left stick the boom,
+// Y and X the jib out and in, the left and right triggers the jaws open and shut.
+TEST_F(InputRun, GamepadWorksEveryCraneLeverBothWays) {
+  struct Case {
+    const char* axis;
+    const char* control;
+    bool button;
+    float value, expected;
+  } cases[] = {
+      {"CraneBoom", "lefty", false, -1.0f, -1.0f},  // stick up: boom up
+      {"CraneBoom", "lefty", false, 1.0f, 1.0f},
+      {"CraneJib", "y", true, 1, -1.0f},
+      {"CraneJib", "x", true, 1, 1.0f},
+      {"CraneJaws", "triggerleft", false, 1.0f, 1.0f},   // open
+      {"CraneJaws", "triggerright", false, 0.7f, -0.7f},  // shut, as far as pressed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.axis) + " " + c.control);
+    c.button ? input_->FeedGamepadButton(c.control, true) : input_->FeedGamepadAxis(c.control, c.value);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw(c.axis), c.expected);
+    c.button ? input_->FeedGamepadButton(c.control, false) : input_->FeedGamepadAxis(c.control, 0);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw(c.axis), 0.0f) << "let go, the lever springs back";
+  }
+}
+
 TEST_F(InputRun, TiltFollowsSteeringUntilASensorReports) {
   input_->FeedGamepadAxis("leftx", 1.0f);
   Frames(1);

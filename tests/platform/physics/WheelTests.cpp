@@ -255,18 +255,23 @@ TEST(WheelCollider, LoadGoesIntoADynamicGround) {
 namespace taiga {
 namespace {
 
+/// An 8 t three-axle truck standing at the origin on a truck's wheels (0.55 m, 125 kg) set up as `w`.
+TestVehicle HeavyTruck(PhysicsWorld& world, WheelDesc w) {
+  w.radius = 0.55f;
+  w.mass = 125;
+  return MakeVehicle(world, {0, 0.9f, 0}, {}, 8000, 3, w, {2.4f, 0.8f, 7});
+}
+
 // The builder's springs (35000 N/m, 0.2 m travel) cannot carry a heavy truck: it rests on its bump stops,
 // which must hold it as still as the springs would.
 TEST(WheelCollider, OverloadedTruckRestsOnItsBumpStopsWithoutCreeping) {
   WheelWorld t;
   t.Floor();
   WheelDesc w = CarWheel();
-  w.radius = 0.55f;
   w.suspensionDistance = 0.2f;
   w.damper = 1500;
-  w.mass = 125;
   w.forceAppPointDistance = 0.15f;
-  TestVehicle v = MakeVehicle(t.world, {0, 0.9f, 0}, {}, 8000, 3, w, {2.4f, 0.8f, 7});
+  TestVehicle v = HeavyTruck(t.world, w);
   t.SetAll(v, 0, 2000);
   t.Simulate(3);
   float load = 0;
@@ -397,6 +402,42 @@ TEST(WheelContact, TyreClimbsATwentyFiveCentimetreLogSmoothlyAtWalkingPace) {
       EXPECT_GT(biggestStep, 0.2f) << "the ray jumps up when the centre line reaches the log";
     }
   }
+}
+
+}  // namespace
+}  // namespace taiga
+
+namespace taiga {
+namespace {
+
+// A load resting on the rear of a parked truck's bed (never sleeping, as on a truck a crane works) does
+// not push the truck: its wheels carry it as they carry the truck's weight. Before, the springs lifted
+// and pitched the truck against a weight they did not know in every step and its tyres held against that
+// motion; the push left over rolled a truck off its brakes 5.8 mm in 5 s (and crept a braked one 4 cm/s
+// before its tyres held their spot).
+TEST(WheelCollider, LoadRestingOnTheBedDoesNotPushTheTruck) {
+  WheelWorld t;
+  t.Floor();
+  WheelDesc w = CarWheel();
+  w.spring = 150000;
+  w.damper = 12000;
+  TestVehicle v = HeavyTruck(t.world, w);
+  BodyDesc d{BodyKind::Dynamic, {0, 1.8f, -2}, {}, {}};
+  d.settings.mass = 6000;
+  d.settings.sleepThreshold = 0;
+  BodyId load = t.world.CreateBody(d);
+  ColliderDesc box;
+  box.shape.size = {2, 1, 2.5f};
+  t.world.AddCollider(load, box);
+  t.SetAll(v, 0, 0);
+  t.Simulate(4);
+  const Vector3 start = t.world.GetPosition(v.body);
+  t.Simulate(5);
+  const Vector3 moved = t.world.GetPosition(v.body) - start;
+  EXPECT_LT(std::hypot(moved.x, moved.z), 0.001f) << "m the truck rolled in 5 s";
+  float carried = 0;
+  for (WheelId id : v.wheels) carried += t.world.GetWheelState(id).force;
+  EXPECT_NEAR(carried, 14000 * 9.81f, 0.02f * 14000 * 9.81f) << "N: the wheels carry truck and load";
 }
 
 }  // namespace

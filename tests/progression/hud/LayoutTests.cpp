@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiText.h"
 #include "progression/level/Task.h"
+#include "vehicle/VdxUIDashboardButton.h"
 #include "progression/menu/MenuFixture.h"
 
 namespace taiga::test {
@@ -171,6 +173,39 @@ TEST_F(Layout, MapWorkPanelsStayOnScreenAndClearOfTheLevelInterface) {
       ASSERT_GT(boxes.size(), 8u) << what;
       ExpectOnScreenAndApart(boxes, w, h, what);
     }
+  }
+}
+
+// The dashboard shades a switch's own image white (on) or dark grey (off). Its caption reads either way:
+// it stands clear in brightness of what is drawn behind it, the switch's face or, without one, the image.
+TEST_F(Layout, DashboardSwitchCaptionsReadWithTheSwitchOnAndOff) {
+  auto brightness = [](const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+  auto check = [&](SceneObject& root, const std::string& what) {
+    int switches = 0;
+    for (VdxUIDashboardButton* sw : root.GetComponentsInChildren<VdxUIDashboardButton>(true)) {
+      SceneObject& o = sw->object();
+      const bool shaded = sw->_buttonType != ButtonType::Start && sw->_buttonType != ButtonType::Tow;
+      Transform* face = o.transform().Find("Face");
+      UiText* caption = o.GetComponentInChildren<UiText>(true);
+      ASSERT_NE(caption, nullptr) << what << " " << o.name;
+      for (float level : shaded ? std::vector<float>{1.0f, 0.25f} : std::vector<float>{1.0f}) {
+        const Color behind = face ? face->object().GetComponent<UiImage>()->color : Color{level, level, level, 1};
+        EXPECT_GT(std::fabs(brightness(caption->color) - brightness(behind)), 0.45f)
+            << what << " " << o.name << " shaded to " << level;
+      }
+      ++switches;
+    }
+    EXPECT_EQ(switches, 6) << what;
+  };
+  SceneLoader loader(*engine_);
+  SceneObject* hud = loader.InstantiatePrefab("LevelHUD");
+  ASSERT_NE(hud, nullptr);
+  check(*hud, "level");
+  for (const char* yard : {"yard_logs", "yard_tow"}) {
+    ASSERT_TRUE(engine_->LoadSceneNow(yard));
+    SceneObject* ui = engine_->Find("UI");
+    ASSERT_NE(ui, nullptr) << yard;
+    check(*ui, yard);
   }
 }
 
