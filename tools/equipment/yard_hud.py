@@ -119,6 +119,11 @@ def lay_out(ui):
     saw = find(ui, "SawButton")
     if saw:  # above the JIB and JAWS levers, clear of the grapple stick on a 4:3 screen
         place(saw, [1, 1], [-165, -400], [120, 70])
+        # The harvester's second stick turns the felling head, as the map's felling site calls it.
+        stick = find(ui, "GrappleStick")
+        caption = stick and child(stick, "Caption")
+        if caption:
+            next(c for c in caption["components"] if c.get("type") == "UiText")["text"] = "HEAD TURN"
     # The tow buttons where the map's tow job keeps them: right of the switch columns and of the steering wheel.
     for name, y in (("AttachButton", 348), ("TowGearLever", 428)):
         b = child(drive, name)
