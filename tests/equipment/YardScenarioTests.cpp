@@ -262,6 +262,9 @@ TEST_F(Yard, LoadStaysPutThroughAFirmStopFromFortyKmh) {
 
 /// The log yard with a crane operator: it works the crane's keys (slew, grapple, boom, jib, jaws axes) to
 /// bring the grapple's rotator to a point, with the grapple kept across the logs (which lie along z).
+/// Its own operator rather than test::CraneOperator: worked by that one (the rotator held within 3 degrees,
+/// the axes held at 0 before they are let go) the three-log round below sets the third log down so that it
+/// pushes the first off the back of the bed.
 class LogYard : public Yard {
  protected:
   static constexpr float kBoom = 3.8f, kJib = 3.6f;  ///< m, the crane's boom lengths
@@ -326,10 +329,13 @@ class LogYard : public Yard {
       if (log->transform().parent() && log->transform().parent()->object().name == "Pile") out.push_back(log);
     return out;
   }
+  /// Whether `log` lies on the bed (a log that falls off has no parent).
+  static bool OnTheBed(const SceneObject& log) {
+    return log.transform().parent() && log.transform().parent()->object().name == "LoadBed";
+  }
   int OnBed() {
     int n = 0;
-    for (SceneObject* log : engine->FindAllWithTag("Cargo"))
-      if (log->transform().parent() && log->transform().parent()->object().name == "LoadBed") ++n;
+    for (SceneObject* log : engine->FindAllWithTag("Cargo")) n += OnTheBed(*log);
     return n;
   }
   LoggingTruckManipulator* crane = nullptr;
@@ -424,7 +430,7 @@ TEST_F(LogYard, CraneLoadsThreeLogsFromTheGroundOntoTheBed) {
     SCOPED_TRACE(round);
     SceneObject* log = nullptr;
     for (SceneObject* l : pile)
-      if (l->transform().parent()->object().name != "LoadBed" &&
+      if (!OnTheBed(*l) &&
           (!log || std::fabs(l->transform().position().x) < std::fabs(log->transform().position().x)))
         log = l;
     ASSERT_NE(log, nullptr);
@@ -443,7 +449,7 @@ TEST_F(LogYard, CraneLoadsThreeLogsFromTheGroundOntoTheBed) {
     float slot = 0;
     if (OnBed() == 1)
       for (SceneObject* l : pile)
-        if (l->transform().parent()->object().name == "LoadBed")
+        if (OnTheBed(*l))
           slot = car->transform().InverseTransformPoint(l->transform().position()).x > 0 ? -0.6f : 0.6f;
     const Vector3 bed = car->transform().TransformPoint({slot, 1.8f, -2.9f});
     MoveTo(bed + Vector3{0, 3.2f, 0});

@@ -1,9 +1,9 @@
 """Lays the work yards' driving and crane panels out as the level HUD is laid out, so that nothing overlaps
 at any aspect from 4:3 to 20:9: the switches in two columns on the left under the mission clock's row, the
 dashboard at the bottom centre between the steering and pedal clusters, CAM and the CRANE / DRIVE toggle
-in the top-right column, and each yard's own buttons (ATTACH and the gear lever, the damage counters, SAW)
-where the level HUD keeps them. Rewrites content/scenes/yard_*.json in place; running it again changes
-nothing.
+in the top-right column (the crane panel has its own CAM there, the same button as the driving panel's),
+and each yard's own buttons (ATTACH and the gear lever, the damage counters, SAW) where the level HUD
+keeps them. Rewrites content/scenes/yard_*.json in place; running it again changes nothing.
 
     python3 tools/equipment/yard_hud.py [CONTENT_DIR]
 """
@@ -76,6 +76,8 @@ def take_children(dst, src):
 
 def is_dashboard_switch(o):
     return any(c.get("type") == "VdxUIDashboardButton" for c in o.get("components", []))
+CAPTION_GAP = 18  # a crane lever's caption: its middle this far under the lever
+STICK_CAPTION_GAP = 40  # a stick's: this far over it (the knob at its rim passes the stick's edge by 20)
 TOP_RIGHT = ([1, 0], [1, 0])  # anchor and pivot of the level HUD's right-hand button column
 
 
@@ -86,6 +88,21 @@ def lay_out(ui):
     cam = child(touch, "CameraButton")
     if cam:
         copy_rect(cam, child(car_gui, "CameraButton"))
+    crane_panel = child(ui, "CranePanel")
+    if cam and crane_panel:  # the crane panel's own CAM, the same button working the same camera switch
+        kids = [c for c in crane_panel["children"] if c.get("name") != "CameraButton"]
+        at = next((i for i, c in enumerate(kids) if c.get("name") == "DriveButton"), len(kids))
+        crane_panel["children"] = kids[:at] + [copy.deepcopy(cam)] + kids[at:]
+    for control in (crane_panel or {}).get("children", []):
+        caption, kinds = child(control, "Caption"), {c.get("type") for c in control["components"]}
+        # out of the handle's travel, so that a lever held at its end or a stick pulled to its rim still
+        # reads: under a lever, over a stick (whose knob passes its bottom edge, near the screen's)
+        if caption and "Scrollbar" in kinds:
+            r = rect_of(caption)
+            r.update({"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [0, CAPTION_GAP]})
+        elif caption and "OnScreenJoystick" in kinds:
+            r = rect_of(caption)
+            r.update({"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, -STICK_CAPTION_GAP]})
     copy_rect(dash, child(car_gui, "Dashboard"))
     copy_children(dash, child(car_gui, "Dashboard"))
     copy_children(switches, child(car_gui, "Switches"))
@@ -102,6 +119,11 @@ def lay_out(ui):
     saw = find(ui, "SawButton")
     if saw:  # above the JIB and JAWS levers, clear of the grapple stick on a 4:3 screen
         place(saw, [1, 1], [-165, -400], [120, 70])
+        # The harvester's second stick turns the felling head, as the map's felling site calls it.
+        stick = find(ui, "GrappleStick")
+        caption = stick and child(stick, "Caption")
+        if caption:
+            next(c for c in caption["components"] if c.get("type") == "UiText")["text"] = "HEAD TURN"
     # The tow buttons where the map's tow job keeps them: right of the switch columns and of the steering wheel.
     for name, y in (("AttachButton", 348), ("TowGearLever", 428)):
         b = child(drive, name)

@@ -19,13 +19,13 @@ def joystick(idn,name,pos,axis):
     return obj(name,None,None,[rect([0,1],[0,1],[pos[0],-pos[1]],[200,200]),{"type":"UiImage","color":[0.1,0.1,0.1,0.45]},
         {"type":"OnScreenJoystick","horizontalAxis":axis,"knob":idn+"/Knob","radius":80}],
         [obj("Knob",None,None,[rect([0.5,0.5],[0.5,0.5],[0,0],[80,80]),{"type":"UiImage","color":[0.9,0.75,0.2,0.9],"raycastTarget":False}]),
-         obj("Caption",None,None,[rect([0.5,1],[0.5,1],[0,-18],[220,30]),{"type":"UiText","text":"SLEW" if "Stick" in axis else "GRAPPLE","fontSize":18,"alignment":"MiddleCenter"}])],id=idn)
+         obj("Caption",None,None,[rect([0.5,0],[0.5,0],[0,-40],[220,30]),{"type":"UiText","text":"SLEW" if "Stick" in axis else "GRAPPLE","fontSize":18,"alignment":"MiddleCenter"}])],id=idn)
 def lever(idn,name,x,text,keyAxis,kind):
     return obj(name,None,None,[rect([1,1],[1,1],[x,-200],[70,300]),{"type":"UiImage","color":[0.1,0.1,0.1,0.45]},
         {"type":"Scrollbar","handleRect":idn+"/Handle","direction":"TopToBottom","size":0.2},
         {"type":kind,"keyAxis":keyAxis}],
         [obj("Handle",None,None,[rect([0,0],[1,1],[0,0],[0,0]),{"type":"UiImage","color":[0.9,0.75,0.2,0.95],"raycastTarget":False}]),
-         obj("Caption",None,None,[rect([0.5,1],[0.5,1],[0,-20],[110,30]),{"type":"UiText","text":text,"fontSize":18,"alignment":"MiddleCenter"}])],id=idn)
+         obj("Caption",None,None,[rect([0.5,1],[0.5,1],[0,18],[110,30]),{"type":"UiText","text":text,"fontSize":18,"alignment":"MiddleCenter"}])],id=idn)
 
 # The panels are then laid out as the level HUD is by tools/equipment/yard_hud.py (run it after this).
 def base_ui(extra_drive, crane_panel=None, extra=None):

@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from worksites import find, obj  # noqa: E402  (the map's scene helpers)
-from fellingsite import hide_finish, keep_compact, level_switches, rect  # noqa: E402
+from fellingsite import camera_call, hide_finish, keep_compact, level_camera_button, level_switches, place_instance, rect  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PREFAB = os.path.join(ROOT, "content", "prefabs", "CraneSite.json")
@@ -47,6 +47,7 @@ def crane_panel():
                                 {"target": "craneUI/CraneButtonSwitch", "method": "ShowDrive"}]
             if c["type"] == "RectTransform":
                 c["anchoredPosition"] = [-16, 208]
+    level_camera_button(panel)
     return panel
 
 
@@ -109,10 +110,9 @@ def edit_game():
     work.setdefault("overrides", {})["LoggingTruck/Crane"] = {"LoggingTruckManipulator": {
         "unit1Scroll": panel + "BoomLever", "unit2Scroll": panel + "JibLever", "unit4Scroll": panel + "JawsLever",
         "rotateJoystick": panel + "SlewStick"}}
-    objects[:] = [o for o in objects if o.get("prefab") != "CraneSite"]
-    at = next(i for i, o in enumerate(objects) if o.get("name") == "Level")
-    overrides = hide_finish({"CraneUI": {"CranePanelSwitch": {"drivePanel": "ui/CommonGUI/CarGUI"}}}, "Crane", STORY, CAREER)
-    objects.insert(at, {"prefab": "CraneSite", "id": INSTANCE, "name": "CraneSite", "overrides": overrides})
+    overrides = hide_finish({"CraneUI": {"CranePanelSwitch": {"drivePanel": "ui/CommonGUI/CarGUI"}}} | camera_call("CraneUI"),
+                            "Crane", STORY, CAREER)
+    place_instance(objects, {"prefab": "CraneSite", "id": INSTANCE, "name": "CraneSite", "overrides": overrides})
     with open(GAME) as f:
         before = f.read()
     with open(GAME, "w") as f:

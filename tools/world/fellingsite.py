@@ -20,6 +20,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 PREFAB = os.path.join(ROOT, "content", "prefabs", "FellingSite.json")
 GAME = os.path.join(ROOT, "content", "scenes", "game.json")
 YARD = os.path.join(ROOT, "content", "scenes", "yard_felling.json")
+HUD = os.path.join(ROOT, "content", "prefabs", "LevelHUD.json")
+CAMERA = "ui/CommonGUI/CarGUI/TouchControls"  # in the game scene: the level interface's CAM works the camera here
 INSTANCE = "felling"  # the id of the prefab's instance in the game scene
 
 # The clearing (the terrain recipe's flattened FellingWest patch, 45 m) and the truck's place in it, facing
@@ -46,6 +48,25 @@ def rect(amin, pos, size, pivot=None):
     if pivot:
         r["pivot"] = pivot
     return r
+
+
+def level_camera_button(panel):
+    """The crane panel's CAM becomes the level interface's own, in its place and look (the crane panel hides
+    the driving controls and their CAM). The game scene wires it to the same camera switch (camera_call)."""
+    def named(o, name):
+        if o.get("name") == name:
+            return o
+        return next((r for r in (named(c, name) for c in o.get("children", [])) if r), None)
+    cam = copy.deepcopy(named(named(json.load(open(HUD)), "CarGUI"), "CameraButton"))
+    for c in cam["components"]:
+        if c["type"] == "Button":
+            c["onClick"] = []
+    panel["children"] = [cam if c["name"] == "CameraButton" else c for c in panel["children"]]
+
+
+def camera_call(ui):
+    """The game scene's override wiring a site's crane-panel CAM to the level interface's camera switch."""
+    return {ui + "/CranePanel/CameraButton": {"Button": {"onClick": [{"target": CAMERA, "method": "ChangeCamera"}]}}}
 
 
 def truck_to_world(x, z):
@@ -85,6 +106,7 @@ def crane_panel():
         for grand in child.get("children", []):
             if child["name"] == "GrappleStick" and grand["name"] == "Caption":
                 grand["components"][1]["text"] = "HEAD TURN"
+    level_camera_button(panel)
     return panel
 
 
@@ -187,14 +209,21 @@ def edit_game():
             del career_timer["levels"][i], career_timer["time"][i]
     gm = find(game, lambda n: n.get("type") == "GameManager")
     gm["cars"] = [c for c in gm["cars"] if not c.startswith(INSTANCE + "/")] + [INSTANCE + "/HarvesterTruck"]
-    objects[:] = [o for o in objects if o.get("prefab") != "FellingSite"]
-    at = next(i for i, o in enumerate(objects) if o.get("name") == "Level")
-    overrides = hide_finish({"FellingUI": {"CranePanelSwitch": {"drivePanel": "ui/CommonGUI/CarGUI"}}})
-    objects.insert(at, {"prefab": "FellingSite", "id": INSTANCE, "name": "FellingSite", "overrides": overrides})
+    overrides = hide_finish({"FellingUI": {"CranePanelSwitch": {"drivePanel": "ui/CommonGUI/CarGUI"}}} | camera_call("FellingUI"))
+    place_instance(objects, {"prefab": "FellingSite", "id": INSTANCE, "name": "FellingSite", "overrides": overrides})
     with open(GAME) as f:
         before = f.read()
     with open(GAME, "w") as f:
         f.write(keep_compact(before, json.dumps(game, indent=1)))
+
+
+def place_instance(objects, entry):
+    """The site's one instancing entry in the game scene: where it stands already, else before the level."""
+    at = next((i for i, o in enumerate(objects) if o.get("prefab") == entry["prefab"]), None)
+    if at is None:
+        objects.insert(next(i for i, o in enumerate(objects) if o.get("name") == "Level"), entry)
+    else:
+        objects[at] = entry
 
 
 def keep_compact(before, after):

@@ -105,12 +105,37 @@ TEST_F(Layout, LevelControlsStayOnScreenAndApart) {
   }
 }
 
+// The crane panel hides the driving controls, so it has its own camera button: where the driving one is,
+// at every aspect, pressing what the driving one presses.
+void ExpectTheDrivingCameraButton(SceneObject& cranePanel, SceneObject& drivingCam, int w, int h) {
+  Transform* cam = cranePanel.transform().Find("CameraButton");
+  ASSERT_NE(cam, nullptr) << cranePanel.transform().path() << " has no camera button";
+  const Box a = BoxOf(*cam->object().GetComponent<RectTransform>()), b = BoxOf(*drivingCam.GetComponent<RectTransform>());
+  EXPECT_TRUE(a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom)
+      << cranePanel.transform().path() << " at " << w << "x" << h << ": " << a.left << "," << a.top << " - " << a.right
+      << "," << a.bottom << " against " << b.left << "," << b.top << " - " << b.right << "," << b.bottom;
+  Button* button = cam->object().GetComponent<Button>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(cam->object().GetComponentInChildren<UiText>(true)->text,
+            drivingCam.GetComponentInChildren<UiText>(true)->text);
+  if (!drivingCam.GetComponent<Button>()->onClickCalls.empty() && !button->onClickCalls.empty()) {
+    // (a map site's button is wired to the level interface's camera switch in the game scene)
+    const UiCall& mine = button->onClickCalls.front();
+    const UiCall& driving = drivingCam.GetComponent<Button>()->onClickCalls.front();
+    EXPECT_EQ(button->onClickCalls.size(), 1u);
+    EXPECT_EQ(mine.method, driving.method);
+    EXPECT_EQ(mine.target.get(), driving.target.get());
+  }
+}
+
 // The work yards' driving panel and crane panel, each with the mission clock and text over it: on the
-// screen and apart at every aspect, like the level's interface.
+// screen and apart at every aspect, like the level's interface. The crane panel's camera button stands
+// where the driving panel's does.
 TEST_F(Layout, WorkYardPanelsStayOnScreenAndApart) {
   struct Case { const char* scene; const char* panel; } cases[] = {
       {"yard_logs", "DrivePanel"}, {"yard_logs", "CranePanel"}, {"yard_felling", "DrivePanel"},
-      {"yard_felling", "CranePanel"}, {"yard_tow", "DrivePanel"}, {"yard_barrels", "DrivePanel"}};
+      {"yard_felling", "CranePanel"}, {"yard_timber", "DrivePanel"}, {"yard_timber", "CranePanel"},
+      {"yard_tow", "DrivePanel"}, {"yard_barrels", "DrivePanel"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " " + c.panel);
     ASSERT_TRUE(engine_->LoadSceneNow(c.scene));
@@ -128,13 +153,19 @@ TEST_F(Layout, WorkYardPanelsStayOnScreenAndApart) {
       }
       ASSERT_GT(boxes.size(), 6u);
       ExpectOnScreenAndApart(boxes, w, h, c.scene);
+      if (std::string(c.panel) == "CranePanel") {
+        Transform* panel = ui->transform().Find("CranePanel");
+        Transform* drivingCam = ui->transform().Find("DrivePanel/TouchControls/CameraButton");
+        ASSERT_TRUE(panel && drivingCam);
+        ExpectTheDrivingCameraButton(panel->object(), drivingCam->object(), w, h);
+      }
     }
   }
 }
 
 // The map's work canvases over the level interface, as each job shows them: the tow buttons, the damage
 // counters, and the crane and felling sites' buttons, progress and crane panels (which hide the cab
-// controls). On the screen and apart at every aspect.
+// controls, and show their own camera button where the level's is). On the screen and apart at every aspect.
 TEST_F(Layout, MapWorkPanelsStayOnScreenAndClearOfTheLevelInterface) {
   SceneLoader loader(*engine_);
   std::map<std::string, SceneObject*> roots;
@@ -172,7 +203,71 @@ TEST_F(Layout, MapWorkPanelsStayOnScreenAndClearOfTheLevelInterface) {
       }
       ASSERT_GT(boxes.size(), 8u) << what;
       ExpectOnScreenAndApart(boxes, w, h, what);
+      if (parts.back().find("/CranePanel") != std::string::npos) {
+        const std::string& panel = parts.back();
+        Transform* t = roots[panel.substr(0, panel.find(':'))]->transform().Find(panel.substr(panel.find(':') + 1));
+        Transform* levelCam = roots["LevelHUD"]->transform().Find("CommonGUI/CarGUI/CameraButton");
+        ASSERT_TRUE(t && levelCam);
+        ExpectTheDrivingCameraButton(t->object(), levelCam->object(), w, h);
+      }
     }
+  }
+}
+
+// A crane lever's caption reads with the lever held at either end, and a stick's with the knob pulled to
+// its rim in any direction: the handle never covers it, and it stays on the screen. In the yards and on the
+// map's crane and felling sites.
+TEST_F(Layout, CraneControlCaptionsStayClearOfTheirHandles) {
+  std::vector<SceneObject*> panels;
+  SceneLoader loader(*engine_);
+  for (const char* prefab : {"CraneSite", "FellingSite"}) {
+    SceneObject* site = loader.InstantiatePrefab(prefab);
+    ASSERT_NE(site, nullptr) << prefab;
+    panels.push_back(site);
+  }
+  auto check = [&](SceneObject& root, const std::string& what) {
+    int controls = 0;
+    for (auto [w, h] : kAspects) {
+      SetScreen(w, h);
+      const std::string at = what + " at " + std::to_string(w) + "x" + std::to_string(h);
+      auto clear = [&](const Box& handle, const Box& caption, const std::string& pose) {
+        EXPECT_FALSE(Overlap(handle, caption)) << caption.name << " of " << at << " " << pose;
+        EXPECT_TRUE(caption.top >= 0 && caption.bottom <= 720) << caption.name << " of " << at;
+      };
+      for (Scrollbar* bar : root.GetComponentsInChildren<Scrollbar>(true)) {
+        Transform* caption = bar->object().transform().Find("Caption");
+        if (!caption) continue;
+        ++controls;
+        for (float end : {0.0f, 1.0f}) {
+          bar->SetValue(end);
+          bar->UpdateHandle();
+          clear(BoxOf(*bar->handleRect), BoxOf(*caption->object().GetComponent<RectTransform>()),
+                bar->object().name + " held at " + std::to_string(end));
+        }
+        bar->SetValue(0.5f);
+      }
+      for (OnScreenJoystick* stick : root.GetComponentsInChildren<OnScreenJoystick>(true)) {
+        Transform* caption = stick->object().transform().Find("Caption");
+        ASSERT_TRUE(caption && stick->knob) << stick->object().name;
+        ++controls;
+        const float reach = stick->radius > 0 ? stick->radius : stick->GetComponent<RectTransform>()->rect().size().x / 2;
+        for (Vector2 rim : {Vector2{0, reach}, Vector2{0, -reach}, Vector2{reach, 0}, Vector2{-reach, 0}}) {
+          stick->knob->anchoredPosition = rim;
+          clear(BoxOf(*stick->knob), BoxOf(*caption->object().GetComponent<RectTransform>()),
+                stick->object().name + " pulled to " + std::to_string(rim.x) + "," + std::to_string(rim.y));
+        }
+        stick->knob->anchoredPosition = {};
+      }
+    }
+    EXPECT_EQ(controls, 3 * 5) << what << ": two sticks and three levers";
+  };
+  for (SceneObject* site : panels) check(*site, site->name);
+  for (const char* yard : {"yard_logs", "yard_felling", "yard_timber"}) {
+    ASSERT_TRUE(engine_->LoadSceneNow(yard));
+    Frames(1);
+    SceneObject* ui = engine_->Find("UI");
+    ASSERT_NE(ui, nullptr) << yard;
+    check(*ui, yard);
   }
 }
 
