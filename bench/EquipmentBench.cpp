@@ -15,7 +15,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 /// One frame of the log yard with the crane truck standing, 12 logs on its bed and 30 in a pile, all
 /// settled first: crane control step, cargo triggers and the physics step (the report gives how many
-/// logs sleep). Render off (headless).
+/// logs sleep, and whether the truck does). Render off (headless).
 void CraneFrame(benchmark::State& state) {
   Log::SetQuiet(true);
   Engine engine(EngineConfig{.headless = true, .contentDir = TAIGA_CONTENT_DIR});
@@ -43,6 +43,9 @@ void CraneFrame(benchmark::State& state) {
   }
   state.counters["logs"] = logs;
   state.counters["asleep"] = asleep;
+  const VdxCarControllerV2* car = VdxCarControllerV2::Player();
+  const RigidBody* truck = car ? car->object().GetComponent<RigidBody>() : nullptr;
+  state.counters["truckAsleep"] = truck && truck->IsSleeping() ? 1 : 0;
 }
 BENCHMARK(CraneFrame)->Name("Equipment/CraneFrame")->Unit(benchmark::kMicrosecond);
 
