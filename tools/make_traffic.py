@@ -155,8 +155,8 @@ def build_traffic(recipe):
     lanes = []
     approaches = []  # (lane, index of its last node before the crossing, flow)
     exits = []       # (lane, index of its first node after the crossing)
-    # A lane's middle is a quarter of its road's width from the centre line: 2 m on the Highway, less on
-    # the narrow CampTrack, where a truck keeping to its edge and a car in the other lane pass each other.
+    # A lane's middle is a quarter of its road's width from the centre line: 2 m on the Highway, 1.75 m on
+    # the 7 m CampTrack, where the player's autopilot keeps to the same lanes the cars drive.
     for road, pts, flow, offset in (("HW", highway, 0, LANE), ("NR", north, 1, LANE),
                                     ("CT", camp, None, roads["CampTrack"]["width"] / 4)):
         for part_no, run in enumerate(lanes_of(road, pts, keep)):

@@ -52,17 +52,14 @@ void HarvesterHandHandler::ChangeTreeState() {
   for (const Ref<HarvesterHand>& hand : hands)
     if (hand && hand->treeCaptured) ++captured;
   if (captured < int(hands.size()) || hands.empty()) {
-    if (treeRigidbody) {
-      treeRigidbody->isKinematic = false;
-      treeRigidbody->useGravity = true;
-      treeRigidbody->angularDrag = kDroppedAngularDrag;
-      treeRigidbody->transform().SetParent(treesContainer.get());
-      treeRigidbody = nullptr;
-    }
+    LetGo();
     SetSawInteractable(false);
     return;
   }
   HarvesterHand* master = hands.front().get();
+  // A held trunk whose arms brush another (one already lying on the bed) is let go before the head takes
+  // the other: it must fall, not hang weightless in the head for ever.
+  if (treeRigidbody && master && master->tree.get() != &treeRigidbody->object()) LetGo();
   treeRigidbody = GetTreeRigidbody();
   if (master && master->tree && Uncut(*master->tree)) SetSawInteractable(true);
   if (!treeRigidbody || !master) return;
@@ -80,6 +77,15 @@ void HarvesterHandHandler::ChangeTreeState() {
   } else {
     log.transform().SetParent(&master->transform());
   }
+}
+
+void HarvesterHandHandler::LetGo() {
+  if (!treeRigidbody) return;
+  treeRigidbody->isKinematic = false;
+  treeRigidbody->useGravity = true;
+  treeRigidbody->angularDrag = kDroppedAngularDrag;
+  treeRigidbody->transform().SetParent(treesContainer.get());
+  treeRigidbody = nullptr;
 }
 
 RigidBody* HarvesterHandHandler::GetTreeRigidbody() {

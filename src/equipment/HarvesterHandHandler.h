@@ -41,6 +41,7 @@ class HarvesterHandHandler : public Component {
 
  private:
   RigidBody* GetTreeRigidbody();
+  void LetGo();  ///< drops the held trunk into the trees' container
   void SetSawInteractable(bool interactable);
   bool buttonSawClicked_ = false;
 };

@@ -103,6 +103,23 @@ TEST_F(Harvester, OpeningAHandDropsTheLogIntoTheContainerWithGravity) {
   EXPECT_FALSE(handler->buttonSaw->interactable);
 }
 
+// Carrying a cut trunk down onto the bed, the head's zones brush a trunk already lying there: the one it
+// carried is let go (it falls with gravity into the container) instead of hanging weightless in the head.
+TEST_F(Harvester, TouchingAnotherTrunkWhileCarryingOneLetsTheCarriedOneGo) {
+  Grip(0);
+  Grip(1);
+  handler->ButtonSawClicked();
+  RigidBody* carried = handler->treeRigidbody.get();
+  ASSERT_TRUE(carried);
+  SceneObject* lying = engine().CreateObject("Cargo", handler->treesContainer.get());
+  lying->tag = "Tree";
+  RigidBody* lyingBody = lying->AddComponent<RigidBody>();
+  handler->hands[0]->OnTriggerEnter(*lying->AddComponent<CapsuleCollider>());
+  EXPECT_EQ(handler->treeRigidbody.get(), lyingBody) << "the head holds what its zones hold";
+  EXPECT_TRUE(carried->useGravity);
+  EXPECT_EQ(log->transform().parent(), handler->treesContainer.get());
+}
+
 // After the cut the head swings the upright trunk down level into its seat: through the whole swing the
 // trunk's axis passes through the seat (so the grip zones keep it), and it ends lying along the seat's x
 // axis with its middle there. Opening a hand lets it go; the tilt then leaves it alone until it is

@@ -197,7 +197,7 @@ TEST(MapTraffic, RoadsRunOntoTheirBridgeDecksWithoutAStep) {
     const char* road;
     const BridgeCase& bridge;
     float lane;  ///< m from the centre line to a lane's middle
-  } roads[] = {{"NorthRoad", kBridges[0], 1.9f}, {"CampTrack", kBridges[1], 1.4f}};
+  } roads[] = {{"NorthRoad", kBridges[0], 1.9f}, {"CampTrack", kBridges[1], 1.75f}};
   RayFilter filter;
   filter.queryTriggers = false;
   filter.targets = RayTargets::StaticSolidsOnly;
