@@ -227,11 +227,6 @@ TEST(WheelCollider, WheelOffTheGroundHangsAtFullTravel) {
   EXPECT_EQ(s.force, 0.0f);
 }
 
-}  // namespace
-}  // namespace taiga
-
-namespace taiga {
-namespace {
 
 TEST(WheelCollider, LoadGoesIntoADynamicGround) {
   WheelWorld t;
@@ -249,11 +244,6 @@ TEST(WheelCollider, LoadGoesIntoADynamicGround) {
   EXPECT_LT(std::fabs(t.world.GetAngularVelocity(platform).magnitude()), 0.05f);
 }
 
-}  // namespace
-}  // namespace taiga
-
-namespace taiga {
-namespace {
 
 /// An 8 t three-axle truck standing at the origin on a truck's wheels (0.55 m, 125 kg) set up as `w`.
 TestVehicle HeavyTruck(PhysicsWorld& world, WheelDesc w) {
@@ -289,11 +279,6 @@ TEST(WheelCollider, OverloadedTruckRestsOnItsBumpStopsWithoutCreeping) {
   EXPECT_GT(t.world.GetVelocity(v.body).z, 2.0f);
 }
 
-}  // namespace
-}  // namespace taiga
-
-namespace taiga {
-namespace {
 
 // ---- Ground model -----------------------------------------------------------------------------------
 
@@ -404,11 +389,6 @@ TEST(WheelContact, TyreClimbsATwentyFiveCentimetreLogSmoothlyAtWalkingPace) {
   }
 }
 
-}  // namespace
-}  // namespace taiga
-
-namespace taiga {
-namespace {
 
 // A load resting on the rear of a parked truck's bed (never sleeping, as on a truck a crane works) does
 // not push the truck: its wheels carry it as they carry the truck's weight. Before, the springs lifted

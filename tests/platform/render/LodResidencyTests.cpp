@@ -161,5 +161,30 @@ TEST_F(ChunkRowTest, ACameraHoveringOnABandsEdgeFreesAndMakesNothing) {
   EXPECT_TRUE(NearMesh(2)->hasGpu());
 }
 
+// Cells of one instancing component share its meshes: a far cell frees nothing a near one draws (before,
+// each cell judged the copies by its own distance, so the far one freed the near one's copy every frame).
+using InstancedChunks = EngineFixture;
+
+TEST_F(InstancedChunks, CellsSharingOnDemandMeshesKeepTheCopyTheNearestDraws) {
+  auto mesh = std::make_shared<Mesh>(Mesh::OnDemand("Chunk", [] { return Shapes::Box({10, 1, 10}); }));
+  auto* instances = engine().CreateObject("Chunks")->AddComponent<MeshInstances>();
+  instances->cellSize = 100;
+  instances->maxDistance = 5000;
+  instances->keepMargin = 100;
+  instances->SetModel(mesh, mesh, std::make_shared<Material>("Ground"));
+  for (float z : {20.0f, 3000.0f}) instances->Add(Matrix4x4::TRS({0, 0, z}, Quaternion::identity(), Vector3::one()));
+  int made = 0;
+  for (int frame = 0; frame < 5; ++frame) {
+    RenderFrame f;
+    f.camera.position = {0, 10, 0};
+    f.uploadBudget = 2;
+    instances->AddBatches(f, 16.0f / 9.0f);
+    ASSERT_FALSE(f.batches.empty());
+    if (!mesh->hasGpu()) ++made;
+    mesh->Gpu();
+  }
+  EXPECT_EQ(made, 1) << "made once, then kept";
+}
+
 }  // namespace
 }  // namespace taiga::test

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine/SceneObject.h"
 #include "platform/render/gl/Frustum.h"
@@ -61,30 +62,35 @@ void MeshInstances::AddBatches(RenderFrame& frame, float aspect) const {
   const Mesh* meshes[kLevels] = {near_.get(), mid_ ? mid_.get() : near_.get(), far_ ? far_.get() : near_.get()};
   InstanceBatch batches[kLevels];
   for (int level = 0; level < kLevels; ++level) batches[level] = {meshes[level], material_.get(), {}, layer};
-  const LodResidency residency{keepMargin};
-  for (const Cell& cell : cells_) {
-    // Distance from the camera to the nearest point of the cell's box.
+  auto distanceTo = [&camera](const Cell& cell) {  // from the camera to the nearest point of the cell's box
     const Vector3 lo = cell.bounds.min(), hi = cell.bounds.max(), e = camera.position;
     const Vector3 nearest{std::clamp(e.x, lo.x, hi.x), std::clamp(e.y, lo.y, hi.y), std::clamp(e.z, lo.z, hi.z)};
-    const float distance = Vector3::Distance(nearest, e);
-    // Only a mesh built on demand is freed and made again; the others keep their copy (and count as
-    // resident). A mesh serving two levels is freed once both let it go.
-    bool resident[kLevels];
+    return Vector3::Distance(nearest, e);
+  };
+  // Only a mesh built on demand is freed and made again; the others keep their copy (and count as
+  // resident). The cells share the meshes, so the nearest cell decides, and a mesh serving two levels is
+  // freed once both let it go.
+  bool resident[kLevels] = {true, true, true};
+  if (meshes[0]->isOnDemand() || meshes[1]->isOnDemand() || meshes[2]->isOnDemand()) {
+    float nearestCell = std::numeric_limits<float>::infinity();
+    for (const Cell& cell : cells_) nearestCell = std::min(nearestCell, distanceTo(cell));
+    const LodResidency residency{keepMargin};
     for (int level = 0; level < kLevels; ++level) {
       const Mesh* mesh = meshes[level];
-      if (!mesh->isOnDemand()) {
-        resident[level] = true;
-        continue;
-      }
+      if (!mesh->isOnDemand()) continue;
       bool frees = mesh->hasGpu();
       for (int other = 0; other < kLevels && frees; ++other)
-        if (meshes[other] == mesh) frees = residency.Frees(other, distance, ends);
+        if (meshes[other] == mesh) frees = residency.Frees(other, nearestCell, ends);
       if (frees) mesh->ReleaseGpu();
       resident[level] = mesh->hasGpu();
     }
+  }
+  for (const Cell& cell : cells_) {
+    const float distance = distanceTo(cell);
     const int wanted = LodResidency::Wanted(distance, ends);
     if (wanted < 0 || distance > drawLimit || !frustum.IntersectsBounds(cell.bounds)) continue;
     const int drawn = LodResidency::Drawn(wanted, resident, frame.uploadBudget);
+    resident[drawn] = true;  // made this frame if it was not: the next cell spends no budget on it again
     std::vector<Matrix4x4>& out = batches[drawn].models;
     out.insert(out.end(), cell.models.begin(), cell.models.end());
   }
